@@ -1,0 +1,70 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Value.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct ComponentType;
+
+// Base of every behaviour attached to a GameObject. Hooks are called by the engine; see the
+// frame order in Engine.h.
+class Component {
+ public:
+  virtual ~Component();
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  // Enabled, on an object active in the hierarchy, and past its creation hook.
+  bool isActiveAndEnabled() const { return live_; }
+  bool hasStarted() const { return started_; }
+
+  // Null for a component type never registered.
+  const ComponentType* type() const { return type_; }
+  std::string_view typeName() const;
+
+  // Starts a routine owned by this component; it runs at once until its first wait.
+  RoutineId startRoutine(Routine routine);
+  void stopRoutine(RoutineId id);
+  void stopAllRoutines();
+
+  virtual void onCreate() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void onStart() {}
+  virtual void onPhysicsStep() {}
+  virtual void onFrame() {}
+  virtual void onLateFrame() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerStay(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+  virtual void onCollisionEnter(Collision&) {}
+  virtual void onCollisionStay(Collision&) {}
+  virtual void onCollisionExit(Collision&) {}
+  virtual void onAppPause(bool /*paused*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,240 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/OpCall.h"
+#include "engine/core/Value.h"
+
+namespace eng {
+
+enum class FieldKind {
+  Int, Float, Bool, String, Vec2, Vec3, Color,
+  IntList, FloatList, BoolList, StringList, Vec2List, Vec3List, ColorList,
+  Asset, AssetList,    // by name; detail = asset kind
+  ObjectRef, ObjectRefList,  // by path; detail = "" (object), "Transform" or a component type
+  Calls,                     // list of {target path, op, arg}: written through `address` (OpCalls*)
+};
+const char* fieldKindName(FieldKind k);
+bool isListKind(FieldKind k);
+
+// One bound field of a component type. Plain and list kinds are written through `address`;
+// assets and references through their setters, which return an error text or "".
+struct FieldDesc {
+  std::string name;
+  FieldKind kind;
+  std::string detail;
+  std::function<void*(Component&)> address;
+  std::function<std::string(Component&, const std::vector<std::string>&)> setAssets;
+  std::function<std::string(Component&, const std::vector<GameObject*>&)> setRefs;
+};
+
+struct OpDesc {
+  std::string name;
+  ValueKind arg = ValueKind::None;
+  std::function<void(Component&, const Value&)> call;
+};
+
+struct ComponentType {
+  std::string name;
+  std::type_index cppType = typeid(void);
+  std::function<std::unique_ptr<Component>()> make;
+  std::vector<FieldDesc> fields;
+  std::map<std::string, OpDesc, std::less<>> ops;
+  const FieldDesc* field(std::string_view n) const;
+  const OpDesc* op(std::string_view n) const;
+};
+
+namespace detail {
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type { using Elem = T; };
+template <class T> struct IsSharedConst : std::false_type {};
+template <class A> struct IsSharedConst<std::shared_ptr<const A>> : std::true_type { using Asset = A; };
+
+template <class M> constexpr bool kPlain =
+    std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, bool> ||
+    std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> ||
+    std::is_same_v<M, Color>;
+
+template <class M> constexpr FieldKind plainKind() {
+  if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
+  else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+  else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+  else if constexpr (std::is_same_v<M, Vec2>) return FieldKind::Vec2;
+  else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vec3;
+  else return FieldKind::Color;
+}
+constexpr FieldKind listOf(FieldKind k) {
+  return static_cast<FieldKind>(static_cast<int>(k) + static_cast<int>(FieldKind::IntList));
+}
+
+template <class P> constexpr bool kRefPointer =
+    std::is_pointer_v<P> && (std::is_same_v<P, GameObject*> || std::is_same_v<P, Transform*> ||
+                             std::is_base_of_v<Component, std::remove_pointer_t<P>>);
+
+template <class P> P resolveRef(GameObject* o) {
+  if (!o) return nullptr;
+  if constexpr (std::is_same_v<P, GameObject*>) return o;
+  else if constexpr (std::is_same_v<P, Transform*>) return &o->transform();
+  else return o->template getComponent<std::remove_pointer_t<P>>();
+}
+
+template <class A> std::string loadAsset(std::shared_ptr<const A>& out, const std::string& name) {
+  if (name.empty()) {
+    out.reset();
+    return "";
+  }
+  try {
+    out = Assets::instance().get<A>(name);
+    return "";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+}  // namespace detail
+
+std::string componentTypeNameOf(std::type_index t);
+
+// Declares fields and operations of component type T inside T::describe(TypeBuilder<T>&).
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(ComponentType& t) : t_(t) {}
+
+  template <class M>
+  TypeBuilder& field(const char* name, M T::*member) {
+    FieldDesc f;
+    f.name = name;
+    if constexpr (std::is_same_v<M, OpCalls>) {
+      f.kind = FieldKind::Calls;
+      f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+    } else if constexpr (detail::kPlain<M>) {
+      f.kind = detail::plainKind<M>();
+      f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+    } else if constexpr (detail::IsVector<M>::value && detail::kPlain<typename detail::IsVector<M>::Elem>) {
+      f.kind = detail::listOf(detail::plainKind<typename detail::IsVector<M>::Elem>());
+      f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+    } else if constexpr (detail::IsSharedConst<M>::value) {
+      using A = typename detail::IsSharedConst<M>::Asset;
+      f.kind = FieldKind::Asset;
+      f.detail = A::kAssetKind;
+      f.setAssets = [member](Component& c, const std::vector<std::string>& names) {
+        return detail::loadAsset<A>(static_cast<T&>(c).*member, names.empty() ? "" : names[0]);
+      };
+    } else if constexpr (detail::IsVector<M>::value &&
+                         detail::IsSharedConst<typename detail::IsVector<M>::Elem>::value) {
+      using A = typename detail::IsSharedConst<typename detail::IsVector<M>::Elem>::Asset;
+      f.kind = FieldKind::AssetList;
+      f.detail = A::kAssetKind;
+      f.setAssets = [member](Component& c, const std::vector<std::string>& names) {
+        auto& out = static_cast<T&>(c).*member;
+        out.assign(names.size(), nullptr);
+        for (size_t i = 0; i < names.size(); ++i)
+          if (auto err = detail::loadAsset<A>(out[i], names[i]); !err.empty())
+            return "[" + std::to_string(i) + "]: " + err;
+        return std::string();
+      };
+    } else if constexpr (detail::kRefPointer<M>) {
+      f.kind = FieldKind::ObjectRef;
+      f.detail = refDetail<M>();
+      f.setRefs = [member, detail = f.detail](Component& c, const std::vector<GameObject*>& objs) {
+        GameObject* o = objs.empty() ? nullptr : objs[0];
+        M r = detail::resolveRef<M>(o);
+        if (o && !r) return "object \"" + o->name() + "\" has no " + detail;
+        static_cast<T&>(c).*member = r;
+        return std::string();
+      };
+    } else if constexpr (detail::IsVector<M>::value && detail::kRefPointer<typename detail::IsVector<M>::Elem>) {
+      using P = typename detail::IsVector<M>::Elem;
+      f.kind = FieldKind::ObjectRefList;
+      f.detail = refDetail<P>();
+      f.setRefs = [member, detail = f.detail](Component& c, const std::vector<GameObject*>& objs) {
+        auto& out = static_cast<T&>(c).*member;
+        out.clear();
+        for (size_t i = 0; i < objs.size(); ++i) {
+          P r = detail::resolveRef<P>(objs[i]);
+          if (objs[i] && !r)
+            return "[" + std::to_string(i) + "]: object \"" + objs[i]->name() + "\" has no " + detail;
+          out.push_back(r);
+        }
+        return std::string();
+      };
+    } else {
+      static_assert(sizeof(M) == 0, "unsupported field type");
+    }
+    t_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class R>
+  TypeBuilder& op(const char* name, R (T::*fn)()) {
+    t_.ops[name] = OpDesc{name, ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
+    return *this;
+  }
+
+  template <class R, class A>
+  TypeBuilder& op(const char* name, R (T::*fn)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    ValueKind k;
+    if constexpr (std::is_same_v<Arg, bool>) k = ValueKind::Bool;
+    else if constexpr (std::is_same_v<Arg, int>) k = ValueKind::Int;
+    else if constexpr (std::is_same_v<Arg, float>) k = ValueKind::Float;
+    else if constexpr (std::is_same_v<Arg, std::string>) k = ValueKind::String;
+    else static_assert(sizeof(Arg) == 0, "operations take none, bool, int, float or string");
+    t_.ops[name] = OpDesc{name, k, [fn](Component& c, const Value& v) {
+                            (static_cast<T&>(c).*fn)(std::get<Arg>(v));
+                          }};
+    return *this;
+  }
+
+ private:
+  template <class P> static std::string refDetail() {
+    if constexpr (std::is_same_v<P, GameObject*>) return "";
+    else if constexpr (std::is_same_v<P, Transform*>) return "Transform";
+    else return componentTypeNameOf(typeid(std::remove_pointer_t<P>));
+  }
+  ComponentType& t_;
+};
+
+// The process-wide table of component types, filled by each area's register function.
+class ComponentTypes {
+ public:
+  static ComponentTypes& global();
+
+  template <class T>
+  ComponentType& add(const std::string& name) {
+    auto t = std::make_unique<ComponentType>();
+    t->name = name;
+    t->cppType = typeid(T);
+    t->make = [] { return std::make_unique<T>(); };
+    ComponentType& ref = insert(std::move(t));
+    if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+      ref.fields.clear();
+      ref.ops.clear();
+      TypeBuilder<T> b(ref);
+      T::describe(b);
+    }
+    return ref;
+  }
+
+  const ComponentType* find(std::string_view name) const;
+  const ComponentType* find(std::type_index cpp) const;
+  std::vector<std::string> names() const;
+
+ private:
+  ComponentType& insert(std::unique_ptr<ComponentType> t);
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+  std::map<std::type_index, ComponentType*> byCpp_;
+};
+
+}  // namespace eng

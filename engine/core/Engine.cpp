@@ -1,0 +1,328 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine& Engine::current() { return *g_current; }
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), previous_(g_current) {
+  g_current = this;
+  Time::state() = Time::State{};
+}
+
+Engine::~Engine() {
+  shutdown();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+  g_current = previous_;
+}
+
+// A build abandoned before its commit must not leave pointers in live parents.
+Staging::~Staging() {
+  for (auto& o : objects_) {
+    GameObject* p = o->parent();
+    if (!p) continue;
+    bool staged = false;
+    for (auto& s : objects_) staged = staged || s.get() == p;
+    if (!staged) o->transform().setParent(nullptr, false);
+  }
+}
+
+GameObject& Staging::create(std::string name, GameObject* parent) {
+  auto o = std::make_unique<GameObject>(engine_, std::move(name));
+  GameObject& ref = *o;
+  if (parent) ref.transform().setParent(&parent->transform(), false);
+  objects_.push_back(std::move(o));
+  return ref;
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  auto o = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *o;
+  if (parent) ref.transform().setParent(&parent->transform(), false);
+  ref.live_ = true;
+  ref.activeInHierarchy_ = ref.activeSelf_ && (!parent || parent->activeInHierarchy_);
+  objects_.push_back(std::move(o));
+  return ref;
+}
+
+std::vector<GameObject*> Engine::commit(Staging& staging) {
+  std::vector<GameObject*> added;
+  for (auto& o : staging.objects_) {
+    added.push_back(o.get());
+    objects_.push_back(std::move(o));
+  }
+  staging.objects_.clear();
+  // Staged objects come parents first, so one pass settles every flag before any hook runs.
+  for (GameObject* o : added) {
+    GameObject* p = o->parent();
+    o->activeInHierarchy_ = o->activeSelf_ && (!p || p->activeInHierarchy_);
+    o->live_ = true;
+  }
+  for (GameObject* o : added)
+    if (o->activeInHierarchy_ && !o->destroyed_) o->activateComponents();
+  return added;
+}
+
+void Engine::destroy(GameObject& obj) {
+  if (obj.destroyed_) return;
+  if (obj.activeSelf_) obj.setActive(false);
+  std::vector<GameObject*> stack{&obj};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyed_ = true;
+    for (Transform* ch : o->transform().children()) stack.push_back(&ch->gameObject());
+  }
+  destroyPending_ = true;
+}
+
+void Engine::destroyImmediate(GameObject& obj) {
+  destroy(obj);
+  flushDestroyed();
+}
+
+void Engine::keepAlive(GameObject& obj) { obj.transform().root().gameObject().keepAlive_ = true; }
+
+GameObject* Engine::find(std::string_view nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) {
+    for (auto& o : objects_)
+      if (o->activeInHierarchy_ && !o->destroyed_ && o->name_ == nameOrPath) return o.get();
+    return nullptr;
+  }
+  std::string_view rootName = nameOrPath.substr(0, slash);
+  for (auto& o : objects_) {
+    if (o->parent() || o->destroyed_ || o->name_ != rootName) continue;
+    Transform* t = o->transform().find(nameOrPath.substr(slash + 1));
+    if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  for (auto& o : objects_)
+    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->parent() && !o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+template <class F>
+void Engine::forEachLive(F&& f) {
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->activeInHierarchy_ || o->destroyed_) continue;
+    for (size_t k = 0; k < o->components_.size(); ++k) {
+      Component* c = o->components_[k].get();
+      if (c->live_ && c->started_) f(*c);
+      if (!o->activeInHierarchy_) break;
+    }
+  }
+}
+
+void Engine::queueStart(Component& c) {
+  if (c.startQueued_ || c.started_) return;
+  c.startQueued_ = true;
+  pendingStarts_.push_back(&c);
+}
+
+void Engine::runPendingStarts() {
+  for (int round = 0; round < 16 && !pendingStarts_.empty(); ++round) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStarts_);
+    for (Component* c : batch) {
+      if (!c) continue;  // forgotten while queued
+      c->startQueued_ = false;
+      if (c->live_ && !c->started_) {
+        c->started_ = true;
+        c->onStart();
+      }
+    }
+  }
+}
+
+void Engine::tick(double realSeconds) {
+  int steps = Time::beginFrame(realSeconds);
+  for (auto* s : systems_) s->frameBegin();
+  runPendingStarts();
+  for (int i = 0; i < steps; ++i) {
+    forEachLive([](Component& c) { c.onPhysicsStep(); });
+    for (auto* s : systems_) s->afterPhysicsStep(Time::kFixedStep);
+    runPendingStarts();
+  }
+  forEachLive([](Component& c) { c.onFrame(); });
+  resumeRoutines();
+  forEachLive([](Component& c) { c.onLateFrame(); });
+  flushDestroyed();
+  scenes_->endOfFrame();
+  flushDestroyed();
+  for (auto* s : systems_) s->frameEnd();
+  for (auto* s : systems_) s->render();
+}
+
+void Engine::appPause(bool paused) {
+  forEachLive([paused](Component& c) { c.onAppPause(paused); });
+}
+
+void Engine::unloadSceneObjects() {
+  std::vector<GameObject*> leaving;
+  for (auto& o : objects_)
+    if (!o->parent() && !o->keepAlive_ && !o->destroyed_) leaving.push_back(o.get());
+  // Every component of the scene is disabled before any is destroyed.
+  for (GameObject* o : leaving) o->setActive(false);
+  for (GameObject* o : leaving) destroy(*o);
+  flushDestroyed();
+}
+
+void Engine::shutdown() {
+  for (auto& o : objects_)
+    if (!o->parent() && !o->destroyed_) o->setActive(false);
+  for (auto& o : objects_)
+    if (!o->parent()) destroy(*o);
+  flushDestroyed();
+}
+
+void Engine::flushDestroyed() {
+  if (!destroyPending_) return;
+  destroyPending_ = false;
+  std::vector<GameObject*> dying;
+  for (auto& o : objects_)
+    if (o->destroyed_) dying.push_back(o.get());
+  for (GameObject* o : dying)
+    for (auto& c : o->components_)
+      if (c->created_) c->onDestroy();
+  for (GameObject* o : dying) {
+    GameObject* p = o->parent();
+    if (p && !p->destroyed_) {
+      auto& sib = p->transform_.children_;
+      sib.erase(std::remove(sib.begin(), sib.end(), &o->transform_), sib.end());
+    }
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  if (destroyPending_) flushDestroyed();  // onDestroy destroyed more
+}
+
+void Engine::forgetComponent(const Component& c) {
+  for (auto& p : pendingStarts_)
+    if (p == &c) p = nullptr;
+  stopRoutines(c);
+}
+
+void Engine::addSystem(EngineSystem* s) {
+  systems_.push_back(s);
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](EngineSystem* a, EngineSystem* b) { return a->priority() < b->priority(); });
+}
+
+void Engine::removeSystem(EngineSystem* s) { std::erase(systems_, s); }
+
+RoutineId Engine::startRoutine(Component& owner, Routine r) {
+  Routine::Handle h = r.release();
+  if (!h) return 0;
+  RoutineId id = nextRoutineId_++;
+  routines_.push_back({id, &owner, h});
+  // Runs at once up to its first wait, like any call.
+  size_t index = routines_.size() - 1;
+  routines_[index].running = true;
+  h.resume();
+  auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
+  if (it != routines_.end()) {
+    it->running = false;
+    if (it->handle.done() || it->cancelled) {
+      it->handle.destroy();
+      routines_.erase(it);
+    }
+  }
+  return id;
+}
+
+void Engine::stopRoutine(RoutineId id) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    if (routines_[i].id != id) continue;
+    if (routines_[i].running) {
+      routines_[i].cancelled = true;  // destroyed once it yields
+    } else {
+      routines_[i].handle.destroy();
+      routines_.erase(routines_.begin() + static_cast<long>(i));
+    }
+    return;
+  }
+}
+
+void Engine::stopRoutines(const Component& owner) {
+  for (size_t i = 0; i < routines_.size();) {
+    if (routines_[i].owner != &owner) {
+      ++i;
+      continue;
+    }
+    if (routines_[i].running) {
+      routines_[i].cancelled = true;
+      ++i;
+    } else {
+      routines_[i].handle.destroy();
+      routines_.erase(routines_.begin() + static_cast<long>(i));
+    }
+  }
+}
+
+size_t Engine::routineCount() const { return routines_.size(); }
+
+namespace {
+bool due(const RoutineWait& w) {
+  switch (w.kind) {
+    case RoutineWait::Kind::Frame: return Time::frameCount() > w.afterFrame;
+    case RoutineWait::Kind::ScaledSeconds: return Time::time() + 1e-9 >= w.until;
+    case RoutineWait::Kind::RealSeconds: return Time::realtime() + 1e-9 >= w.until;
+    case RoutineWait::Kind::Until: return Time::frameCount() > w.afterFrame && w.predicate && w.predicate();
+  }
+  return true;
+}
+}  // namespace
+
+void Engine::resumeRoutines() {
+  std::vector<RoutineId> ids;
+  ids.reserve(routines_.size());
+  for (auto& r : routines_) ids.push_back(r.id);
+  for (RoutineId id : ids) {
+    auto find = [&] { return std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; }); };
+    auto it = find();
+    if (it == routines_.end() || it->cancelled) continue;
+    if (!due(it->handle.promise().wait)) continue;
+    Routine::Handle h = it->handle;
+    it->running = true;
+    h.resume();
+    it = find();  // the vector may have grown while it ran
+    if (it == routines_.end()) continue;
+    it->running = false;
+    if (h.done() || it->cancelled) {
+      h.destroy();
+      routines_.erase(it);
+    }
+  }
+}
+
+}  // namespace eng

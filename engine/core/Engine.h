@@ -1,0 +1,134 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+namespace eng {
+
+// A set of objects built without running any hook, then committed to the world at once:
+// scene loads and prefab copies use it so that every object exists before the first
+// onCreate runs, and a failed build leaves the world untouched.
+class Staging {
+ public:
+  explicit Staging(Engine& e) : engine_(e) {}
+  ~Staging();
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  bool empty() const { return objects_.empty(); }
+
+ private:
+  friend class Engine;
+  Engine& engine_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+// The world and its frame loop. One engine is current at a time (Engine::current()).
+//
+// Frame order: systems' frameBegin (input) -> pending first ticks -> fixed steps (each:
+// onPhysicsStep of all, systems' afterPhysicsStep) -> pending first ticks -> onFrame ->
+// routines -> onLateFrame -> deferred destroys -> scene switch if due -> systems' frameEnd
+// (store commit) -> render.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool hasCurrent();
+
+  // A live object at the root or under parent, active, with no components yet.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Adds staged objects to the world in their order and runs their creation hooks.
+  std::vector<GameObject*> commit(Staging& staging);
+
+  // Deferred to the end of the frame; the subtree is deactivated at once.
+  void destroy(GameObject& obj);
+  void destroyImmediate(GameObject& obj);
+  // The object's root survives scene changes.
+  void keepAlive(GameObject& obj);
+
+  // Active objects only. A name with '/' is a path from a root.
+  GameObject* find(std::string_view nameOrPath) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* findObjectOfType() const {
+    for (auto& o : objects_)
+      if (o->activeInHierarchy() && !o->isDestroyed())
+        if (auto* t = o->getComponent<T>(); t && t->enabled()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType() const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (o->activeInHierarchy() && !o->isDestroyed())
+        for (auto* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+  }
+  std::vector<GameObject*> roots() const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // Runs one frame of the given real length.
+  void tick(double realSeconds);
+  // Sends the app to the background (true) or back (false).
+  void appPause(bool paused);
+  // Disables every object and destroys the world (quit).
+  void shutdown();
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+
+  SceneManager& scenes() { return *scenes_; }
+
+  void addSystem(EngineSystem* s);
+  void removeSystem(EngineSystem* s);
+
+  // Routines (Component::startRoutine is the usual way in).
+  RoutineId startRoutine(Component& owner, Routine r);
+  void stopRoutine(RoutineId id);
+  void stopRoutines(const Component& owner);
+  size_t routineCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+  void queueStart(Component& c);
+  void runPendingStarts();
+  void resumeRoutines();
+  void flushDestroyed();
+  void unloadSceneObjects();
+  template <class F> void forEachLive(F&& f);
+  void forgetComponent(const Component& c);
+
+  struct RoutineEntry {
+    RoutineId id;
+    Component* owner;
+    Routine::Handle handle;
+    bool cancelled = false;
+    bool running = false;
+  };
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<RoutineEntry> routines_;
+  RoutineId nextRoutineId_ = 1;
+  std::vector<EngineSystem*> systems_;
+  std::unique_ptr<SceneManager> scenes_;
+  bool destroyPending_ = false;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,367 @@
+#include "engine/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kApplicationId = 0x44524D47;  // "DRMG": marks the file as a dreamguard store
+constexpr int kSchemaVersion = 1;               // PRAGMA user_version
+// Waiting for a lock held by another process: patient when opening, short when committing so a
+// frame never stalls (a busy commit fails, keeps its changes pending and the next frame retries).
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kCommitBusyTimeoutMs = 10;
+
+constexpr const char* kSchema =
+    "CREATE TABLE kv ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"  // Store::Type
+    " value NOT NULL"                                     // integer for Int/Bool, text for String
+    ") WITHOUT ROWID";
+
+// The file exists but is not a usable store: it gets moved aside.
+struct Broken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Failures that say nothing about the file itself (locked by another process, out of memory).
+bool isTransient(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+[[noreturn]] void fail(sqlite3* db, int rc, const std::string& what) {
+    std::string msg = what + ": " + sqlite3_errmsg(db);
+    if (isTransient(rc)) throw std::runtime_error(msg);
+    throw Broken(msg);
+}
+
+struct Stmt {
+    sqlite3_stmt* s = nullptr;
+    Stmt(sqlite3* db, const char* sql) {
+        int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        if (rc != SQLITE_OK) fail(db, rc, std::string("cannot prepare \"") + sql + "\"");
+    }
+    ~Stmt() { sqlite3_finalize(s); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+};
+
+// Runs SQL that returns no rows; false (with the message in `err`) on failure.
+bool exec(sqlite3* db, const char* sql, std::string* err = nullptr) {
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK && err) *err = msg ? msg : sqlite3_errstr(rc);
+    sqlite3_free(msg);
+    return rc == SQLITE_OK;
+}
+
+// The first column of the first row of a query (a pragma), as text; throws on failure.
+std::string queryText(sqlite3* db, const char* sql) {
+    Stmt st(db, sql);
+    int rc = sqlite3_step(st.s);
+    if (rc == SQLITE_DONE) return "";
+    if (rc != SQLITE_ROW) fail(db, rc, std::string("\"") + sql + "\" failed");
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
+    return text ? text : "";
+}
+
+int64_t queryInt(sqlite3* db, const char* sql) {
+    Stmt st(db, sql);
+    int rc = sqlite3_step(st.s);
+    if (rc != SQLITE_ROW) fail(db, rc, std::string("\"") + sql + "\" failed");
+    return sqlite3_column_int64(st.s, 0);
+}
+
+// A text or blob column as bytes (may hold NULs; an empty value may come back as a null pointer).
+std::string columnString(sqlite3_stmt* st, int col) {
+    auto data = static_cast<const char*>(sqlite3_column_blob(st, col));
+    return data ? std::string(data, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool taken(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+// Renames `file` (and any SQLite side files, so a stale journal is never replayed into the fresh
+// store) to "<file>.broken-<timestamp>[-N]"; returns the new name. Never deletes anything.
+fs::path moveAside(const fs::path& file) {
+    static constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+    const std::string base = file.string() + ".broken-" + timestamp();
+    std::string target = base;
+    for (int n = 2;; ++n) {
+        bool free = !taken(target);
+        for (const char* side : kSideFiles) free = free && !taken(target + side);
+        if (free) break;
+        target = base + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) {
+        throw std::runtime_error("cannot move broken store '" + file.string() + "' aside to '" + target +
+                                 "': " + ec.message());
+    }
+    for (const char* side : kSideFiles) {
+        fs::path from = file.string() + side;
+        if (!taken(from)) continue;
+        fs::rename(from, target + side, ec);
+        if (ec) {
+            throw std::runtime_error("cannot move '" + from.string() + "' aside to '" + target + side +
+                                     "': " + ec.message());
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+void Store::DbClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+// Opens the database `name` (a file or ":memory:"), creates the schema if it is empty, checks it and
+// reads every row into `values`. Throws Broken if the file is not a valid store.
+Store::DbPtr Store::connect(const std::string& name, std::map<std::string, Value>& values) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbPtr db(raw);  // sqlite3_open_v2 allocates a handle even when it fails
+    if (!db) throw std::runtime_error("out of memory opening '" + name + "'");
+    if (rc != SQLITE_OK) {
+        if (rc != SQLITE_NOMEM && taken(name)) fail(db.get(), rc, "cannot open");
+        throw std::runtime_error("cannot create store '" + name + "': " + sqlite3_errmsg(db.get()));
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) throw Broken("the file is read-only");
+
+    int64_t appId = queryInt(db.get(), "PRAGMA application_id");
+    int64_t version = queryInt(db.get(), "PRAGMA user_version");
+    bool empty = appId == 0 && version == 0 && queryInt(db.get(), "SELECT count(*) FROM sqlite_master") == 0;
+    if (!empty) {
+        if (appId != kApplicationId) throw Broken("not a dreamguard store (another SQLite database)");
+        if (version != kSchemaVersion) throw Broken("unknown schema version " + std::to_string(version));
+        std::string check = queryText(db.get(), "PRAGMA integrity_check");
+        if (check != "ok") throw Broken("integrity check failed: " + check);
+    }
+
+    // Durability: WAL with synchronous=NORMAL. A transaction is appended to the WAL and is complete or
+    // ignored at recovery, so a killed process (kill -9, crash) never leaves a corrupt file or half a
+    // frame, and every commit that returned stays: the data is in the OS page cache. Only a power loss
+    // or OS crash can drop the last few commits (still never corrupting), which is the right trade for
+    // a store committed every frame: FULL would fsync on every commit. Should WAL be unavailable (a
+    // file system without shared memory), the rollback journal needs synchronous=FULL to be as safe.
+    std::string mode = queryText(db.get(), "PRAGMA journal_mode=WAL");
+    if (!exec(db.get(), mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) {
+        fail(db.get(), sqlite3_errcode(db.get()), "cannot set synchronous mode");
+    }
+
+    if (empty) {
+        // In one transaction, so a crash here leaves an empty file that is initialised next time.
+        const std::string init = "BEGIN IMMEDIATE; " + std::string(kSchema) +
+                                 "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                 "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
+        std::string err;
+        if (!exec(db.get(), init.c_str(), &err)) {
+            int code = sqlite3_errcode(db.get());
+            exec(db.get(), "ROLLBACK");
+            if (isTransient(code)) throw std::runtime_error("cannot create the store schema: " + err);
+            throw Broken("cannot create the store schema: " + err);
+        }
+    }
+
+    Stmt st(db.get(), "SELECT key, type, value FROM kv");
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        std::string key = columnString(st.s, 0);
+        int64_t type = sqlite3_column_int64(st.s, 1);
+        int valueType = sqlite3_column_type(st.s, 2);
+        int64_t n = sqlite3_column_int64(st.s, 2);
+        if (type == int(Type::Int) && valueType == SQLITE_INTEGER && n >= std::numeric_limits<int32_t>::min() &&
+            n <= std::numeric_limits<int32_t>::max()) {
+            values[key] = static_cast<int32_t>(n);
+        } else if (type == int(Type::Bool) && valueType == SQLITE_INTEGER && (n == 0 || n == 1)) {
+            values[key] = n == 1;
+        } else if (type == int(Type::String) && valueType == SQLITE_TEXT) {
+            values[key] = columnString(st.s, 2);
+        } else {
+            throw Broken("invalid value for key '" + key + "'");
+        }
+    }
+    if (rc != SQLITE_DONE) fail(db.get(), rc, "cannot read the store");
+    sqlite3_busy_timeout(db.get(), kCommitBusyTimeoutMs);
+    return db;
+}
+
+std::unique_ptr<Store> Store::open(const fs::path& file, WarnFn warn) {
+    if (!warn) warn = [](const std::string& msg) { std::cerr << msg << '\n'; };
+    const fs::path path = fs::absolute(file);
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (ec) {
+        throw std::runtime_error("cannot create the folder of store '" + path.string() + "': " + ec.message());
+    }
+    std::map<std::string, Value> values;
+    try {
+        DbPtr db = connect(path.string(), values);
+        return std::unique_ptr<Store>(new Store(path.string(), std::move(db), std::move(values), warn));
+    } catch (const Broken& e) {
+        fs::path aside = moveAside(path);  // the failed connection is closed by now
+        warn("store: '" + path.string() + "' is not a valid store (" + e.what() + "); moved it to '" +
+             aside.string() + "' and started a new store");
+    }
+    values.clear();
+    try {
+        DbPtr db = connect(path.string(), values);
+        return std::unique_ptr<Store>(new Store(path.string(), std::move(db), std::move(values), warn));
+    } catch (const Broken& e) {
+        throw std::runtime_error("cannot create a new store '" + path.string() + "': " + e.what());
+    }
+}
+
+std::unique_ptr<Store> Store::openInMemory(WarnFn warn) {
+    if (!warn) warn = [](const std::string& msg) { std::cerr << msg << '\n'; };
+    std::map<std::string, Value> values;
+    DbPtr db = connect(":memory:", values);
+    return std::unique_ptr<Store>(new Store("(in memory)", std::move(db), std::move(values), warn));
+}
+
+Store::Store(std::string name, DbPtr db, std::map<std::string, Value> values, WarnFn warn)
+    : name_(std::move(name)), db_(std::move(db)), values_(std::move(values)), warn_(std::move(warn)) {}
+
+Store::~Store() {
+    try {
+        commit();
+        if (hasPendingChanges()) {
+            warn_("store: " + std::to_string(dirty_.size() + (clearPending_ ? 1 : 0)) +
+                  " change(s) could not be written to '" + name_ + "' and are lost");
+        }
+    } catch (...) {
+        // a destructor must not throw (the warning callback might)
+    }
+}
+
+void Store::save(const std::string& key, Value v) {
+    values_[key] = std::move(v);
+    dirty_.insert(key);
+}
+
+void Store::saveInt(const std::string& key, int32_t v) { save(key, Value(std::in_place_index<0>, v)); }
+void Store::saveBool(const std::string& key, bool v) { save(key, Value(std::in_place_index<1>, v)); }
+void Store::saveString(const std::string& key, std::string v) {
+    save(key, Value(std::in_place_index<2>, std::move(v)));
+}
+
+template <class T>
+T Store::load(const std::string& key, T def, Type want) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    static constexpr const char* kNames[] = {"an int", "a bool", "a string"};
+    warn_("store: key '" + key + "' holds " + kNames[it->second.index()] + ", not " + kNames[int(want)] +
+          "; using the default");
+    return def;
+}
+
+int32_t Store::loadInt(const std::string& key, int32_t def) const { return load<int32_t>(key, def, Type::Int); }
+bool Store::loadBool(const std::string& key, bool def) const { return load<bool>(key, def, Type::Bool); }
+std::string Store::loadString(const std::string& key, std::string def) const {
+    return load<std::string>(key, std::move(def), Type::String);
+}
+
+bool Store::exists(const std::string& key) const { return values_.count(key) != 0; }
+
+std::optional<Store::Type> Store::typeOf(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return static_cast<Type>(it->second.index());
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) out.push_back(key);
+    return out;
+}
+
+void Store::clearAll() {
+    values_.clear();
+    dirty_.clear();
+    clearPending_ = true;
+}
+
+void Store::commit() {
+    if (!hasPendingChanges()) return;
+    if (writePending()) {
+        dirty_.clear();
+        clearPending_ = false;
+        if (failedCommits_ > 0) {
+            warn_("store: commit to '" + name_ + "' succeeded again after " + std::to_string(failedCommits_) +
+                  " failed attempt(s)");
+        }
+        failedCommits_ = 0;
+    }
+}
+
+// One transaction: the clear (if any), then every dirty key with its current value. Keys and values
+// are bound as parameters, never spliced into SQL.
+bool Store::writePending() {
+    sqlite3* db = db_.get();
+    std::string err;
+    bool ok = exec(db, "BEGIN IMMEDIATE", &err);
+    if (ok && clearPending_) ok = exec(db, "DELETE FROM kv", &err);
+    if (ok && !dirty_.empty()) {
+        sqlite3_stmt* st = nullptr;
+        ok = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &st,
+                                nullptr) == SQLITE_OK;
+        for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
+            const Value& v = values_.at(*it);
+            sqlite3_bind_text(st, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+            sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
+            if (auto* s = std::get_if<std::string>(&v)) {
+                sqlite3_bind_text64(st, 3, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
+            } else {
+                sqlite3_bind_int(st, 3, std::holds_alternative<bool>(v) ? std::get<bool>(v) : std::get<int32_t>(v));
+            }
+            ok = sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_reset(st);
+        }
+        if (!ok) err = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    if (ok) ok = exec(db, "COMMIT", &err);
+    if (ok) return true;
+
+    if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    if (++failedCommits_ == 1) {
+        warn_("store: cannot commit to '" + name_ + "' (" + err + "); keeping the changes in memory and " +
+              "retrying at every commit");
+    }
+    return false;
+}
+
+std::string Store::toJson() const {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        std::visit([&j, &k = key](const auto& v) { j[k] = v; }, value);
+    }
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace eng {
+
+// Persistent key -> typed value store (int32, bool or string; one type per key), kept in one SQLite file.
+//
+// Reads are served from an in-memory map, so a save is visible to every later load at once. Saves and
+// clearAll() stay pending until commit() (the engine calls it at the end of every frame and at quit),
+// which writes all of them in ONE transaction: on disk a frame is either fully applied or not at all.
+// If a commit fails (disk full, file locked...), it is reported through the warning callback and the
+// changes stay pending, so the next commit retries them; the in-memory state is never lost.
+//
+// Not thread-safe: use one Store from one thread.
+class Store {
+public:
+    enum class Type { Int, Bool, String };
+    using WarnFn = std::function<void(const std::string&)>;
+
+    // Opens (or creates) the store in `file`, creating its parent folders. A file that is not a valid
+    // store (not an SQLite database, another schema, failing the integrity check, unreadable...) is moved
+    // aside to "<file>.broken-<YYYYMMDD-HHMMSS>[-N]", never deleted; `warn` gets one line naming both
+    // files and a fresh store is created. `warn` defaults to printing on stderr.
+    // Throws std::runtime_error if no usable store can be made (folder not writable, file locked by
+    // another process...).
+    static std::unique_ptr<Store> open(const std::filesystem::path& file, WarnFn warn = {});
+    // A store that lives in memory only (for tests); it behaves like a file store otherwise.
+    static std::unique_ptr<Store> openInMemory(WarnFn warn = {});
+
+    ~Store();  // commits what is pending
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Saving a key under another type replaces both its value and its type.
+    void saveInt(const std::string& key, int32_t v);
+    void saveBool(const std::string& key, bool v);
+    void saveString(const std::string& key, std::string v);
+
+    // A missing key gives `def`; a key of another type gives `def` and a warning.
+    int32_t loadInt(const std::string& key, int32_t def = 0) const;
+    bool loadBool(const std::string& key, bool def = false) const;
+    std::string loadString(const std::string& key, std::string def = "") const;
+
+    bool exists(const std::string& key) const;
+    std::optional<Type> typeOf(const std::string& key) const;
+    std::vector<std::string> keys() const;  // sorted (byte order)
+
+    void clearAll();  // pending like any save: committed atomically with the rest of the frame
+
+    // Writes the pending changes in one transaction; does nothing (no disk I/O) when none are pending.
+    // On failure the first failed commit of a streak is reported through the warning callback (not
+    // every frame), and a later successful commit is reported too.
+    void commit();
+    bool hasPendingChanges() const { return clearPending_ || !dirty_.empty(); }
+
+    // The whole store as one JSON object, keys sorted: ints as numbers, bools as true/false, strings as
+    // JSON strings (invalid UTF-8 replaced by U+FFFD).
+    std::string toJson() const;
+
+private:
+    using Value = std::variant<int32_t, bool, std::string>;  // alternative index == int(Type)
+    struct DbClose {
+        void operator()(sqlite3* db) const;
+    };
+    using DbPtr = std::unique_ptr<sqlite3, DbClose>;
+
+    Store(std::string name, DbPtr db, std::map<std::string, Value> values, WarnFn warn);
+    static DbPtr connect(const std::string& name, std::map<std::string, Value>& values);
+    void save(const std::string& key, Value v);
+    template <class T>
+    T load(const std::string& key, T def, Type want) const;
+    bool writePending();
+
+    std::string name_;  // file name, for messages
+    DbPtr db_;
+    std::map<std::string, Value> values_;  // the truth for reads
+    std::set<std::string> dirty_;          // keys saved since the last commit
+    bool clearPending_ = false;            // clearAll() since the last commit (applied before dirty_)
+    int failedCommits_ = 0;                // consecutive failed commits
+    WarnFn warn_;
+};
+
+}  // namespace eng
