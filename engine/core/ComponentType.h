@@ -54,7 +54,7 @@ struct ComponentType {
 };
 
 namespace detail {
-template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector : std::false_type { using Elem = void; };
 template <class T> struct IsVector<std::vector<T>> : std::true_type { using Elem = T; };
 template <class T> struct IsSharedConst : std::false_type {};
 template <class A> struct IsSharedConst<std::shared_ptr<const A>> : std::true_type { using Asset = A; };

@@ -1,0 +1,111 @@
+#include "App.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "Report.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/Saves.h"
+#include "engine/store/Store.h"
+
+#ifndef DREAMGUARD_CONTENT_DIR
+#define DREAMGUARD_CONTENT_DIR "content"
+#endif
+
+namespace dreamguard {
+
+namespace {
+constexpr const char* kTitleScene = "01_home";
+constexpr double kHeadlessFrame = 1.0 / 60;
+
+std::filesystem::path contentDir() {
+  if (const char* env = std::getenv("DREAMGUARD_CONTENT"); env && *env) return env;
+  return DREAMGUARD_CONTENT_DIR;
+}
+
+// Quiet store warnings go to the log, which also prints them on stderr.
+void storeWarning(const std::string& line) { eng::Log::warn("save store: " + line); }
+
+bool sceneExists(const std::string& name) {
+  for (auto& s : eng::listScenes())
+    if (s == name) return true;
+  return false;
+}
+}  // namespace
+
+int runApp(const Options& o) {
+  using Clock = std::chrono::steady_clock;
+  const auto wallStart = Clock::now();
+
+  eng::Assets::instance().setContentDir(contentDir());
+  std::filesystem::path dataDir;
+  try {
+    dataDir = eng::userDataDir("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
+                                                       : std::nullopt);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
+    return 1;
+  }
+  std::unique_ptr<eng::Store> store;
+  try {
+    store = eng::Store::open(dataDir / "save.db", storeWarning);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
+    return 1;
+  }
+  if (o.printSave) {
+    std::printf("%s\n", store->toJson().c_str());
+    return 0;
+  }
+
+  const std::string startScene = o.scene.value_or(kTitleScene);
+  if (!sceneExists(startScene)) {
+    std::fprintf(stderr, "dreamguard: --scene: no scene named \"%s\"\n", startScene.c_str());
+    return 2;
+  }
+
+  eng::Random::seed(o.seed ? *o.seed : std::random_device{}());
+  eng::Engine engine;
+  eng::Saves saves(*store);
+  engine.addSystem(&saves);
+  engine.scenes().setBuilder(eng::makeSceneBuilder());
+  try {
+    engine.scenes().loadNow(startScene);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
+    return 1;
+  }
+
+  long frames = 0;
+  const double frameLength = kHeadlessFrame;
+  while (!engine.quitRequested()) {
+    if (o.frames && frames >= *o.frames) break;
+    if (o.seconds && eng::Time::realtime() + 1e-9 >= *o.seconds) break;
+    if (!o.frames && !o.seconds && o.headless && frames >= 600) break;  // headless runs end by themselves
+    engine.tick(frameLength);
+    ++frames;
+  }
+
+  RunSummary summary;
+  summary.scene = engine.scenes().activeScene();
+  summary.frames = frames;
+  summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
+  engine.shutdown();
+  store->commit();
+  summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
+  return 0;
+}
+
+}  // namespace dreamguard

@@ -1,0 +1,113 @@
+#include "Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace dreamguard {
+
+namespace {
+template <class T>
+T number(const std::string& flag, const std::string& text, T min) {
+  T v{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < min)
+    throw UsageError{flag + ": expected a number of at least " + std::to_string(min) + ", got \"" + text + "\""};
+  return v;
+}
+
+double seconds(const std::string& flag, const std::string& text) {
+  try {
+    size_t used = 0;
+    double v = std::stod(text, &used);
+    if (used == text.size() && v > 0) return v;
+  } catch (...) {
+  }
+  throw UsageError{flag + ": expected a positive number of seconds, got \"" + text + "\""};
+}
+
+void windowSize(Options& o, const std::string& text) {
+  auto x = text.find('x');
+  if (x == std::string::npos) throw UsageError{"--window-size: expected WIDTHxHEIGHT, got \"" + text + "\""};
+  o.windowWidth = number<int>("--window-size", text.substr(0, x), 64);
+  o.windowHeight = number<int>("--window-size", text.substr(x + 1), 64);
+}
+}  // namespace
+
+Options parseOptions(int argc, char** argv) {
+  Options o;
+  using WithValue = std::function<void(const std::string&)>;
+  const std::string reportFlag = "--report";
+  std::map<std::string, std::function<void()>> plain = {
+      {"--help", [&] { o.help = true; }},
+      {"-h", [&] { o.help = true; }},
+      {"--headless", [&] { o.headless = true; }},
+      {"--print-save", [&] { o.printSave = true; }},
+      {"--offline", [&] { o.offline = true; }},
+  };
+  std::map<std::string, WithValue> valued = {
+      {"--scene", [&](const std::string& v) { o.scene = v; }},
+      {"--frames", [&](const std::string& v) { o.frames = number<long>("--frames", v, 1); }},
+      {"--seconds", [&](const std::string& v) { o.seconds = seconds("--seconds", v); }},
+      {"--seed", [&](const std::string& v) { o.seed = number<unsigned long>("--seed", v, 0); }},
+      {"--save-dir", [&](const std::string& v) { o.saveDir = v; }},
+      {"--input", [&](const std::string& v) { o.inputFile = v; }},
+      {"--screenshot", [&](const std::string& v) { o.screenshot = v; }},
+      {"--window-size", [&](const std::string& v) { windowSize(o, v); }},
+      {"--report",
+       [&](const std::string& v) {
+         if (v != "json") throw UsageError{"--report: the only format is json, got \"" + v + "\""};
+         o.reportJson = true;
+       }},
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inlineValue = true;
+    }
+    if (auto p = plain.find(arg); p != plain.end()) {
+      if (inlineValue) throw UsageError{arg + ": takes no value"};
+      p->second();
+      continue;
+    }
+    auto v = valued.find(arg);
+    if (v == valued.end()) throw UsageError{"unknown flag \"" + arg + "\" (see --help)"};
+    if (!inlineValue) {
+      if (i + 1 >= argc) throw UsageError{arg + ": missing value"};
+      value = argv[++i];
+    }
+    if (value.empty()) throw UsageError{arg + ": empty value"};
+    v->second(value);
+  }
+  if (o.frames && o.seconds) throw UsageError{"--frames and --seconds: give one of them"};
+  return o;
+}
+
+const char* helpText() {
+  return R"(dreamguard - guard a sleeping child through fifty nights
+
+usage: dreamguard [flags]
+
+  --scene NAME         start in this scene (default: the title scene)
+  --headless           run without a window (off-screen drawing for screenshots)
+  --frames N           stop after N frames
+  --seconds S          stop after S simulated seconds
+  --seed N             seed the random generator
+  --save-dir DIR       keep the save store, settings and logs in DIR
+  --input FILE         play a script of touches and operation calls
+  --report json        print a JSON report of the run on standard output
+  --screenshot FILE    write a PNG of the last frame
+  --window-size WxH    window (or off-screen) size, default 1280x720
+  --print-save         print the save store as JSON and exit
+  --offline            behave as if the network were unreachable
+  --help               this text
+
+In the game: touch or click to aim the toy's gun and fire; Escape is back; F11 toggles full screen.
+)";
+}
+
+}  // namespace dreamguard

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace dreamguard {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::string> scene;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::optional<unsigned long> seed;
+  std::optional<std::string> saveDir;
+  std::optional<std::string> inputFile;
+  bool reportJson = false;
+  bool printSave = false;
+  std::optional<std::string> screenshot;
+  int windowWidth = 1280, windowHeight = 720;
+  bool offline = false;
+};
+
+struct UsageError {
+  std::string message;  // one line, names the flag or value at fault
+};
+
+// Throws UsageError.
+Options parseOptions(int argc, char** argv);
+const char* helpText();
+
+}  // namespace dreamguard

@@ -1,0 +1,102 @@
+#include "engine/audio/AudioClips.h"
+
+#include <algorithm>
+
+#include "engine/audio/Synth.h"
+
+namespace eng {
+namespace {
+
+// Names are paths below audio/ without the extension; nothing may step outside it.
+bool validName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-' || c == '.' || c == '/';
+    if (!ok) return false;
+  }
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const auto part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+AudioClips::AudioClips(std::filesystem::path contentDir, AudioBackend* backend)
+    : contentDir_(std::move(contentDir)) {
+  setBackend(backend);
+}
+
+AudioClips::~AudioClips() { setBackend(nullptr); }
+
+std::filesystem::path AudioClips::patchPath(std::string_view name) const {
+  return contentDir_ / "audio" / (std::string(name) + ".json");
+}
+
+std::shared_ptr<const AudioClip> AudioClips::load(std::string_view name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  if (!validName(name))
+    throw PatchError("audio clip \"" + std::string(name) +
+                     "\": expected a name like \"bell\" or \"ui/click\" (letters, digits, _ - . /)");
+  const PatchDesc patch = loadPatchFile(patchPath(name));
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::string(name);
+  clip->samples = synthesize(patch);
+  clip->loop = patch.loop;
+  return store(std::move(clip));
+}
+
+const AudioClip* AudioClips::find(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<const AudioClip> AudioClips::add(std::string name, std::vector<float> samples, bool loop) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->samples = std::move(samples);
+  clip->loop = loop;
+  return store(std::move(clip));
+}
+
+std::shared_ptr<const AudioClip> AudioClips::store(std::shared_ptr<AudioClip> clip) {
+  if (backend_) clip->handle = backend_->createClip(clip->samples);
+  auto& slot = clips_[clip->name];
+  if (slot && backend_ && slot->handle) {
+    backend_->destroyClip(slot->handle);
+    slot->handle = 0;
+  }
+  slot = std::move(clip);
+  return slot;
+}
+
+std::vector<std::string> AudioClips::available() const {
+  std::vector<std::string> names;
+  const auto root = contentDir_ / "audio";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec)) return names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    auto rel = entry.path().lexically_relative(root);
+    rel.replace_extension();
+    names.push_back(rel.generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void AudioClips::setBackend(AudioBackend* backend) {
+  if (backend == backend_) return;
+  for (auto& [name, clip] : clips_) {
+    if (backend_ && clip->handle) backend_->destroyClip(clip->handle);
+    clip->handle = backend ? backend->createClip(clip->samples) : 0;
+  }
+  backend_ = backend;
+}
+
+}  // namespace eng

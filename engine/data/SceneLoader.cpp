@@ -1,0 +1,190 @@
+#include "engine/data/SceneLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/SceneModel.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+namespace {
+
+struct Caches {
+  std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;  // by file path
+  std::map<std::string, std::unique_ptr<data::Tree>> prefabs;     // by file path, converted
+};
+
+Caches& caches() {
+  static Caches c;
+  return c;
+}
+
+// A name maps into its folder only: no absolute paths, no "..", no empty parts.
+bool validName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.back() == '/' || name.find('\\') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t slash = name.find('/', start);
+    std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+fs::path fileOf(std::string_view folder, const std::string& name) {
+  return Assets::instance().contentDir() / folder / (name + ".json");
+}
+
+std::vector<std::string> listFolder(std::string_view folder, bool skipParts) {
+  std::vector<std::string> out;
+  fs::path dir = Assets::instance().contentDir() / folder;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+    if (skipParts && it->path().filename().string().front() == '_') continue;
+    fs::path rel = it->path().lexically_relative(dir);
+    rel.replace_extension();
+    out.push_back(rel.generic_string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const data::Tree& prefabTree(const std::string& name) {
+  std::string key = fileOf("prefabs", name).string();
+  auto& cache = caches().prefabs;
+  if (auto it = cache.find(key); it != cache.end()) return *it->second;
+  auto tree = std::make_unique<data::Tree>(data::composePrefab(name));
+  data::convertTree(*tree);
+  return *cache.emplace(key, std::move(tree)).first->second;
+}
+
+// Validation builds real objects, which need an engine; with none running, a scratch one is
+// made and the clock it resets is put back.
+template <class F>
+void withThrowawayStaging(F&& f) {
+  if (Engine::hasCurrent()) {
+    Staging st(Engine::current());
+    f(st);
+    return;
+  }
+  struct RestoreClock {
+    Time::State saved = Time::state();
+    ~RestoreClock() { Time::state() = saved; }
+  } restore;
+  Engine scratch;
+  Staging st(scratch);
+  f(st);
+}
+
+GameObject& instantiate(Engine& engine, const std::string& name, GameObject* parent, const Vec3* position,
+                        float rotation) {
+  const data::Tree& tree = prefabTree(name);
+  Staging st(engine);
+  GameObject& root = *data::buildTree(tree, st, {parent, &engine}).front();
+  if (position) {
+    root.transform().setPosition(*position);
+    root.transform().setRotation(rotation);
+  }
+  engine.commit(st);
+  return root;
+}
+
+}  // namespace
+
+namespace data {
+
+std::string shownPath(std::string_view folder, const std::string& name) {
+  fs::path dir = Assets::instance().contentDir().lexically_normal();
+  if (!dir.empty() && dir.filename().empty()) dir = dir.parent_path();
+  // Messages show the content folder by its own name, not where this machine keeps it.
+  fs::path shown = dir.is_absolute() ? dir.filename() : dir;
+  return (shown / folder / (name + ".json")).generic_string();
+}
+
+bool readDocument(std::string_view folder, const std::string& name, Json& out) {
+  if (!validName(name)) return false;
+  fs::path p = fileOf(folder, name);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return false;
+  std::string shown = shownPath(folder, name);
+  std::ifstream in(p, std::ios::binary);
+  if (!in) fail(shown + ": cannot read the file");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+  } catch (const Json::parse_error& e) {
+    std::string what = e.what();
+    if (size_t end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
+      what = what.substr(end + 2);
+    fail(shown + ": invalid JSON: " + what);
+  }
+  return true;
+}
+
+const Json* prefabDocument(const std::string& name) {
+  std::string key = fileOf("prefabs", name).string();
+  auto& docs = caches().prefabDocs;
+  if (auto it = docs.find(key); it != docs.end()) return it->second.get();
+  auto doc = std::make_unique<Json>();
+  if (!readDocument("prefabs", name, *doc)) return nullptr;
+  return docs.emplace(key, std::move(doc)).first->second.get();
+}
+
+}  // namespace data
+
+void buildScene(const std::string& name, Staging& into) {
+  data::Tree tree = data::composeScene(name);
+  data::convertTree(tree);
+  data::buildTree(tree, into, {});
+}
+
+SceneBuilder makeSceneBuilder() {
+  return [](const std::string& name, Staging& into) { buildScene(name, into); };
+}
+
+void validateScene(const std::string& name) {
+  withThrowawayStaging([&](Staging& st) { buildScene(name, st); });
+}
+
+std::vector<std::string> listScenes() { return listFolder("scenes", true); }
+
+void clearSceneDataCache() {
+  caches().prefabs.clear();
+  caches().prefabDocs.clear();
+}
+
+GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent) {
+  return instantiate(engine, prefabName, parent, nullptr, 0);
+}
+
+GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent, Vec3 position,
+                              float rotation) {
+  return instantiate(engine, prefabName, parent, &position, rotation);
+}
+
+bool prefabExists(const std::string& prefabName) {
+  std::error_code ec;
+  return validName(prefabName) && fs::is_regular_file(fileOf("prefabs", prefabName), ec);
+}
+
+void validatePrefab(const std::string& prefabName) {
+  const data::Tree& tree = prefabTree(prefabName);
+  withThrowawayStaging([&](Staging& st) { data::buildTree(tree, st, {}); });
+}
+
+std::vector<std::string> listPrefabs() { return listFolder("prefabs", false); }
+
+}  // namespace eng

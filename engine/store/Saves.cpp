@@ -1,0 +1,21 @@
+#include "engine/store/Saves.h"
+
+namespace eng {
+
+namespace {
+Saves* g_current = nullptr;
+}
+
+Saves::Saves(Store& store) : store_(store), previous_(g_current) { g_current = this; }
+Saves::~Saves() {
+  store_.commit();
+  g_current = previous_;
+}
+
+Store& Saves::store() {
+  if (g_current) return g_current->store_;
+  static std::unique_ptr<Store> scratch = Store::openInMemory();
+  return *scratch;
+}
+
+}  // namespace eng

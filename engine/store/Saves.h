@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/EngineSystem.h"
+#include "engine/store/Store.h"
+
+namespace eng {
+
+// The save store the running game reads and writes, and the system that commits it at the
+// end of every frame (so a frame is on disk whole or not at all).
+class Saves : public EngineSystem {
+ public:
+  explicit Saves(Store& store);
+  ~Saves() override;
+  Saves(const Saves&) = delete;
+  Saves& operator=(const Saves&) = delete;
+
+  static Store& store();  // the attached store; a throwaway in-memory one if none is
+  int priority() const override { return 1000; }
+  void frameEnd() override { store_.commit(); }
+
+ private:
+  Store& store_;
+  Saves* previous_;
+};
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+// Broken scene files: each must fail as a whole, before anything reaches the world, with a
+// message that says where the problem is and what was expected.
+#include <gtest/gtest.h>
+
+#include "TestTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
+
+namespace {
+
+struct BadFile {
+  const char* scene;
+  const char* fragment;
+};
+
+std::ostream& operator<<(std::ostream& os, const BadFile& b) { return os << b.scene; }
+
+class BadSceneFiles : public testing::TestWithParam<BadFile> {
+ protected:
+  void SetUp() override { datatest::useFixtureContent(); }
+};
+
+const BadFile kBadFiles[] = {
+    {"bad/syntax", "fixtures/scenes/bad/syntax.json: invalid JSON: parse error at line 3"},
+    {"bad/unknown_type", "object \"A\": unknown component type \"Nope\""},
+    {"bad/unknown_field", "object \"A\" component \"Probe\" field \"sped\": unknown field; Probe has: count, speed"},
+    {"bad/wrong_type",
+     "fixtures/scenes/bad/wrong_type.json: object \"Root/Child\" component \"Probe\" field \"speed\": "
+     "expected a number, got \"fast\""},
+    {"bad/bad_colour", "field \"tint\": expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got \"#ff00zz\""},
+    {"bad/colour_range", "field \"palette\"[0]: expected a colour"},
+    {"bad/vec_length", "field \"offset\": expected [x, y], got [1,2,3]"},
+    {"bad/int_fraction", "field \"count\": expected an integer, got 2.5"},
+    {"bad/list_item", "field \"floats\"[1]: expected a number, got \"x\""},
+    {"bad/missing_prefab", "object \"Enemies/nobody\": unknown prefab \"nobody\" (no file fixtures/prefabs/nobody.json)"},
+    {"bad/cycle_a", "include cycle: bad/cycle_a -> bad/cycle_b -> bad/cycle_a"},
+    {"bad/ref_path", "field \"other\": \"/Root/Missing\": no object \"Missing\" under \"Root\""},
+    {"bad/ref_component", "object \"A\" component \"Probe\" field \"target\": object \"Plain\" has no Target"},
+    {"bad/unknown_op", "field \"onClick\"[0]: object \"T\" offers no operation \"Explode\" (it offers: Hit, Say, SetLevel)"},
+    {"bad/op_arg", "field \"onClick\"[1]: object \"T\" operation \"SetLevel\" of Target takes int, got \"x\""},
+    {"bad/missing_asset", "field \"sprite\": testsprite \"comet\" not found"},
+    {"bad/unknown_key", "object \"A\": unknown key \"positon\"; expected one of: name, tag, active, position"},
+    {"bad/bad_position", "object \"A\": \"position\": expected [x, y] or [x, y, z], got [1]"},
+    {"bad/override_path", "override \"Root/Nope\": no object \"Nope\" under \"Root\""},
+    {"bad/override_component", "object \"Root\" component \"Target\": the object has no such component to override"},
+    {"bad/override_ambiguous",
+     "object \"Background\" component \"Probe\": the object has 2 of these; write \"Probe#0\" to \"Probe#1\""},
+    // The prefab's file, with the object's path in the scene.
+    {"bad/in_prefab",
+     "fixtures/prefabs/broken.json: object \"Holder/Broken\" component \"Probe\" field \"count\": "
+     "expected an integer, got \"many\""},
+    {"bad/prefab_cycle", "prefab cycle: loop_a -> loop_b -> loop_a"},
+    {"bad/ambiguous", "\"/Twin\": 2 objects named \"Twin\" at the root: the path is ambiguous"},
+    {"bad/dot_outside_prefab", "\".\" names the prefab root and only works inside a prefab file"},
+    {"bad/no_such_scene", "fixtures/scenes/bad/no_such_scene.json: no such scene file"},
+};
+
+TEST_P(BadSceneFiles, FailWholeWithMessageNamingThePlace) {
+  eng::Engine engine;
+  engine.scenes().setBuilder(eng::makeSceneBuilder());
+  try {
+    engine.scenes().loadNow(GetParam().scene);
+    FAIL() << "loaded without error";
+  } catch (const eng::SceneLoadError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos)
+        << "message: " << e.what() << "\nwanted: " << GetParam().fragment;
+  }
+  EXPECT_EQ(engine.objectCount(), 0u);
+  EXPECT_EQ(engine.scenes().activeScene(), "");
+  EXPECT_THROW(eng::validateScene(GetParam().scene), eng::SceneLoadError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadSceneFiles, testing::ValuesIn(kBadFiles), [](const auto& info) {
+  std::string n = std::string(info.param.scene).substr(4);
+  return n;
+});
+
+}  // namespace
