@@ -17,7 +17,9 @@ struct Drifter : eng::Component {
 void BM_FrameOver2000Components(benchmark::State& state) {
   eng::Engine engine;
   for (int i = 0; i < 1000; ++i) {
-    auto& o = engine.createObject("o" + std::to_string(i));
+    std::string name = "o";
+    name += std::to_string(i);  // not "o" + ...: g++ 12 warns falsely on that (-Wrestrict)
+    auto& o = engine.createObject(name);
     o.addComponent<Drifter>();
     o.addComponent<Drifter>();
   }

@@ -215,6 +215,7 @@ void Engine::flushDestroyed() {
   for (GameObject* o : dying)
     for (auto& c : o->components_)
       if (c->created_) c->onDestroy();
+  std::erase_if(pendingStarts_, [](Component* c) { return c && c->owner_->destroyed_; });
   for (GameObject* o : dying) {
     GameObject* p = o->parent();
     if (p && !p->destroyed_) {
@@ -226,10 +227,9 @@ void Engine::flushDestroyed() {
   if (destroyPending_) flushDestroyed();  // onDestroy destroyed more
 }
 
+// Pending first ticks of dying objects were swept by flushDestroyed in one pass.
 void Engine::forgetComponent(const Component& c) {
-  for (auto& p : pendingStarts_)
-    if (p == &c) p = nullptr;
-  stopRoutines(c);
+  if (!routines_.empty()) stopRoutines(c);
 }
 
 void Engine::addSystem(EngineSystem* s) {

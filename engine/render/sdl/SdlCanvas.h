@@ -1,0 +1,76 @@
+#pragma once
+// The SDL_Renderer painter shared by the window and off-screen backends (internal).
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace eng::sdl {
+
+class Canvas : public RenderBackend {
+ public:
+  ~Canvas() override;
+
+  void drawSprite(const Sprite& sprite, const Affine2& toPixels, Color tint) override;
+  void drawSpriteRect(const Sprite& sprite, const Rect& pixels, Color tint) override;
+  void fillRect(const Rect& pixels, Color color) override;
+  void fillTriangles(const std::vector<Vec2>& points, Color color) override;
+  void drawPolyline(const std::vector<Vec2>& points, float widthPx, Color color) override;
+  void drawText(const std::string& text, const TextStyle& style, const Rect& box) override;
+  Vec2 measureText(const std::string& text, const TextStyle& style) override;
+  Vec2 targetSize() const override { return size_; }
+  void setClip(const Rect& pixels) override;
+  void clearClip() override;
+
+  void beginFrame(Color clear) override;
+  PixelImage readPixels() override;
+
+  // Cache sizes, for tests and diagnostics.
+  size_t spriteTextureCount() const;
+  size_t textTextureCount() const { return textTex_.size(); }
+
+ protected:
+  Canvas();
+  // The subclass made the renderer; the canvas draws through it from now on.
+  void attach(SDL_Renderer* renderer);
+  // Frees every texture and font; call before destroying the renderer.
+  void detach();
+  virtual Vec2 outputSize() const;
+  SDL_Renderer* renderer_ = nullptr;
+  Vec2 size_{};
+
+ private:
+  struct SpriteTexture {
+    float scale = 0;  // raster pixels per natural pixel
+    SDL_Texture* tex = nullptr;
+    int64_t lastUsed = 0;
+  };
+  struct TextTexture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    int64_t lastUsed = 0;
+  };
+  SDL_Texture* spriteTexture(const Sprite& sprite, float pxW, float pxH);
+  SDL_Texture* makeTexture(SDL_Surface* s);
+  TTF_Font* font(int px, bool bold);
+  const TextTexture* textTexture(const std::string& line, int px, bool bold, TTF_Font* f);
+  void quad(SDL_Texture* tex, const Vec2 corners[4], Color tint);
+  void sweep();
+
+  std::unordered_map<uint64_t, std::vector<SpriteTexture>> spriteTex_;
+  std::unordered_map<std::string, TextTexture> textTex_;
+  std::map<int, TTF_Font*> fonts_;  // key: size * 2 + bold
+  std::unordered_set<uint64_t> failedSprites_;
+  bool fontWarned_ = false;
+  bool ttf_ = false;
+  int64_t frame_ = 0;
+};
+
+}  // namespace eng::sdl
