@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <thread>
 
+#include "Platform.h"
 #include "Report.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,6 +32,7 @@ namespace dreamguard {
 namespace {
 constexpr const char* kTitleScene = "01_home";
 constexpr double kHeadlessFrame = 1.0 / 60;
+constexpr long kHeadlessDefaultFrames = 600;  // a headless run without a limit ends by itself
 
 std::filesystem::path contentDir() {
   if (const char* env = std::getenv("DREAMGUARD_CONTENT"); env && *env) return env;
@@ -76,9 +81,20 @@ int runApp(const Options& o) {
   }
 
   eng::Random::seed(o.seed ? *o.seed : std::random_device{}());
+  registerAllTypes();
   eng::Engine engine;
   eng::Saves saves(*store);
   engine.addSystem(&saves);
+  std::unique_ptr<Platform> platform;
+  try {
+    platform = std::make_unique<Platform>(o, engine, dataDir);
+  } catch (const NoDisplay& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
+    return 1;
+  } catch (const eng::ScriptError& e) {
+    std::fprintf(stderr, "dreamguard: --input: %s\n", e.what());
+    return 2;
+  }
   engine.scenes().setBuilder(eng::makeSceneBuilder());
   try {
     engine.scenes().loadNow(startScene);
@@ -87,14 +103,35 @@ int runApp(const Options& o) {
     return 1;
   }
 
+  // Headless frames are a fixed 1/60 s; windowed frames are real time, paced to the target rate.
   long frames = 0;
-  const double frameLength = kHeadlessFrame;
-  while (!engine.quitRequested()) {
+  auto last = Clock::now();
+  while (!engine.quitRequested() && !platform->quitRequested()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && eng::Time::realtime() + 1e-9 >= *o.seconds) break;
-    if (!o.frames && !o.seconds && o.headless && frames >= 600) break;  // headless runs end by themselves
-    engine.tick(frameLength);
+    if (!o.frames && !o.seconds && !platform->windowed() && frames >= kHeadlessDefaultFrames) break;
+    double dt = kHeadlessFrame;
+    if (platform->windowed()) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
+    engine.tick(dt);
     ++frames;
+    if (platform->windowed()) {
+      auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
+      auto spent = Clock::now() - last;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  if (o.screenshot) {
+    try {
+      platform->render().saveScreenshot(*o.screenshot);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "dreamguard: --screenshot: %s\n", e.what());
+      return 1;
+    }
   }
 
   RunSummary summary;
@@ -102,6 +139,7 @@ int runApp(const Options& o) {
   summary.frames = frames;
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();
+  platform.reset();
   store->commit();
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());

@@ -1,0 +1,7 @@
+#include "engine/input/RegisterInput.h"
+
+namespace eng {
+
+void registerInputTypes() {}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/Settings.h"
+
+namespace eng {
+
+// "" when `url` is a plain https address that is safe to hand to another program, else what
+// is wrong with it (not https, no host, user info, spaces, quotes or other characters outside
+// the URL set, bad escapes, "." or ".." segments).
+std::string checkAddress(std::string_view url);
+
+// "" when the settings allow `url`: exactly the store page, or the maker's site or a path
+// below it; else why it is refused.
+std::string addressRefusal(std::string_view url, const Settings& settings);
+
+// The addresses openAddress accepts (none until this is called).
+void setAllowedAddresses(const Settings& settings);
+
+// Starts a program from an argument vector; returns "" or what went wrong. The default runs
+// argv[0] from PATH with posix_spawnp (no shell).
+using SpawnFunction = std::function<std::string(const std::vector<std::string>& argv)>;
+// Replaces the way programs are started (tests); null restores the default.
+void setSpawnFunction(SpawnFunction spawn);
+
+// Opens an allowed address in the desktop's browser (xdg-open); anything else is refused with
+// a warning. True when the opener was started.
+bool openAddress(std::string_view url);
+
+}  // namespace eng

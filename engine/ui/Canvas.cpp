@@ -1,0 +1,35 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+std::vector<Canvas*>& registry() {
+  static std::vector<Canvas*> r;
+  return r;
+}
+}  // namespace
+
+void Canvas::describe(TypeBuilder<Canvas>& b) {
+  b.field("sortingOrder", &Canvas::sortingOrder).field("referenceResolution", &Canvas::referenceResolution);
+}
+
+Canvas::~Canvas() { std::erase(registry(), this); }
+
+void Canvas::onEnable() {
+  if (std::find(registry().begin(), registry().end(), this) == registry().end()) registry().push_back(this);
+}
+
+void Canvas::onDisable() { std::erase(registry(), this); }
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return registry(); }
+
+Vec2 Canvas::canvasToScreen(Vec2 ref) const { return {rect_.x + ref.x * scale_, rect_.y + rect_.h - ref.y * scale_}; }
+
+Vec2 Canvas::screenToCanvas(Vec2 px) const {
+  float s = scale_ > 0 ? scale_ : 1;
+  return {(px.x - rect_.x) / s, (rect_.y + rect_.h - px.y) / s};
+}
+
+}  // namespace eng

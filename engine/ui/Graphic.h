@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Painter.h"
+
+namespace eng {
+
+// Something an interface element draws (an image, a text). A raycast target takes touches:
+// a touch on it is on the interface, and goes to the nearest button, slider or scroll bar on
+// the element or above it.
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+
+  ~Graphic() override { ++destroyed_; }
+  // How many graphics have been destroyed so far: the interface re-lays out when it changes.
+  static uint64_t destroyedCount() { return destroyed_; }
+
+  // `rect` is the element's screen rectangle; `scale` turns reference pixels into screen pixels.
+  virtual void drawUi(Painter& painter, const Rect& rect, float scale) = 0;
+
+  // A colour multiplied into `color` when drawn (buttons tint their image with it).
+  void setTint(Color c) { tint_ = c; }
+  Color tint() const { return tint_; }
+  Color drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
+
+ private:
+  Color tint_ = Color::white();
+  static inline uint64_t destroyed_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+
+void UiRect::describe(TypeBuilder<UiRect>& b) {
+  b.field("anchorMin", &UiRect::anchorMin)
+      .field("anchorMax", &UiRect::anchorMax)
+      .field("pivot", &UiRect::pivot)
+      .field("anchoredPosition", &UiRect::anchoredPosition)
+      .field("sizeDelta", &UiRect::sizeDelta);
+}
+
+}  // namespace eng

@@ -1,0 +1,242 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+
+UiSystem::UiSystem(Engine& engine, InputSystem* input)
+    : engine_(engine), input_(input), viewport_([] { return Screen::viewport(); }) {}
+
+UiSystem::~UiSystem() = default;
+
+InputSystem* UiSystem::input() const { return input_ ? input_ : InputSystem::instance(); }
+
+namespace {
+
+bool hasCanvasAbove(const GameObject& o) {
+  for (GameObject* p = o.parent(); p; p = p->parent())
+    if (p->getComponent<Canvas>()) return true;
+  return false;
+}
+
+std::vector<Canvas*> rootCanvases(const Engine& engine) {
+  std::vector<Canvas*> out;
+  for (Canvas* c : Canvas::enabledCanvases()) {
+    const GameObject& o = c->gameObject();
+    if (&o.engine() == &engine && c->isActiveAndEnabled() && !o.isDestroyed() && !hasCanvasAbove(o)) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+}  // namespace
+
+void UiSystem::layout() {
+  // Controls first: they move the anchors of their fills and handles.
+  const auto& controls = Selectable::all();
+  for (size_t i = 0; i < controls.size(); ++i)
+    if (controls[i]->isActiveAndEnabled() && &controls[i]->gameObject().engine() == &engine_) controls[i]->syncVisuals();
+
+  auto canvases = rootCanvases(engine_);
+  nodes_.clear();
+  graphics_.clear();
+  const Rect vp = viewport_();
+  for (Canvas* c : canvases) {
+    Vec2 ref = c->referenceResolution;
+    if (!(ref.x > 0) || !(ref.y > 0)) ref = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    float s = std::min(vp.w / ref.x, vp.h / ref.y);
+    if (!(s > 0)) s = 1;
+    c->scale_ = s;
+    c->rect_ = vp;
+    layoutTree(c->gameObject(), vp, MapXY{}, s, true);
+  }
+  stale_ = false;
+  laidOutAfter_ = Graphic::destroyedCount();
+}
+
+// `parent` is the parent's rectangle in layout space (screen pixels before any transform
+// scale); `map` takes layout space to the screen.
+void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root) {
+  UiRect* u = nullptr;
+  auto graphicsBegin = static_cast<uint32_t>(graphics_.size());
+  for (auto& comp : o.components()) {
+    Component* c = comp.get();
+    if (auto* g = dynamic_cast<Graphic*>(c)) graphics_.push_back(g);
+    else if (!u) u = dynamic_cast<UiRect*>(c);
+  }
+  Rect r = parent;
+  Vec2 pivotPx = parent.center();
+  Vec3 k{1, 1, 1};
+  if (!root) {
+    Vec3 lp = o.transform().localPosition();
+    k = o.transform().localScale();
+    if (u) {
+      float left = parent.x + u->anchorMin.x * parent.w, right = parent.x + u->anchorMax.x * parent.w;
+      float bottom = parent.y + parent.h * (1 - u->anchorMin.y), top = parent.y + parent.h * (1 - u->anchorMax.y);
+      float w = (right - left) + u->sizeDelta.x * s, h = (bottom - top) + u->sizeDelta.y * s;
+      Vec2 offset = u->anchoredPosition + lp.xy();
+      pivotPx = {left + u->pivot.x * (right - left) + offset.x * s, bottom - u->pivot.y * (bottom - top) - offset.y * s};
+      r = {pivotPx.x - u->pivot.x * w, pivotPx.y - (1 - u->pivot.y) * h, w, h};
+    } else {
+      r.x += lp.x * s;
+      r.y -= lp.y * s;
+      pivotPx = r.center();
+    }
+  }
+  MapXY m;
+  m.ax = map.ax * k.x;
+  m.bx = map.ax * pivotPx.x * (1 - k.x) + map.bx;
+  m.ay = map.ay * k.y;
+  m.by = map.ay * pivotPx.y * (1 - k.y) + map.by;
+  float x0 = m.ax * r.x + m.bx, x1 = m.ax * (r.x + r.w) + m.bx;
+  float y0 = m.ay * r.y + m.by, y1 = m.ay * (r.y + r.h) + m.by;
+  Rect screen{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+  if (u) u->screen_ = screen;
+  nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size())});
+  for (Transform* ch : o.transform().children()) {
+    GameObject& c = ch->gameObject();
+    if (c.activeInHierarchy() && !c.isDestroyed()) layoutTree(c, r, m, s, false);
+  }
+}
+
+GameObject* UiSystem::raycast(Vec2 px) {
+  if (stale_ || laidOutAfter_ != Graphic::destroyedCount()) layout();
+  for (size_t i = nodes_.size(); i-- > 0;) {
+    const Node& n = nodes_[i];
+    if (!n.rect.contains(px)) continue;
+    for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k)
+      if (graphics_[k]->raycastTarget && graphics_[k]->isActiveAndEnabled()) return n.object;
+  }
+  return nullptr;
+}
+
+Selectable* UiSystem::controlFor(GameObject* hit) const {
+  for (GameObject* o = hit; o; o = o->parent())
+    for (auto& comp : o->components())
+      if (auto* s = dynamic_cast<Selectable*>(comp.get()); s && s->isActiveAndEnabled()) return s;
+  return nullptr;
+}
+
+Rect UiSystem::rectOf(const Selectable& s) const {
+  if (auto* u = s.gameObject().getComponent<UiRect>()) return u->screenRect();
+  for (const Node& n : nodes_)
+    if (n.object == &s.gameObject()) return n.rect;
+  return {};
+}
+
+bool UiSystem::live(const Press& p) const { return Selectable::alive(p.control, p.serial); }
+
+bool UiSystem::touchBeganOnInterface(int id) const {
+  InputSystem* in = input();
+  return in && in->isOverInterface(id);
+}
+
+Selectable* UiSystem::pressedBy(int touchId) const {
+  auto it = presses_.find(touchId);
+  return it != presses_.end() && live(it->second) ? it->second.control : nullptr;
+}
+
+void UiSystem::frameBegin() {
+  layout();
+  dispatch();
+  stale_ = true;  // the frame's code runs next
+}
+
+void UiSystem::dispatch() {
+  InputSystem* in = input();
+  if (!in) {
+    presses_.clear();
+    return;
+  }
+  const std::vector<Touch> touches = in->touches();  // controls may run game code
+  auto controlAt = [this](Vec2 p) {
+    GameObject* hit = raycast(p);
+    return hit ? controlFor(hit) : nullptr;
+  };
+  for (const Touch& t : touches) {
+    PointerEvent ev{t.id, t.position, t.startPosition, {}, false};
+    if (t.phase == TouchPhase::Began) {
+      GameObject* hit = raycast(t.position);
+      if (!hit) continue;
+      in->markOverInterface(t.id);
+      Selectable* c = controlFor(hit);
+      if (!c) continue;
+      if (auto old = presses_.find(t.id); old != presses_.end()) {  // its end was never seen
+        Press stale = old->second;
+        presses_.erase(old);
+        letGo(stale, PointerEvent{});
+      }
+      presses_[t.id] = {c, c->serial(), true};
+      ++c->presses_;
+      ++c->over_;
+      ev.rect = rectOf(*c);
+      ev.over = true;
+      c->pointerDown(ev);
+      continue;
+    }
+    auto it = presses_.find(t.id);
+    if (it == presses_.end()) continue;
+    if (!live(it->second)) {
+      presses_.erase(it);
+      continue;
+    }
+    Selectable* c = it->second.control;
+    if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary) {
+      bool over = controlAt(t.position) == c;
+      if (over != it->second.over) {
+        c->over_ += over ? 1 : -1;
+        it->second.over = over;
+      }
+      if (t.phase == TouchPhase::Moved && c->isActiveAndEnabled()) {
+        ev.rect = rectOf(*c);
+        ev.over = over;
+        c->pointerDrag(ev);
+      }
+      continue;
+    }
+    // Ended or Canceled.
+    Press p = it->second;
+    presses_.erase(it);
+    ev.over = t.phase == TouchPhase::Ended && controlAt(t.position) == c;
+    letGo(p, ev);
+  }
+  // Touches that vanished without ending (the input system was replaced) let go quietly.
+  for (auto it = presses_.begin(); it != presses_.end();) {
+    bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == it->first; });
+    if (present) {
+      ++it;
+      continue;
+    }
+    Press p = it->second;
+    PointerEvent ev{};
+    ev.touchId = it->first;
+    it = presses_.erase(it);
+    letGo(p, ev);
+  }
+}
+
+void UiSystem::letGo(const Press& p, PointerEvent ev) {
+  if (!live(p)) return;
+  --p.control->presses_;
+  if (p.over) --p.control->over_;
+  ev.rect = rectOf(*p.control);
+  p.control->pointerUp(ev);
+}
+
+void UiSystem::draw(Painter& painter) {
+  layout();
+  for (const Node& n : nodes_)
+    for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k)
+      if (graphics_[k]->isActiveAndEnabled()) graphics_[k]->drawUi(painter, n.rect, n.scale);
+}
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Selectable.h"
+
+namespace eng {
+
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+class InputSystem;
+
+// The interface: lays out every enabled canvas, routes touches to its controls right after
+// input (frameBegin), and draws the canvases over the world (an overlay layer).
+//
+// Each frame, for every touch the input system reports:
+// - Began: the topmost raycast target under it (canvases by sortingOrder, then hierarchy
+//   order, later on top) makes it an interface touch for its whole length
+//   (InputSystem::markOverInterface); the nearest control on that element or above it gets
+//   pointerDown and follows the touch.
+// - Moved: the control gets pointerDrag.
+// - Ended / Canceled: the control gets pointerUp, `over` telling whether the touch was released
+//   over it (a button clicks then).
+// A touch that began outside the interface never reaches a control. The frame's touches are hit
+// tested against the layout made at its start (again only if a control's callback destroyed
+// interface objects).
+//
+// The owner adds it to the engine (engine.addSystem) and to the render system
+// (RenderSystem::addOverlay), and removes it from both before destroying it.
+class UiSystem : public EngineSystem, public OverlayLayer {
+ public:
+  static constexpr int kPriority = -800;  // after InputSystem::kPriority
+  static constexpr int kOverlayOrder = 0;
+
+  // `input` null: InputSystem::instance() at each frame.
+  explicit UiSystem(Engine& engine, InputSystem* input = nullptr);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  int priority() const override { return kPriority; }
+  void frameBegin() override;
+  int order() const override { return kOverlayOrder; }
+  void draw(Painter& painter) override;
+
+  // The rectangle canvases fill, in screen pixels; Screen::viewport() unless set.
+  void setViewport(std::function<Rect()> viewport) { viewport_ = std::move(viewport); }
+
+  // Brings every control's visuals and every rectangle up to date now.
+  void layout();
+  // The topmost raycast target at a screen point (as of the last layout), or null.
+  GameObject* raycast(Vec2 px);
+  // Whether touch `id` began on the interface (also Input::isOverInterface).
+  bool touchBeganOnInterface(int id) const;
+  // The control a touch holds, or null.
+  Selectable* pressedBy(int touchId) const;
+
+ private:
+  struct Node {
+    GameObject* object;
+    Rect rect;      // screen pixels
+    float scale;    // reference pixels -> screen pixels, including transform scale
+    uint32_t graphicsBegin, graphicsEnd;  // its graphics in graphics_
+  };
+  struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
+    float ax = 1, bx = 0, ay = 1, by = 0;
+  };
+  struct Press {
+    Selectable* control;
+    uint64_t serial;
+    bool over;  // the touch is over its control now
+  };
+  InputSystem* input() const;
+  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root);
+  Selectable* controlFor(GameObject* hit) const;
+  Rect rectOf(const Selectable& s) const;
+  bool live(const Press& p) const;
+  void dispatch();
+  // Ends a control's hold on a touch (pointerUp), if the control still exists.
+  void letGo(const Press& p, PointerEvent ev);
+
+  Engine& engine_;
+  InputSystem* input_;
+  std::function<Rect()> viewport_;
+  std::vector<Node> nodes_;  // drawing order
+  std::vector<Graphic*> graphics_;
+  std::map<int, Press> presses_;
+  bool stale_ = true;  // game code ran since the last layout
+  uint64_t laidOutAfter_ = 0;  // Graphic::destroyedCount() at the last layout
+};
+
+}  // namespace eng

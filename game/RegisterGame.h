@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every component type of the game (each subsystem's list).
+void registerGameTypes();

@@ -1,0 +1,33 @@
+#pragma once
+// The platform services the game data starts at its first tick (app analytics, the rewarded-video
+// service, network reachability) are reached only through these hooks, so the state layer builds
+// and runs without them. The application wires them at start-up; tests set fakes. A hook left
+// empty means "no such service": analytics stays off, no advertising, no network.
+#include <functional>
+#include <string>
+
+class scr_gameData;
+
+struct ServiceHooks {
+  // Reports whether the app-analytics service could resolve its dependencies; may answer later
+  // (asynchronously), always on the main thread. `status` names the outcome for the log.
+  using AnalyticsResult = std::function<void(bool available, const std::string& status)>;
+  std::function<void(AnalyticsResult)> checkAnalyticsDependencies;
+
+  // The advertising game id configured for the platform the game runs on; empty when the
+  // settings name none, and the game data then uses its own `gameId`.
+  std::function<std::string()> platformGameId;
+
+  // Initialises the rewarded-video service and makes `listener` its one listener; the stop
+  // hook unsets that listener again when the game data object goes away.
+  std::function<void(const std::string& gameId, bool testMode, scr_gameData& listener)> startAdvertising;
+  std::function<void(scr_gameData& listener)> stopAdvertising;
+
+  // Whether the device reports any network reachability right now.
+  std::function<bool()> networkReachable;
+
+  static ServiceHooks& get();
+};
+
+// Convenience for callers that only need the answer.
+bool networkReachable();

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Keeps its object (its root, in fact) through every scene change.
+class scr_DontDestroy : public eng::Component {
+ public:
+  void onCreate() override;
+};

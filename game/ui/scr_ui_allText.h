@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+template <class T> class TypeBuilder;
+}
+
+// A label (an eng::Text on the same object) whose text comes from the text table:
+// `textOnLabel` is its key. Code that composes a
+// label's text itself switches this component off.
+class scr_ui_allText : public eng::Component {
+ public:
+  static void describe(eng::TypeBuilder<scr_ui_allText>& b);
+
+  std::string textOnLabel;
+
+  void onEnable() override;
+  void onStart() override;
+
+ private:
+  void showText();
+};

@@ -1,0 +1,100 @@
+// The executable as a user (or CI) runs it: headless runs, reports, saves and bad input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/render/Image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the game with a private save folder; stderr is folded into the output.
+Result run(const std::string& args, const fs::path& saveDir) {
+  std::string cmd = std::string("'") + DREAMGUARD_EXE + "' --save-dir '" + saveDir.string() + "' " + args + " 2>&1";
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+struct Cli : testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("dreamguard-e2e-" + std::to_string(::getpid()) + "-" +
+                                       testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+}  // namespace
+
+TEST_F(Cli, HeadlessRunReportsJson) {
+  Result r = run("--headless --scene smoke --frames 120 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["scene"], "smoke");
+  EXPECT_EQ(j["frames"], 120);
+  EXPECT_NEAR(j["simulated_seconds"].get<double>(), 2.0, 1e-6);
+  EXPECT_TRUE(j["wall_seconds"].is_number());
+  EXPECT_TRUE(j["nights"].is_array());
+}
+
+TEST_F(Cli, UsageErrorsAreOneLineAndExitTwo) {
+  struct Case { const char* args; const char* names; };
+  for (Case c : {Case{"--frobnicate", "--frobnicate"}, Case{"--headless --frames ten", "--frames"},
+                 Case{"--headless --scene no_such_scene", "no_such_scene"}, Case{"--window-size 12", "--window-size"},
+                 Case{"--report xml", "--report"}, Case{"--headless --frames", "--frames"}}) {
+    Result r = run(c.args, dir);
+    EXPECT_EQ(r.status, 2) << c.args << ": " << r.out;
+    EXPECT_NE(r.out.find(c.names), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+}
+
+TEST_F(Cli, BadInputScriptNamesTheLine) {
+  std::ofstream(dir / "bad.txt") << "0.5 down 10 10\n0.6 jump 3 4\n";
+  Result r = run("--headless --scene smoke --frames 5 --input '" + (dir / "bad.txt").string() + "'", dir);
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, PrintSaveDumpsTheStoreAsJson) {
+  ASSERT_EQ(run("--headless --scene smoke --frames 2", dir).status, 0);
+  Result r = run("--print-save", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(nlohmann::json::parse(r.out).is_object()) << r.out;
+}
+
+TEST_F(Cli, HeadlessScreenshotOfTheDemo) {
+  auto png = dir / "demo.png";
+  Result r = run("--headless --scene engine_demo --frames 60 --window-size 640x360 --screenshot '" + png.string() + "'",
+              dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  eng::PixelImage img = eng::loadImageFile(png.string());
+  EXPECT_EQ(img.width, 640);
+  EXPECT_EQ(img.height, 360);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < img.height; y += 7)
+    for (int x = 0; x < img.width; x += 7) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+    }
+  EXPECT_GT(colours.size(), 20u) << "not one flat colour";
+}

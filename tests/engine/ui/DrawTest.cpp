@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "UiRig.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+
+using namespace eng;
+using S = std::vector<std::string>;
+
+namespace {
+// Writes every drawing call as a line of text.
+struct RecordingPainter : Painter {
+  S calls;
+  static std::string r(const Rect& x) {
+    std::ostringstream s;
+    s << x.x << "," << x.y << " " << x.w << "x" << x.h;
+    return s.str();
+  }
+  void drawSprite(const Sprite& s, const Affine2&, Color) override { calls.push_back("sprite " + s.name()); }
+  void drawSpriteRect(const Sprite& s, const Rect& px, Color c) override {
+    calls.push_back("sprite " + s.name() + " " + r(px) + " a" + std::to_string(static_cast<int>(c.a * 100)));
+  }
+  void fillRect(const Rect& px, Color c) override {
+    calls.push_back("fill " + r(px) + " a" + std::to_string(static_cast<int>(c.a * 100)));
+  }
+  void fillTriangles(const std::vector<Vec2>&, Color) override { calls.push_back("triangles"); }
+  void drawPolyline(const std::vector<Vec2>&, float, Color) override { calls.push_back("line"); }
+  void drawText(const std::string& t, const TextStyle& st, const Rect& box) override {
+    calls.push_back("text " + t + " " + std::to_string(static_cast<int>(st.sizePx)) + "px " + r(box));
+  }
+  Vec2 measureText(const std::string&, const TextStyle&) override { return {}; }
+  Vec2 targetSize() const override { return {1920, 1080}; }
+  void setClip(const Rect& px) override { calls.push_back("clip " + r(px)); }
+  void clearClip() override { calls.push_back("unclip"); }
+};
+
+std::shared_ptr<Sprite> picture(const char* name, int w, int h) {
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+                    std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                    "\" fill=\"#fff\"/></svg>";
+  return Sprite::fromMemory(name, svg, Sprite::Format::Svg);
+}
+}  // namespace
+
+TEST(UiDraw, CanvasesBySortingOrderThenHierarchy) {
+  UiRig rig({100, 50, 960, 540});  // scale 0.5
+  auto& top = rig.canvas("Top", 3);
+  auto& bottom = rig.canvas("Bottom", -1);
+  rig.element("T", top, {960, 540}, {200, 200}).addComponent<Image>();
+  auto& panel = rig.element("Panel", bottom, {960, 540}, {400, 200});
+  panel.addComponent<Image>().color = {1, 1, 1, 0.5f};
+  auto& label = rig.element("Label", panel, {200, 100}, {400, 200});
+  label.addComponent<Text>().text = "Hi\nthere";
+  label.getComponent<Text>()->fontSize = 60;
+  rig.element("Hidden", panel, {0, 0}, {10, 10}).addComponent<Image>();
+  panel.transform().find("Hidden")->gameObject().setActive(false);
+  rig.element("Clear", bottom, {0, 0}, {10, 10}).addComponent<Image>().color = Color::clear();
+
+  RecordingPainter p;
+  rig.ui.draw(p);
+  EXPECT_EQ(p.calls, (S{"fill 480,270 200x100 a50", "text Hi\nthere 30px 480,270 200x100", "fill 530,270 100x100 a100"}));
+}
+
+TEST(UiDraw, ImagesFitAndFill) {
+  UiRig rig;
+  auto& c = rig.canvas();
+  auto wide = picture("wide", 400, 100);
+  struct Case { const char* what; bool sprite, aspect; float fill; S calls; };
+  std::vector<Case> cases = {
+      {"plain", true, false, 1, {"sprite wide 860,440 200x200 a100"}},
+      {"fitted", true, true, 1, {"sprite wide 860,515 200x50 a100"}},
+      {"bar at 30 %: clipped, not squeezed", true, false, 0.3f,
+       {"clip 860,440 60x200", "sprite wide 860,440 200x200 a100", "unclip"}},
+      {"colour bar", false, false, 0.3f, {"fill 860,440 60x200 a100"}},
+      {"empty bar", false, false, 0, {}},
+  };
+  auto& e = rig.element("I", c, {960, 540}, {200, 200});
+  auto& img = e.addComponent<Image>();
+  for (auto& k : cases) {
+    img.sprite = k.sprite ? wide : nullptr;
+    img.preserveAspect = k.aspect;
+    img.fillAmount = k.fill;
+    RecordingPainter p;
+    rig.ui.draw(p);
+    EXPECT_EQ(p.calls, k.calls) << k.what;
+  }
+}
+
+// The real off-screen backend: the canvas lands in the letterboxed viewport, over the world.
+TEST(UiDraw, OffScreenPixels) {
+  Engine engine;
+  registerUiTypes();
+  auto render = std::make_unique<RenderSystem>(engine, createOffscreenBackend(400, 180));  // bars left and right
+  UiSystem ui(engine);
+  engine.addSystem(render.get());
+  engine.addSystem(&ui);
+  render->addOverlay(&ui);
+  auto& c = engine.createObject("Canvas");
+  c.addComponent<Canvas>();
+  auto& bar = engine.createObject("Bar", &c);
+  auto& r = bar.addComponent<UiRect>();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 0};
+  r.pivot = {0.5f, 0};
+  r.sizeDelta = {0, 540};  // the bottom half of the canvas
+  auto& img = bar.addComponent<Image>();
+  img.color = {1, 0, 0, 1};
+  img.sprite = picture("white", 64, 64);
+  img.fillAmount = 0.5f;
+  engine.tick(1.0 / 60);
+  PixelImage shot = render->capture();
+  ASSERT_EQ(shot.width, 400);
+  // The viewport is x 40 .. 360; the bar fills its bottom half up to x 200.
+  auto isRed = [&](int x, int y) {
+    Color p = shot.at(x, y);
+    return p.r > 0.9f && p.g < 0.1f && p.b < 0.1f;
+  };
+  EXPECT_TRUE(isRed(45, 170));
+  EXPECT_TRUE(isRed(195, 100));
+  EXPECT_FALSE(isRed(205, 100)) << "past the fill";
+  EXPECT_FALSE(isRed(45, 80)) << "the top half";
+  EXPECT_FALSE(isRed(20, 170)) << "the bar beside the viewport";
+  render->removeOverlay(&ui);
+  engine.removeSystem(&ui);
+  engine.removeSystem(render.get());
+}
