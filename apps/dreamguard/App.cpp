@@ -105,6 +105,7 @@ int runApp(const Options& o) {
 
   // Headless frames are a fixed 1/60 s; windowed frames are real time, paced to the target rate.
   long frames = 0;
+  Clock::duration work{};
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested()) {
     if (o.frames && frames >= *o.frames) break;
@@ -117,7 +118,9 @@ int runApp(const Options& o) {
       last = now;
     }
     if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
+    auto workStart = Clock::now();
     engine.tick(dt);
+    work += Clock::now() - workStart;
     ++frames;
     if (platform->windowed()) {
       auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
@@ -137,6 +140,7 @@ int runApp(const Options& o) {
   RunSummary summary;
   summary.scene = engine.scenes().activeScene();
   summary.frames = frames;
+  if (frames) summary.frameWorkMs = std::chrono::duration<double, std::milli>(work).count() / static_cast<double>(frames);
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();
   platform.reset();

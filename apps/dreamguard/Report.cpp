@@ -25,6 +25,7 @@ std::string reportJson(const RunSummary& s) {
   j["frames"] = s.frames;
   j["simulated_seconds"] = s.simulatedSeconds;
   j["wall_seconds"] = s.wallSeconds;
+  j["frame_work_ms"] = s.frameWorkMs;
   j["nights"] = nlohmann::ordered_json::array();
   for (auto& [name, entries] : eng::RunReport::lists()) {
     auto list = nlohmann::ordered_json::array();

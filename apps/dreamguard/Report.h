@@ -8,6 +8,7 @@ struct RunSummary {
   long frames = 0;
   double simulatedSeconds = 0;
   double wallSeconds = 0;
+  double frameWorkMs = 0;  // mean time a frame took, without the wait for the next one
 };
 
 // One JSON object: the summary plus every list the game recorded (always with "nights").
