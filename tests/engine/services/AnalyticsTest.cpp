@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 

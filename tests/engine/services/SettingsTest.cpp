@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/services/Settings.h"
 

@@ -9,7 +9,7 @@
 class TempDir {
  public:
   TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "dreamguard-services-test-XXXXXX").string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "dreamguard-test-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
   }
