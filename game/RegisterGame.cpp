@@ -1,9 +1,21 @@
 #include "game/RegisterGame.h"
 
+#include "game/level/RegisterLevel.h"
+#include "game/level/flow/RegisterSceneFlow.h"
+#include "game/monsters/RegisterMonsters.h"
 #include "game/state/RegisterState.h"
+#include "game/toys/RegisterToys.h"
 #include "game/ui/RegisterUiTexts.h"
+#include "game/ui/audio/RegisterAudioLibraries.h"
 
+// Referenced types first: a reference field names its target type in load errors only if
+// that type is already known.
 void registerGameTypes() {
   registerStateTypes();
   registerUiTextTypes();
+  registerAudioLibraryTypes();
+  registerLevelTypes();
+  registerSceneFlowTypes();
+  registerMonsterTypes();
+  registerToyTypes();
 }

@@ -88,6 +88,15 @@ template <class P> P resolveRef(GameObject* o) {
   else return o->template getComponent<std::remove_pointer_t<P>>();
 }
 
+// Built by appends: g++ 12 warns falsely (-Wrestrict) on "[" + std::to_string(i) + ... in Release.
+inline std::string indexed(size_t i, const std::string& what) {
+  std::string out = "[";
+  out += std::to_string(i);
+  out += "]: ";
+  out += what;
+  return out;
+}
+
 template <class A> std::string loadAsset(std::shared_ptr<const A>& out, const std::string& name) {
   if (name.empty()) {
     out.reset();
@@ -141,7 +150,7 @@ class TypeBuilder {
         out.assign(names.size(), nullptr);
         for (size_t i = 0; i < names.size(); ++i)
           if (auto err = detail::loadAsset<A>(out[i], names[i]); !err.empty())
-            return "[" + std::to_string(i) + "]: " + err;
+            return detail::indexed(i, err);
         return std::string();
       };
     } else if constexpr (detail::kRefPointer<M>) {
@@ -163,8 +172,7 @@ class TypeBuilder {
         out.clear();
         for (size_t i = 0; i < objs.size(); ++i) {
           P r = detail::resolveRef<P>(objs[i]);
-          if (objs[i] && !r)
-            return "[" + std::to_string(i) + "]: object \"" + objs[i]->name() + "\" has no " + detail;
+          if (objs[i] && !r) return detail::indexed(i, "object \"" + objs[i]->name() + "\" has no " + detail);
           out.push_back(r);
         }
         return std::string();

@@ -1,0 +1,54 @@
+#include "game/level/flow/scr_pause.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/level/flow/FlowHelpers.h"
+#include "game/level/scr_sceneManager.h"
+
+namespace {
+constexpr int kButtonClip = 6;
+constexpr size_t kResume = 2;
+}  // namespace
+
+void scr_pause::describe(eng::TypeBuilder<scr_pause>& b) { b.op("TogglePause", &scr_pause::TogglePause); }
+
+void scr_pause::onCreate() {
+  for (size_t i = 0; i < menu_.size(); ++i) menu_[i] = flow::findNamed(gameObject(), kMenuNames[i]);
+  showMenu(false);
+}
+
+void scr_pause::showMenu(bool show) {
+  for (auto* o : menu_) flow::setActive(o, show);
+}
+
+bool scr_pause::menuShown() const { return menu_[kResume] && menu_[kResume]->activeSelf(); }
+
+void scr_pause::TogglePause() {
+  flow::playGeneralClip(gameObject().engine(), kButtonClip);
+  if (eng::Time::scale() == 0 || menuShown()) {
+    eng::Audio::setMasterVolume(1);
+    showMenu(false);
+    if (!scr_sceneManager::won && !scr_sceneManager::lost) scr_sceneManager::interactionOn = true;
+    eng::Time::setScale(1);
+  } else {
+    eng::Audio::setMasterVolume(0);
+    showMenu(true);
+    scr_sceneManager::interactionOn = false;
+    eng::Time::setScale(0);
+  }
+}
+
+void scr_pause::onFrame() {
+  if (eng::Input::backPressed()) TogglePause();
+}
+
+void scr_pause::onAppPause(bool paused) {
+  if (!paused) return;
+  if (!scr_sceneManager::GameStart || scr_sceneManager::won || scr_sceneManager::lost) return;
+  showMenu(true);
+  scr_sceneManager::interactionOn = false;
+  eng::Time::setScale(0);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+template <class T> class TypeBuilder;
+}  // namespace eng
+
+// The level's pause menu, on the level's "Canvas". Its five objects ("Restart", "Quit",
+// "Resume", "Game Paused", "pauseBg") are found by name at creation and hidden. Escape or the
+// system back button toggles it like the pause button; the app leaving the screen during a
+// running night pauses it without touching the volume.
+class scr_pause : public eng::Component {
+ public:
+  static void describe(eng::TypeBuilder<scr_pause>& b);
+
+  static constexpr std::array<const char*, 5> kMenuNames = {"Restart", "Quit", "Resume",
+                                                            "Game Paused", "pauseBg"};
+
+  void TogglePause();
+  bool menuShown() const;
+
+  void onCreate() override;
+  void onFrame() override;
+  void onAppPause(bool paused) override;
+
+ private:
+  void showMenu(bool show);
+  std::array<eng::GameObject*, 5> menu_{};
+};

@@ -1,0 +1,49 @@
+#include "game/monsters/scr_bubbleMove.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/level/scr_sceneManager.h"
+#include "game/monsters/MonsterContract.h"
+
+void scr_bubbleMove::describe(eng::TypeBuilder<scr_bubbleMove>& b) {
+  b.field("sleepingBaby", &scr_bubbleMove::sleepingBaby)
+      .field("speedval", &scr_bubbleMove::speedval)
+      .field("orientor", &scr_bubbleMove::orientor)
+      .field("children", &scr_bubbleMove::children);
+}
+
+void scr_bubbleMove::onCreate() { sleepingBaby = gameObject().engine().findWithTag(monsters::kTagSleepingBaby); }
+
+void scr_bubbleMove::onStart() { sleepingBaby = gameObject().engine().findWithTag(monsters::kTagSleepingBaby); }
+
+void scr_bubbleMove::onEnable() {
+  for (eng::GameObject* c : children)
+    if (c) c->setActive(true);
+}
+
+void scr_bubbleMove::onFrame() {
+  if (sleepingBaby) {
+    const eng::Vec2 d = sleepingBaby->transform().position().xy() - transform().position().xy();
+    if (d.lengthSquared() > 0) {
+      // The step is along the mover's own axes.
+      const eng::Vec2 local = d.normalized() * (speedval * eng::Time::delta() * scr_sceneManager::slowmoSettings);
+      const float r = transform().rotation() * eng::kDegToRad;
+      const eng::Vec2 world{local.x * std::cos(r) - local.y * std::sin(r), local.x * std::sin(r) + local.y * std::cos(r)};
+      eng::Vec3 p = transform().position();
+      transform().setPosition({p.x + world.x, p.y + world.y, p.z});
+    }
+    const float a = std::acos(eng::clampf(d.normalized().x, -1, 1)) * eng::kRadToDeg;
+    const float x = transform().position().x;
+    if (orientor) {
+      if (x > 0) orientor->transform().setLocalRotation(a + 180);
+      else if (x < 0) orientor->transform().setLocalRotation(-a);
+    }
+  }
+  for (eng::GameObject* c : children)
+    if (c && c->activeSelf()) return;
+  gameObject().setActive(false);
+}

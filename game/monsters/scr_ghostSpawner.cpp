@@ -1,0 +1,45 @@
+#include "game/monsters/scr_ghostSpawner.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/level/scr_levelStats.h"
+#include "game/monsters/MonsterContract.h"
+#include "game/monsters/scr_objectPooler.h"
+
+void scr_ghostSpawner::describe(eng::TypeBuilder<scr_ghostSpawner>& b) {
+  b.field("multipleGhost", &scr_ghostSpawner::multipleGhost)
+      .field("oneTimeSpawn", &scr_ghostSpawner::oneTimeSpawn)
+      .field("ghostType", &scr_ghostSpawner::ghostType)
+      .field("ghostType2", &scr_ghostSpawner::ghostType2)
+      .field("spawnInterval", &scr_ghostSpawner::spawnInterval)
+      .field("iRandom", &scr_ghostSpawner::iRandom)
+      .field("xRange", &scr_ghostSpawner::xRange)
+      .field("yRange", &scr_ghostSpawner::yRange)
+      .field("offsetTime", &scr_ghostSpawner::offsetTime)
+      .field("ghostSpawned", &scr_ghostSpawner::ghostSpawned)
+      .field("carryingPowerUp", &scr_ghostSpawner::carryingPowerUp);
+}
+
+// Each switching-on delays the next spawn by offsetTime more: the timer is never reset here.
+void scr_ghostSpawner::onEnable() { t -= offsetTime; }
+
+void scr_ghostSpawner::onStart() {
+  if (eng::GameObject* gc = gameObject().engine().findWithTag(monsters::kTagGameController))
+    scriptStats = gc->getComponent<scr_levelStats>();
+}
+
+void scr_ghostSpawner::onFrame() {
+  t += eng::Time::delta();
+  spawnObjName = (multipleGhost && eng::Random::range(0, 10) < 5) ? ghostType2 : ghostType;
+  if (t <= spawnInterval) return;
+  t = eng::Random::range(-iRandom, iRandom);
+  const eng::Vec3 here = transform().position();
+  const float x = eng::Random::range(here.x - xRange, here.x + xRange);
+  const float y = eng::Random::range(here.y - yRange, here.y + yRange);
+  if (!scr_objectPooler::Spawn(spawnObjName, {x, y, 0}, transform().rotation())) return;
+  ghostSpawned += 1;
+  if (oneTimeSpawn) gameObject().setActive(false);
+}

@@ -1,0 +1,218 @@
+#include "game/monsters/scr_ghost_main.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/scr_levelStats.h"
+#include "game/level/scr_sceneManager.h"
+#include "game/monsters/MonsterContract.h"
+#include "game/monsters/scr_ghost_linearForce.h"
+
+namespace {
+constexpr float kFlashSeconds = 0.15f;
+constexpr float kEntrySeconds = 0.1f;
+}  // namespace
+
+void scr_ghost_main::describe(eng::TypeBuilder<scr_ghost_main>& b) {
+  b.field("bossLevel", &scr_ghost_main::bossLevel)
+      .field("health", &scr_ghost_main::health)
+      .field("maxSize", &scr_ghost_main::maxSize)
+      .field("minSize", &scr_ghost_main::minSize)
+      .field("tempHealth", &scr_ghost_main::tempHealth)
+      .field("pointsValue", &scr_ghost_main::pointsValue)
+      .field("deadBodyName", &scr_ghost_main::deadBodyName)
+      .field("ghost", &scr_ghost_main::ghost)
+      .field("ghostHit", &scr_ghost_main::ghostHit)
+      .field("ghostBlink", &scr_ghost_main::ghostBlink)
+      .field("ghostEntry", &scr_ghost_main::ghostEntry)
+      .field("currentScale", &scr_ghost_main::currentScale)
+      .field("flipScale", &scr_ghost_main::flipScale)
+      .field("t", &scr_ghost_main::t)
+      .field("blinkTime", &scr_ghost_main::blinkTime)
+      .field("t2", &scr_ghost_main::t2)
+      .field("t3", &scr_ghost_main::t3)
+      .field("dancingGhost", &scr_ghost_main::dancingGhost)
+      .field("freeze", &scr_ghost_main::freeze)
+      .field("kidGhost", &scr_ghost_main::kidGhost)
+      .field("soundClip", &scr_ghost_main::soundClip)
+      .op("HitByRay", &scr_ghost_main::HitByRay)
+      .op("HitByBullet", &scr_ghost_main::HitByBullet)
+      .op("Vanish", &scr_ghost_main::Vanish);
+}
+
+void scr_ghost_main::show(const std::shared_ptr<const eng::Sprite>& s) {
+  if (sr) sr->sprite = s;
+}
+
+bool scr_ghost_main::shows(const std::shared_ptr<const eng::Sprite>& s) const {
+  return sr && sr->sprite == s;
+}
+
+void scr_ghost_main::onCreate() {
+  sr = gameObject().getComponent<eng::SpriteRenderer>();
+  if (!kidGhost) scrDancingForce = gameObject().getComponent<scr_ghost_linearForce>();
+}
+
+void scr_ghost_main::setUpMovement() {
+  if (kidGhost || !scrDancingForce) return;
+  if (dancingGhost) {
+    scrDancingForce->swaySpeed = eng::Random::range(2.5f, 2.85f);
+    scrDancingForce->forceMagnitude = eng::Random::range(0.012f, 0.0155f);
+    scrDancingForce->speed = eng::Random::range(55.f, 75.f);
+  } else {
+    scrDancingForce->swaySpeed = 0;
+    scrDancingForce->forceMagnitude = 0;
+    scrDancingForce->speed = eng::Random::range(45.f, 60.f);
+  }
+}
+
+void scr_ghost_main::onEnable() {
+  if (sr) sr->sortingOrder = eng::Random::range(2, 25);
+  gameover = false;
+  insideBonusZone = false;
+  tempHealth = health;
+  currentScale = maxSize;
+
+  // Facing is fixed for the whole life: mirrored when it starts right of the child.
+  playerObj = gameObject().engine().findWithTag(monsters::kTagSleepingBaby);
+  flipScale = (playerObj && transform().position().x > playerObj->transform().position().x) ? -1.f : 1.f;
+  transform().setLocalScale({maxSize * flipScale, maxSize, maxSize});
+
+  blinkTime = eng::Random::range(0.7f, 1.5f);
+  setUpMovement();
+  show(ghostEntry);
+  t2 = -kEntrySeconds;
+}
+
+void scr_ghost_main::onStart() {
+  audSrc = gameObject().getComponent<eng::AudioSource>();
+  if (sr) sr->sortingOrder = freeze ? 25 : eng::Random::range(3, 25);
+  if (eng::GameObject* gc = gameObject().engine().findWithTag(monsters::kTagGameController)) {
+    levelStats = gc->getComponent<scr_levelStats>();
+    scrSceneManager = gc->getComponent<scr_sceneManager>();
+  }
+  setUpMovement();
+  show(ghostEntry);
+  t2 = -kEntrySeconds;
+  if (bossLevel) findBoss();
+}
+
+void scr_ghost_main::findBoss() {
+  bossHead = gameObject().engine().findWithTag(monsters::kTagBossWeakPoint);
+  scrBossHealth = nullptr;
+  bossFreeze_ = nullptr;
+  if (!bossHead) return;
+  // The boss is read through its registered field, so floaters need not know its class.
+  for (auto& c : bossHead->components()) {
+    const eng::ComponentType* type = c->type();
+    if (!type || type->name != "scr_BigBoss_main") continue;
+    const eng::FieldDesc* f = type->field("freezNow");
+    if (!f || f->kind != eng::FieldKind::Bool || !f->address) continue;
+    scrBossHealth = c.get();
+    bossFreeze_ = static_cast<const bool*>(f->address(*c));
+    return;
+  }
+}
+
+void scr_ghost_main::watchBoss() {
+  if (!scrBossHealth) {
+    findBoss();
+    return;
+  }
+  // Every floater dies, with points, while the boss loses a stage.
+  if (bossFreeze_ && *bossFreeze_) tempHealth = 0;
+}
+
+void scr_ghost_main::onFrame() {
+  const float dt = eng::Time::delta();
+  if (bossLevel) watchBoss();
+
+  if (t2 < 0) show(ghostEntry);
+  else if (shows(ghostEntry)) show(ghost);
+
+  t2 += dt;
+  if (t2 > blinkTime && !gotHit) {
+    t3 += dt;
+    show(ghostBlink);
+    if (t3 > kFlashSeconds) {
+      t2 = 0;
+      t3 = 0;
+      show(ghost);
+    }
+  }
+
+  // Kill sequence. Death is decided here, never inside a hit.
+  if (monsters::runOver()) {
+    tempHealth = 0;
+    gameover = true;
+  }
+  if (gameover || tempHealth <= 0) {
+    Vanish();
+    if (!gameover && scrSceneManager) scrSceneManager->kills += 1;
+    gameObject().setActive(false);
+    return;
+  }
+
+  if (gotHit) {
+    if (audSrc && !audSrc->isPlaying() && !soundClip.empty()) {
+      audSrc->setLoop(false);
+      audSrc->setPitch(eng::Random::range(1.f, 1.5f));
+      audSrc->setVolume(eng::Random::range(0.75f, 1.f));
+      audSrc->setClip(soundClip[static_cast<size_t>(eng::Random::range(0, static_cast<int>(soundClip.size())))]);
+      audSrc->play();
+    }
+    t += dt;
+    show(ghostHit);
+    if (t > kFlashSeconds) {
+      gotHit = false;
+      t = 0;
+      show(ghost);
+    }
+  }
+}
+
+void scr_ghost_main::hit(float hitVal) {
+  tempHealth -= hitVal;
+  gotHit = true;
+  float k = health != 0 ? eng::clampf(tempHealth / health, 0.f, 1.f) : 0.f;
+  currentScale = eng::lerpf(minSize, maxSize, k);
+  transform().setLocalScale({currentScale * flipScale, currentScale, currentScale});
+}
+
+void scr_ghost_main::HitByRay(float hitVal) { hit(hitVal); }
+void scr_ghost_main::HitByBullet(float hitVal) { hit(hitVal); }
+
+void scr_ghost_main::Vanish() {
+  const eng::Vec3 pos = transform().position();
+  const float rot = transform().rotation();
+  if (!monsters::scoreKill(levelStats, insideBonusZone, pointsValue, pos, rot, &textMeshPt)) return;
+  if (!monsters::spawnRemains(deadBodyName, pos, rot, transform().localScale())) return;
+  if (freeze) monsters::spawnRemains(monsters::kTagGhostShield, pos, rot, transform().localScale());
+}
+
+void scr_ghost_main::touched(eng::Collider& other) {
+  const std::string& tag = other.gameObject().tag();
+  if (tag == monsters::kTagSleepingBaby || tag == monsters::kTagUnderBed) {
+    // The child takes the harm herself, from the "ghost" tag; the floater just leaves.
+    if (levelStats) levelStats->pointsMultiplier = 1;
+    gameObject().setActive(false);
+  } else if (tag == monsters::kTagBoundingBox) {
+    gameObject().setActive(false);
+  }
+}
+
+void scr_ghost_main::onTriggerEnter(eng::Collider& other) {
+  if (!isActiveAndEnabled()) return;
+  touched(other);
+}
+
+void scr_ghost_main::onTriggerStay(eng::Collider& other) {
+  if (!isActiveAndEnabled()) return;
+  if (other.gameObject().tag() == monsters::kTagBonusZone) insideBonusZone = true;
+  touched(other);
+}

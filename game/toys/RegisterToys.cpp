@@ -1,0 +1,27 @@
+#include "game/toys/RegisterToys.h"
+
+#include "engine/core/ComponentType.h"
+#include "game/toys/scr_3dObject.h"
+#include "game/toys/scr_bulletHit.h"
+#include "game/toys/scr_bulletMark.h"
+#include "game/toys/scr_gunAngleCtrl.h"
+#include "game/toys/scr_gunFire.h"
+#include "game/toys/scr_heroFlash.h"
+#include "game/toys/scr_heroManager.h"
+#include "game/toys/scr_moveBullet.h"
+#include "game/toys/scr_reloadingObj.h"
+#include "game/toys/scr_ui_gun1_bullets.h"
+
+void registerToyTypes() {
+  auto& types = eng::ComponentTypes::global();
+  types.add<scr_heroManager>("scr_heroManager");
+  types.add<scr_heroFlash>("scr_heroFlash");
+  types.add<scr_3dObject>("scr_3dObject");
+  types.add<scr_reloadingObj>("scr_reloadingObj");
+  types.add<scr_gunAngleCtrl>("scr_gunAngleCtrl");
+  types.add<scr_gunFire>("scr_gunFire");
+  types.add<scr_moveBullet>("scr_moveBullet");
+  types.add<scr_bulletHit>("scr_bulletHit");
+  types.add<scr_bulletMark>("scr_bulletMark");
+  types.add<scr_ui_gun1_bullets>("scr_ui_gun1_bullets");
+}
