@@ -513,6 +513,14 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     return events;
   }
 
+  // The body record knows the collider's rigidbody; asking the collider walks its object's
+  // components, which costs too much for every stay event of every step.
+  Rigidbody2D* rigidbodyOf(const Collider& c) const {
+    auto it = colliderIndex.find(&c);
+    if (it == colliderIndex.end() || !it->second->body) return c.attachedRigidbody();
+    return it->second->body->rb;
+  }
+
   Vec2 velocityOf(const Collider& c) const {
     auto it = colliderIndex.find(&c);
     if (it == colliderIndex.end() || !it->second->body) return {};
@@ -531,7 +539,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     if (!e.touch.trigger) {
       col.collider = &other;
       col.gameObject = &other.gameObject();
-      col.rigidbody = other.attachedRigidbody();
+      col.rigidbody = rigidbodyOf(other);
       col.ownCollider = &self;
       float sign = sideA ? -1.f : 1.f;  // stored normals point from a to b
       col.normal = e.touch.normal * sign;
@@ -539,7 +547,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       col.relativeVelocity = velocityOf(self) - velocityOf(other);
     }
     GameObject* receivers[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != receivers[0])
+    if (Rigidbody2D* rb = rigidbodyOf(self); rb && &rb->gameObject() != receivers[0])
       receivers[1] = &rb->gameObject();
     for (GameObject* obj : receivers) {
       if (!obj) continue;
