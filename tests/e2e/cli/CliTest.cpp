@@ -98,3 +98,25 @@ TEST_F(Cli, HeadlessScreenshotOfTheDemo) {
     }
   EXPECT_GT(colours.size(), 20u) << "not one flat colour";
 }
+
+// A night driven by a script to its end: start, hold fire above the bed, let the floaters through.
+TEST_F(Cli, ScriptedNightEndsAndIsBooked) {
+  std::ofstream(dir / "night.txt") << "0.5 call /Canvas/startHolder/startButton Press\n4.0 down 640 430\n";
+  Result r = run("--headless --scene test_night --seed 1 --seconds 60 --report json --input '" +
+                     (dir / "night.txt").string() + "'",
+                 dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = nlohmann::json::parse(r.out.substr(r.out.find('{')))["nights"];
+  ASSERT_EQ(nights.size(), 1u) << r.out;
+  EXPECT_EQ(nights[0]["level"], 0);
+  EXPECT_EQ(nights[0]["outcome"], "lost") << "floaters come without end in the test night";
+  EXPECT_GT(nights[0]["kills"].get<int>(), 0);
+  EXPECT_GT(nights[0]["points"].get<double>(), 0);
+
+  Result save = run("--print-save", dir);
+  auto s = nlohmann::json::parse(save.out);
+  EXPECT_EQ(s["level_0"], -1);
+  EXPECT_EQ(s["moral"], 3);
+  EXPECT_EQ(s["currentLevel"], 0);
+  EXPECT_EQ(s["kills"], nights[0]["kills"]);
+}
