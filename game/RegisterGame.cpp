@@ -3,10 +3,14 @@
 #include "game/level/RegisterLevel.h"
 #include "game/level/flow/RegisterSceneFlow.h"
 #include "game/monsters/RegisterMonsters.h"
+#include "game/powerups/RegisterPowerUps.h"
+#include "game/progress/RegisterProgress.h"
 #include "game/state/RegisterState.h"
 #include "game/toys/RegisterToys.h"
 #include "game/ui/RegisterUiTexts.h"
+#include "game/ui/anim/RegisterUiAnim.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
+#include "game/waves/RegisterWaves.h"
 
 // Referenced types first: a reference field names its target type in load errors only if
 // that type is already known.
@@ -18,4 +22,8 @@ void registerGameTypes() {
   registerSceneFlowTypes();
   registerMonsterTypes();
   registerToyTypes();
+  registerProgressTypes();
+  registerUiAnimTypes();
+  registerPowerUpTypes();
+  registerWaveTypes();
 }

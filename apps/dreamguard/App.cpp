@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/DataDir.h"
@@ -33,6 +34,22 @@ namespace {
 constexpr const char* kTitleScene = "01_home";
 constexpr double kHeadlessFrame = 1.0 / 60;
 constexpr long kHeadlessDefaultFrames = 600;  // a headless run without a limit ends by itself
+// A bot's headless run without a limit: ten simulated minutes per night it is to play.
+constexpr long kAutoplayFramesPerNight = 36000;
+constexpr long kAutoplayDefaultNights = 50;
+
+// Nights that came to an end, won or lost (a night left half-way is booked as "none").
+long nightsEnded() {
+  const auto& lists = eng::RunReport::lists();
+  auto it = lists.find("nights");
+  if (it == lists.end()) return 0;
+  long n = 0;
+  for (const auto& entry : it->second)
+    for (const auto& [key, value] : entry)
+      if (key == "outcome")
+        if (const auto* s = std::get_if<std::string>(&value); s && (*s == "won" || *s == "lost")) ++n;
+  return n;
+}
 
 std::filesystem::path contentDir() {
   if (const char* env = std::getenv("DREAMGUARD_CONTENT"); env && *env) return env;
@@ -105,12 +122,15 @@ int runApp(const Options& o) {
 
   // Headless frames are a fixed 1/60 s; windowed frames are real time, paced to the target rate.
   long frames = 0;
+  long headlessCap = kHeadlessDefaultFrames;
+  if (o.autoplay || o.nights) headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
   Clock::duration work{};
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && eng::Time::realtime() + 1e-9 >= *o.seconds) break;
-    if (!o.frames && !o.seconds && !platform->windowed() && frames >= kHeadlessDefaultFrames) break;
+    if (!o.frames && !o.seconds && !platform->windowed() && frames >= headlessCap) break;
+    if (o.nights && nightsEnded() >= *o.nights) break;
     double dt = kHeadlessFrame;
     if (platform->windowed()) {
       auto now = Clock::now();

@@ -26,6 +26,11 @@ double seconds(const std::string& flag, const std::string& text) {
   throw UsageError{flag + ": expected a positive number of seconds, got \"" + text + "\""};
 }
 
+AutoplayMode autoplayMode(const std::string& text) {
+  if (text == "idle") return AutoplayMode::Idle;
+  throw UsageError{"--autoplay: the only mode is idle, got \"" + text + "\""};
+}
+
 void windowSize(Options& o, const std::string& text) {
   auto x = text.find('x');
   if (x == std::string::npos) throw UsageError{"--window-size: expected WIDTHxHEIGHT, got \"" + text + "\""};
@@ -54,6 +59,7 @@ Options parseOptions(int argc, char** argv) {
       {"--input", [&](const std::string& v) { o.inputFile = v; }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; }},
       {"--window-size", [&](const std::string& v) { windowSize(o, v); }},
+      {"--nights", [&](const std::string& v) { o.nights = number<long>("--nights", v, 1); }},
       {"--report",
        [&](const std::string& v) {
          if (v != "json") throw UsageError{"--report: the only format is json, got \"" + v + "\""};
@@ -68,6 +74,13 @@ Options parseOptions(int argc, char** argv) {
       value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
       inlineValue = true;
+    }
+    if (arg == "--autoplay") {  // the mode word is optional
+      o.autoplay = AutoplayMode::Play;
+      if (inlineValue && value.empty()) throw UsageError{arg + ": empty value"};
+      if (inlineValue) o.autoplay = autoplayMode(value);
+      else if (i + 1 < argc && argv[i + 1][0] != '-') o.autoplay = autoplayMode(argv[++i]);
+      continue;
     }
     if (auto p = plain.find(arg); p != plain.end()) {
       if (inlineValue) throw UsageError{arg + ": takes no value"};
@@ -104,6 +117,11 @@ usage: dreamguard [flags]
   --window-size WxH    window (or off-screen) size, default 1280x720
   --print-save         print the save store as JSON and exit
   --offline            behave as if the network were unreachable
+  --autoplay [idle]    a bot plays by touches: presses the controls, aims at the monster
+                       nearest the child and fires, uses power-ups; "idle" never fires.
+                       Headless without --frames or --seconds it stops after 36000 frames
+                       (10 simulated minutes) per night asked for, 50 nights by default
+  --nights N           stop once N nights have ended (won or lost)
   --help               this text
 
 In the game: touch or click to aim the toy's gun and fire; Escape is back; F11 toggles full screen.

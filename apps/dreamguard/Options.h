@@ -4,6 +4,9 @@
 
 namespace dreamguard {
 
+// --autoplay: Play aims and fires; Idle only presses the controls between fights.
+enum class AutoplayMode { Play, Idle };
+
 struct Options {
   bool help = false;
   bool headless = false;
@@ -18,6 +21,8 @@ struct Options {
   std::optional<std::string> screenshot;
   int windowWidth = 1280, windowHeight = 720;
   bool offline = false;
+  std::optional<AutoplayMode> autoplay;
+  std::optional<long> nights;  // stop once this many nights have ended (won or lost)
 };
 
 struct UsageError {

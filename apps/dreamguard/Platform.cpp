@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "autoplay/Autoplay.h"
 #include "demo/DemoComponents.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/Audio.h"
@@ -149,6 +150,8 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   ui_ = std::make_unique<eng::UiSystem>(engine, input_.get());
   engine.addSystem(ui_.get());
   render_->addOverlay(ui_.get());
+  // After the window and the script, so the bot sees the interface the frame will route.
+  if (o.autoplay) input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay));
 
   physics_ = std::make_unique<eng::PhysicsWorld>();
   engine.addSystem(physics_.get());

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/scr_sceneManager.h"
@@ -194,7 +195,9 @@ void scr_gunFire::FireNow() {
   const eng::Vec3 origin = tr.position();
   const float rotation = tr.rotation();
   std::optional<eng::RaycastHit> hit;
-  if (eng::Physics::hasWorld()) hit = eng::Physics::raycast(origin.xy(), tr.right());
+  // The pickup catcher follows the finger, so it sits on the very target: shots pass through it.
+  auto notTheCatcher = [](const eng::Collider& c) { return !c.gameObject().compareTag("Player"); };
+  if (eng::Physics::hasWorld()) hit = eng::Physics::raycast(origin.xy(), tr.right(), notTheCatcher);
 
   scr_objectPooler::Spawn(bulletName, origin, rotation);
   if (hit && hit->gameObject) {

@@ -1,0 +1,321 @@
+#include "autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/level/flow/scr_GameLoadingManager.h"
+#include "game/level/scr_gameStartButton.h"
+#include "game/level/scr_sceneManager.h"
+#include "game/toys/scr_gunAngleCtrl.h"
+#include "game/toys/scr_gunFire.h"
+
+namespace dreamguard {
+
+namespace {
+constexpr int kAimFinger = 0;       // the gun reads the first touch
+constexpr int kSecondFinger = 1;    // presses a slot while the aiming finger stays down
+constexpr double kTapGap = 0.35;    // seconds between two presses
+constexpr double kSettle = 0.5;     // a new screen is looked at before it is touched
+constexpr double kSlotGap = 3.0;    // seconds between two power-ups
+constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
+constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
+constexpr size_t kCrowd = 4;
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The active, enabled button on `o` or on its child named `name`.
+eng::Button* buttonOn(eng::GameObject* o, const char* name = nullptr) {
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  if (name) {
+    eng::Transform* t = o->transform().find(name);
+    if (!t) return nullptr;
+    o = &t->gameObject();
+    if (!o->activeInHierarchy()) return nullptr;
+  }
+  auto* b = o->getComponent<eng::Button>();
+  return b && b->enabled() && b->interactable ? b : nullptr;
+}
+
+// The first usable button under a panel (a dialog with one control).
+eng::Button* anyButtonUnder(eng::GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  std::vector<eng::Button*> all;
+  o->getComponentsInChildren(all);
+  for (auto* b : all)
+    if (b->enabled() && b->interactable) return b;
+  return nullptr;
+}
+
+bool labelled(eng::GameObject& o, const std::string& word) {
+  if (lower(o.name()) == word) return true;
+  std::vector<eng::Text*> texts;
+  o.getComponentsInChildren(texts);
+  for (auto* t : texts)
+    if (lower(t->text) == word) return true;
+  return false;
+}
+
+// A component's declared field, read by name: the game's power-up slot is known only by its
+// registered type, so its state is read the way the scene loader writes it.
+template <class T>
+const T* fieldOf(const eng::Component& c, std::string_view name, eng::FieldKind kind) {
+  const eng::ComponentType* type = c.type();
+  const eng::FieldDesc* f = type ? type->field(name) : nullptr;
+  if (!f || f->kind != kind || !f->address) return nullptr;
+  return static_cast<const T*>(f->address(const_cast<eng::Component&>(c)));
+}
+
+bool onScreen(eng::Vec2 px) {
+  eng::Camera* cam = eng::Camera::main();
+  return cam && cam->viewport().contains(px);
+}
+
+eng::Vec2 rotate(float degrees) {
+  const float r = degrees * 3.14159265f / 180.f;
+  return {std::cos(r), std::sin(r)};
+}
+}  // namespace
+
+Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode)
+    : engine_(engine), ui_(ui), mode_(mode) {}
+
+bool Autoplay::overInterface(eng::Vec2 px) { return ui_.raycast(px) != nullptr; }
+
+bool Autoplay::reachable(const eng::Button& b, eng::Vec2& centre) {
+  auto* rect = b.gameObject().getComponent<eng::UiRect>();
+  if (!rect) return false;
+  const eng::Rect r = rect->screenRect();
+  if (r.w < 2 || r.h < 2) return false;
+  centre = r.center();
+  eng::GameObject* hit = ui_.raycast(centre);
+  // Something drawn over it (a cover, another dialog) would take the touch.
+  return hit && (hit == &b.gameObject() || hit->transform().isChildOf(b.gameObject().transform())) &&
+         hit->getComponentInParent<eng::Button>() == &b;
+}
+
+void Autoplay::tapAt(eng::InputSystem& in, eng::Vec2 px) {
+  const int id = holding_ ? kSecondFinger : kAimFinger;
+  in.push(eng::RawEvent::down(id, px));
+  in.push(eng::RawEvent::up(id, px));  // the input system holds it to the next frame
+  nextTapAt_ = eng::Time::realtime() + kTapGap;
+}
+
+bool Autoplay::tap(eng::InputSystem& in, eng::Button& b) {
+  if (eng::Time::realtime() < nextTapAt_) return false;
+  eng::Vec2 centre;
+  if (!reachable(b, centre)) return false;
+  tapAt(in, centre);
+  return true;
+}
+
+void Autoplay::release(eng::InputSystem& in) {
+  if (!holding_) return;
+  in.push(eng::RawEvent::up(kAimFinger, fingerAt_));
+  holding_ = false;
+}
+
+std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
+  anywhere = false;
+  std::vector<eng::Button*> out;
+  auto add = [&](eng::Button* b) {
+    if (b) out.push_back(b);
+  };
+  add(anyButtonUnder(engine_.findWithTag("ui_unlockables")));
+  add(buttonOn(engine_.findWithTag("ui_gameOver"), "startOver"));
+  add(buttonOn(engine_.findWithTag("ui_gameWon"), "next"));
+  add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));
+  add(buttonOn(engine_.find("Resume")));
+  if (mode_ == AutoplayMode::Play && engine_.find("tutor_powerUp")) add(slotToFire(true));
+  if (auto* start = engine_.findObjectOfType<scr_gameStartButton>(); start && !scr_sceneManager::GameStart)
+    add(buttonOn(&start->gameObject()));
+  // A prompt is closed only when it stands in the way of the controls above.
+  if (!out.empty()) add(buttonOn(engine_.findWithTag("rateGameMessageBox"), "close"));
+  if (auto* loader = engine_.findObjectOfType<scr_GameLoadingManager>()) {
+    const auto& load = loader->load();
+    anywhere = load && !load->allowActivation && !load->failed() && load->progress() >= 0.9f;
+    return out;
+  }
+  if (!out.empty() || engine_.findObjectOfType<scr_sceneManager>()) return out;
+  for (auto* root : engine_.roots()) {
+    std::vector<eng::Button*> all;
+    root->getComponentsInChildren(all);
+    for (auto* b : all)
+      if (b->enabled() && b->interactable && labelled(b->gameObject(), "play")) out.push_back(b);
+  }
+  return out;
+}
+
+// A filled slot of the bottom bar not fired yet in this night. The slots are the game's
+// power-up buttons; without them (a scene that has none yet) there is nothing to fire.
+eng::Button* Autoplay::slotToFire(bool tutorial) {
+  if (!tutorial && eng::Time::realtime() < nextSlotAt_) return nullptr;
+  for (auto* root : engine_.roots()) {
+    std::vector<eng::Button*> all;
+    root->getComponentsInChildren(all);
+    for (auto* b : all) {
+      if (!b->enabled() || !b->interactable || slotsUsed_.count(&b->gameObject())) continue;
+      const eng::Component* slot = nullptr;
+      for (auto& c : b->gameObject().components())
+        if (c->typeName() == "scr_bottom_powerUpSlot") slot = c.get();
+      if (!slot) continue;
+      const int* code = fieldOf<int>(*slot, "powerUpIHave", eng::FieldKind::Int);
+      const bool* used = fieldOf<bool>(*slot, "activated", eng::FieldKind::Bool);
+      if ((code && *code == 0 && !tutorial) || (used && *used)) continue;
+      return b;
+    }
+  }
+  return nullptr;
+}
+
+Autoplay::Aim Autoplay::aim() const {
+  Aim a;
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) return a;
+  eng::Vec2 child{0, -4};
+  if (auto* baby = engine_.findWithTag("sleepingBaby")) child = baby->transform().position().xy();
+
+  // The monster nearest the child; a pickup when no monster is close.
+  const eng::GameObject* target = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (auto* g : engine_.findAllWithTag("ghost")) {
+    const eng::Vec2 p = g->transform().position().xy();
+    const float d = eng::Vec2::distance(p, child);
+    if (d < best && onScreen(cam->worldToScreen(p))) best = d, target = g;
+  }
+  if (best > kDanger)
+    for (auto* p : engine_.findAllWithTag("powerup"))
+      if (onScreen(cam->worldToScreen(p->transform().position().xy()))) {
+        target = p;
+        break;
+      }
+  if (!target) return a;
+  const eng::Vec2 goal = target->transform().position().xy();
+
+  // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
+  // through the gun, not through the arm's pivot, meets the target.
+  auto* arm = engine_.findObjectOfType<scr_gunAngleCtrl>();
+  auto* gun = engine_.findObjectOfType<scr_gunFire>();
+  eng::Vec2 aimPoint = goal;
+  eng::Vec2 pivot = child;
+  if (arm) {
+    pivot = arm->transform().position().xy();
+    const eng::Vec2 toGoal = goal - pivot;
+    const float dist = toGoal.length();
+    float offset = 0;
+    if (gun) {
+      const eng::Vec2 u = gun->transform().right();
+      const eng::Vec2 n{-u.y, u.x};
+      const eng::Vec2 g = gun->transform().position().xy() - pivot;
+      offset = g.x * n.x + g.y * n.y;
+    }
+    if (dist > std::abs(offset) + 1e-3f) {
+      const float heading = std::atan2(toGoal.y, toGoal.x) * 180.f / 3.14159265f -
+                            std::asin(offset / dist) * 180.f / 3.14159265f;
+      aimPoint = pivot + rotate(heading) * dist;
+    }
+    if (arm->fingerAdjusted) aimPoint.y -= scr_gunAngleCtrl::kFingerOffset;  // the aim sits above the finger
+  }
+  a.armPx = cam->worldToScreen(pivot);
+  a.screen = cam->worldToScreen(aimPoint);
+  // Off the screen (a target at the edge, the finger offset): any point on the same line aims alike.
+  for (float k = 0.9f; !onScreen(a.screen) && k > 0.05f; k -= 0.1f) a.screen = a.armPx + (cam->worldToScreen(aimPoint) - a.armPx) * k;
+  a.found = onScreen(a.screen);
+  return a;
+}
+
+void Autoplay::fight(eng::InputSystem& in) {
+  const Aim a = aim();
+  if (!a.found) {
+    release(in);  // no target: keep the clip
+    return;
+  }
+  if (!holding_) {
+    // A touch that begins on the interface never fires: start it off the bar and the buttons,
+    // somewhere on the line from the arm through the aim point.
+    eng::Vec2 start = a.screen;
+    for (float k : {0.75f, 0.5f, 1.25f, 1.5f, 0.3f, 2.f}) {
+      if (onScreen(start) && !overInterface(start)) break;
+      start = a.armPx + (a.screen - a.armPx) * k;
+    }
+    if (!onScreen(start) || overInterface(start)) return;
+    in.push(eng::RawEvent::down(kAimFinger, start));
+    holding_ = true;
+    fingerAt_ = start;
+  }
+  if (a.screen != fingerAt_) {
+    in.push(eng::RawEvent::move(kAimFinger, a.screen));
+    fingerAt_ = a.screen;
+  }
+
+  // A power-up when monsters crowd in or one is about to reach the child.
+  if (eng::Time::realtime() < nextTapAt_ || eng::Time::realtime() < nextSlotAt_) return;
+  eng::Vec2 child{0, -4};
+  if (auto* baby = engine_.findWithTag("sleepingBaby")) child = baby->transform().position().xy();
+  size_t near = 0, shown = 0;
+  for (auto* g : engine_.findAllWithTag("ghost")) {
+    const eng::Vec2 p = g->transform().position().xy();
+    if (eng::Camera::main() && onScreen(eng::Camera::main()->worldToScreen(p))) ++shown;
+    if (eng::Vec2::distance(p, child) < kCrowded) ++near;
+  }
+  if (near == 0 && shown < kCrowd) return;
+  eng::Button* slot = slotToFire(false);
+  if (!slot) return;
+  ui_.layout();
+  if (tap(in, *slot)) {
+    slotsUsed_.insert(&slot->gameObject());
+    nextSlotAt_ = eng::Time::realtime() + kSlotGap;
+  }
+}
+
+void Autoplay::poll(eng::InputSystem& in) {
+  const double now = eng::Time::realtime();
+  if (engine_.scenes().activeScene() != scene_) {
+    scene_ = engine_.scenes().activeScene();
+    release(in);
+    slotsUsed_.clear();
+    nextTapAt_ = std::max(nextTapAt_, now + kSettle);
+  }
+  bool anywhere = false;
+  if (auto wanted = controls(anywhere); !wanted.empty()) {
+    release(in);
+    if (now < nextTapAt_) return;
+    ui_.layout();  // a panel shown in the last frame has its rectangle only after a layout
+    for (eng::Button* b : wanted)
+      if (tap(in, *b)) {
+        if (engine_.find("tutor_powerUp")) slotsUsed_.insert(&b->gameObject());
+        break;
+      }
+    return;
+  }
+  if (anywhere) {
+    release(in);
+    if (now >= nextTapAt_)
+      if (eng::Camera* cam = eng::Camera::main()) tapAt(in, cam->viewport().center());
+    return;
+  }
+  const bool running = scr_sceneManager::interactionOn && !scr_sceneManager::won && !scr_sceneManager::lost &&
+                       engine_.findObjectOfType<scr_sceneManager>();
+  if (mode_ == AutoplayMode::Play && running)
+    fight(in);
+  else
+    release(in);
+}
+
+}  // namespace dreamguard

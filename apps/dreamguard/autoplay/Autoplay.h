@@ -1,0 +1,67 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "engine/core/Math.h"
+#include "engine/input/RawEvent.h"
+
+namespace eng {
+class Button;
+class Engine;
+class GameObject;
+class UiSystem;
+}  // namespace eng
+
+namespace dreamguard {
+
+// A player made of touches (--autoplay). It reads the world to decide where to touch — which
+// panel is up, where buttons are, where the monsters are — but acts only through pointer events
+// pushed into the input system, so every control, the aim and the gun see what a finger gives.
+//
+// Each frame, the first that applies: a reward dialog is accepted; the game-over panel starts
+// over; the won panel goes to the next night; the lost panel tries again; a pause menu resumes;
+// the power-up tutorial's slot is pressed; the start button is pressed; the loading screen is
+// touched once it waits for it; a title or home screen's play control is pressed. Otherwise, in
+// a running night, one finger aims at the monster nearest the child (or at a pickup while nothing
+// is close) and stays down to keep firing, and a filled power-up slot is pressed when monsters
+// crowd in. The idle mode does everything but aim, fire and use power-ups.
+class Autoplay : public eng::InputSource {
+ public:
+  Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode);
+  void poll(eng::InputSystem& into) override;
+
+ private:
+  struct Aim {
+    eng::Vec2 screen;  // where the finger goes
+    eng::Vec2 armPx;   // the toy's arm on screen, to slide a first touch along the aim
+    bool found = false;
+  };
+
+  // The controls to press now, most wanted first (`anywhere` set: a touch anywhere on the
+  // screen will do).
+  std::vector<eng::Button*> controls(bool& anywhere);
+  eng::Button* slotToFire(bool tutorial);
+  void fight(eng::InputSystem& in);
+  Aim aim() const;
+  // Presses a control as a finger does: down and up over its middle, if nothing covers it (as of
+  // the interface's last layout).
+  bool tap(eng::InputSystem& in, eng::Button& b);
+  void tapAt(eng::InputSystem& in, eng::Vec2 px);
+  bool reachable(const eng::Button& b, eng::Vec2& centre);
+  void release(eng::InputSystem& in);
+  bool overInterface(eng::Vec2 px);
+
+  eng::Engine& engine_;
+  eng::UiSystem& ui_;
+  AutoplayMode mode_;
+  std::string scene_;
+  double nextTapAt_ = 0;      // real seconds: taps are spaced as a person's are
+  double nextSlotAt_ = 0;
+  bool holding_ = false;      // the firing finger (pointer 0) is down
+  eng::Vec2 fingerAt_;
+  std::set<const eng::GameObject*> slotsUsed_;  // this scene's slots already pressed
+};
+
+}  // namespace dreamguard

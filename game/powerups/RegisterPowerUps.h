@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the power-up slot, selection, effect and pickup components to the global table.
+void registerPowerUpTypes();

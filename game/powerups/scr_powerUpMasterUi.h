@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+template <class T> class TypeBuilder;
+}  // namespace eng
+
+class scr_powerUpSelector;
+
+// On the object named "PowerUpMaster": shows the bottom bar that fits the open slots (one, two
+// or three buttons, none before the slots are in use) and runs the power-up tutorial.
+class scr_powerUpMasterUi : public eng::Component {
+ public:
+  static void describe(eng::TypeBuilder<scr_powerUpMasterUi>& b);
+
+  eng::GameObject* firstSlot = nullptr;
+  eng::GameObject* secondSlot = nullptr;
+  eng::GameObject* thirdSlot = nullptr;
+  scr_powerUpSelector* scr1 = nullptr;
+  scr_powerUpSelector* scr2 = nullptr;
+  scr_powerUpSelector* scr3 = nullptr;
+  eng::GameObject* oneSlot = nullptr;
+  eng::GameObject* twoSlot = nullptr;
+  eng::GameObject* threeSlot = nullptr;
+  eng::GameObject* tutorObj = nullptr;  // the object named "tutor_powerUp", when present
+
+  // Called by the tutorial night's wave script once its first monsters are out.
+  void ShowTutorNow();
+
+  void onStart() override;
+  void onFrame() override;
+};

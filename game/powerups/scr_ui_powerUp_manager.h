@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+template <class T> class TypeBuilder;
+}  // namespace eng
+
+// The home screen's slot shop: one button buys the second slot, then the third, for
+// `costOfSlot` z-coins each.
+class scr_ui_powerUp_manager : public eng::Component {
+ public:
+  static void describe(eng::TypeBuilder<scr_ui_powerUp_manager>& b);
+
+  eng::GameObject* unlock2 = nullptr;
+  eng::GameObject* unlock3 = nullptr;
+  eng::GameObject* button2 = nullptr;
+  eng::GameObject* button3 = nullptr;
+  eng::GameObject* unlock2TextEnough = nullptr;
+  eng::GameObject* unlock2TextNotEnough = nullptr;
+  eng::GameObject* messsageBox = nullptr;  // gets ShowMessageBox(7) after a purchase
+  int costofslot = 25000;
+
+  static constexpr int kBoughtMessage = 7;
+
+  void BuySlot();
+
+  void onEnable() override;
+};

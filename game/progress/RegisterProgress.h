@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the component types of game/progress with eng::ComponentTypes::global(). Idempotent.
+void registerProgressTypes();

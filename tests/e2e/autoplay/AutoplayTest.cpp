@@ -1,0 +1,88 @@
+// The bot behind --autoplay, run through the executable as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+struct Result {
+  int status = -1;
+  std::string out;
+};
+
+// A headless run with a private save folder; stderr is folded into the output.
+Result run(const std::string& args, const TempDir& dir) {
+  std::string cmd = std::string("'") + DREAMGUARD_EXE + "' --save-dir '" + dir.path().string() + "' " + args + " 2>&1";
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+nlohmann::json report(const Result& r) {
+  auto at = r.out.find('{');
+  return at == std::string::npos ? nlohmann::json() : nlohmann::json::parse(r.out.substr(at));
+}
+}  // namespace
+
+// The test night sends floaters without end: a player who aims keeps the child asleep, one who
+// never fires loses within seconds.
+TEST(Autoplay, AimingBotKillsAndHoldsTheNight) {
+  TempDir dir;
+  Result r = run("--headless --scene test_night --seed 1 --seconds 30 --autoplay --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_EQ(nights.size(), 1u) << r.out;
+  EXPECT_GT(nights[0]["kills"].get<int>(), 0) << r.out;
+  EXPECT_NE(nights[0]["outcome"], "lost") << r.out;
+}
+
+// Idle presses start, then "try again" on the lost panel, and never fires; --nights ends the
+// run after that many nights, well past the 600 frames a headless run otherwise stops at.
+TEST(Autoplay, IdleRetriesWithoutKillingAndStopsAfterTheNights) {
+  TempDir dir;
+  Result r = run("--headless --scene test_night --seed 1 --autoplay idle --nights 2 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto j = report(r);
+  ASSERT_EQ(j["nights"].size(), 2u) << r.out;
+  for (auto& night : j["nights"]) {
+    EXPECT_EQ(night["outcome"], "lost") << r.out;
+    EXPECT_EQ(night["kills"], 0) << r.out;
+  }
+  EXPECT_GT(j["frames"].get<long>(), 600) << r.out;
+}
+
+// From the title the bot presses play on the title and home screens and leaves them.
+TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
+  TempDir dir;
+  Result r = run("--headless --seed 1 --seconds 4 --autoplay idle --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::string scene = report(r)["scene"];
+  EXPECT_NE(scene, "01_home") << r.out;
+  EXPECT_NE(scene, "03_home_2") << r.out;
+}
+
+TEST(Autoplay, BadFlagsAreOneLineErrors) {
+  TempDir dir;
+  for (const char* args : {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights"}) {
+    Result r = run(args, dir);
+    EXPECT_EQ(r.status, 2) << args << ": " << r.out;
+    EXPECT_NE(r.out.find(std::string(args).find("nights") != std::string::npos ? "--nights" : "--autoplay"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+  // The mode word is optional: a flag may follow directly.
+  EXPECT_EQ(run("--autoplay --headless --scene test_night --frames 2", dir).status, 0);
+}
