@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ class AudioBackend {
   virtual int channelCount() const = 0;
 
   virtual ClipHandle createClip(std::span<const float> samples) = 0;
+  // A backend that never sounds needs only a clip's length, which spares synthesizing it.
+  virtual bool needsSamples() const { return true; }
+  virtual ClipHandle createClipOfLength(std::size_t frames) { return createClip(std::vector<float>(frames)); }
   // Stops any play of the clip first.
   virtual void destroyClip(ClipHandle clip) = 0;
 

@@ -46,8 +46,10 @@ std::shared_ptr<const AudioClip> AudioClips::load(std::string_view name) {
   const PatchDesc patch = loadPatchFile(patchPath(name));
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::string(name);
-  clip->samples = synthesize(patch);
+  clip->frames = patchSampleCount(patch);
   clip->loop = patch.loop;
+  if (backend_ && !backend_->needsSamples()) clip->pending = patch;
+  else clip->samples = synthesize(patch);
   return store(std::move(clip));
 }
 
@@ -60,12 +62,22 @@ std::shared_ptr<const AudioClip> AudioClips::add(std::string name, std::vector<f
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->samples = std::move(samples);
+  clip->frames = clip->samples.size();
   clip->loop = loop;
   return store(std::move(clip));
 }
 
+ClipHandle AudioClips::upload(AudioBackend& backend, AudioClip& clip) {
+  if (!backend.needsSamples()) return backend.createClipOfLength(clip.frames);
+  if (clip.pending) {
+    clip.samples = synthesize(*clip.pending);
+    clip.pending.reset();
+  }
+  return backend.createClip(clip.samples);
+}
+
 std::shared_ptr<const AudioClip> AudioClips::store(std::shared_ptr<AudioClip> clip) {
-  if (backend_) clip->handle = backend_->createClip(clip->samples);
+  if (backend_) clip->handle = upload(*backend_, *clip);
   auto& slot = clips_[clip->name];
   if (slot && backend_ && slot->handle) {
     backend_->destroyClip(slot->handle);
@@ -94,7 +106,7 @@ void AudioClips::setBackend(AudioBackend* backend) {
   if (backend == backend_) return;
   for (auto& [name, clip] : clips_) {
     if (backend_ && clip->handle) backend_->destroyClip(clip->handle);
-    clip->handle = backend ? backend->createClip(clip->samples) : 0;
+    clip->handle = backend ? upload(*backend, *clip) : 0;
   }
   backend_ = backend;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include <optional>
+
 #include "engine/audio/Patch.h"
 
 namespace eng {
@@ -14,10 +16,12 @@ namespace eng {
 struct AudioClip {
   static constexpr const char* kAssetKind = "sound";
   std::string name;
-  std::vector<float> samples;  // mono, kAudioSampleRate
+  std::vector<float> samples;  // mono, kAudioSampleRate; empty until a backend needs them
+  std::size_t frames = 0;      // the clip's length, known before (or without) its samples
   bool loop = false;           // the patch's loop flag: how the clip is meant to be played
   ClipHandle handle = 0;       // in the attached backend; 0 without one
-  double seconds() const { return static_cast<double>(samples.size()) / kAudioSampleRate; }
+  std::optional<PatchDesc> pending;  // not yet synthesized: the attached backend never sounds
+  double seconds() const { return static_cast<double>(frames) / kAudioSampleRate; }
 };
 
 // Clips by name, synthesized once from <content>/audio/<name>.json. Clips are shared: one kept
@@ -50,6 +54,7 @@ class AudioClips {
 
  private:
   std::shared_ptr<const AudioClip> store(std::shared_ptr<AudioClip> clip);
+  static ClipHandle upload(AudioBackend& backend, AudioClip& clip);
 
   std::filesystem::path contentDir_;
   AudioBackend* backend_ = nullptr;

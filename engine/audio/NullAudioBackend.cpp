@@ -27,9 +27,11 @@ class NullAudioBackend final : public AudioBackend {
   bool isOpen() const override { return open_; }
   int channelCount() const override { return static_cast<int>(channels_.size()); }
 
-  ClipHandle createClip(std::span<const float> samples) override {
+  ClipHandle createClip(std::span<const float> samples) override { return createClipOfLength(samples.size()); }
+  bool needsSamples() const override { return false; }
+  ClipHandle createClipOfLength(std::size_t frames) override {
     const ClipHandle h = nextClip_++;
-    clips_[h] = static_cast<double>(samples.size()) / kAudioSampleRate;
+    clips_[h] = static_cast<double>(frames) / kAudioSampleRate;
     return h;
   }
 

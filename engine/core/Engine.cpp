@@ -53,6 +53,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
   ref.live_ = true;
   ref.activeInHierarchy_ = ref.activeSelf_ && (!parent || parent->activeInHierarchy_);
   objects_.push_back(std::move(o));
+  index(ref);
   return ref;
 }
 
@@ -68,6 +69,7 @@ std::vector<GameObject*> Engine::commit(Staging& staging) {
     GameObject* p = o->parent();
     o->activeInHierarchy_ = o->activeSelf_ && (!p || p->activeInHierarchy_);
     o->live_ = true;
+    index(*o);
   }
   for (GameObject* o : added)
     if (o->activeInHierarchy_ && !o->destroyed_) o->activateComponents();
@@ -111,16 +113,32 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  for (auto& o : objects_)
-    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+  auto it = byTag_.find(std::string(tag));
+  if (it == byTag_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroyed_) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (auto& o : objects_)
-    if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+  auto it = byTag_.find(std::string(tag));
+  if (it == byTag_.end()) return out;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
   return out;
+}
+
+void Engine::index(GameObject& o) {
+  byTag_[o.tag_].push_back(&o);
+  for (auto& c : o.components_) byType_[typeid(*c)].push_back(c.get());
+}
+
+void Engine::indexComponent(Component& c) { byType_[typeid(c)].push_back(&c); }
+
+void Engine::retagged(GameObject& o, const std::string& oldTag) {
+  if (auto it = byTag_.find(oldTag); it != byTag_.end()) std::erase(it->second, &o);
+  byTag_[o.tag_].push_back(&o);
 }
 
 std::vector<GameObject*> Engine::roots() const {
@@ -216,6 +234,8 @@ void Engine::flushDestroyed() {
     for (auto& c : o->components_)
       if (c->created_) c->onDestroy();
   std::erase_if(pendingStarts_, [](Component* c) { return c && c->owner_->destroyed_; });
+  for (auto& [tag, objs] : byTag_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
+  for (auto& [type, comps] : byType_) std::erase_if(comps, [](Component* c) { return c->owner_->destroyed_; });
   for (GameObject* o : dying) {
     GameObject* p = o->parent();
     if (p && !p->destroyed_) {

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -62,8 +65,18 @@ class Engine {
   GameObject* find(std::string_view nameOrPath) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // A final type is looked up in the index of components by type; others need a scan.
   template <class T>
   T* findObjectOfType() const {
+    if constexpr (std::is_final_v<T>) {
+      auto it = byType_.find(typeid(T));
+      if (it == byType_.end()) return nullptr;
+      for (Component* c : it->second) {
+        GameObject& o = c->gameObject();
+        if (o.activeInHierarchy() && !o.isDestroyed() && c->enabled()) return static_cast<T*>(c);
+      }
+      return nullptr;
+    }
     for (auto& o : objects_)
       if (o->activeInHierarchy() && !o->isDestroyed())
         if (auto* t = o->getComponent<T>(); t && t->enabled()) return t;
@@ -111,6 +124,9 @@ class Engine {
   void unloadSceneObjects();
   template <class F> void forEachLive(F&& f);
   void forgetComponent(const Component& c);
+  void index(GameObject& o);
+  void indexComponent(Component& c);
+  void retagged(GameObject& o, const std::string& oldTag);
 
   struct RoutineEntry {
     RoutineId id;
@@ -121,6 +137,9 @@ class Engine {
   };
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // Live objects by tag and components by their exact type, in the order they joined.
+  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   std::vector<Component*> pendingStarts_;
   std::vector<RoutineEntry> routines_;
   RoutineId nextRoutineId_ = 1;

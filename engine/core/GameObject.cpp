@@ -13,6 +13,13 @@ GameObject::~GameObject() {
   for (auto& c : components_) engine_.forgetComponent(*c);
 }
 
+void GameObject::setTag(std::string t) {
+  if (t == tag_) return;
+  std::string old = std::move(tag_);
+  tag_ = std::move(t);
+  if (live_) engine_.retagged(*this, old);
+}
+
 GameObject* GameObject::parent() const {
   return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
 }
@@ -86,6 +93,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
   c->type_ = ComponentTypes::global().find(typeid(*c));
   Component& ref = *c;
   components_.push_back(std::move(c));
+  if (live_) engine_.indexComponent(ref);
   if (live_ && activeInHierarchy_ && !destroyed_) {
     ref.created_ = true;
     ref.onCreate();

@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 
 // The reward dialog (object tagged "ui_unlockables"): shows the picture and text of one reward
 // granted by the level's reward chain until the player accepts it.
-class scr_gameReward : public eng::Component {
+class scr_gameReward final : public eng::Component {
  public:
   using Picture = std::shared_ptr<const eng::Sprite>;
   static void describe(eng::TypeBuilder<scr_gameReward>& b);

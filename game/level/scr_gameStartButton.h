@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // The level's start button. Before the night starts it shows the power-up slots (once the
 // power-up bar is in use) over a back shadow; pressing it starts the night.
-class scr_gameStartButton : public eng::Component {
+class scr_gameStartButton final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_gameStartButton>& b);
 

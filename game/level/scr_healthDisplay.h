@@ -9,7 +9,7 @@ template <class T> class TypeBuilder;
 
 // The child's sleep shown as up to three Z symbols (object tagged "healthZ"). Every hit it is
 // told of also runs the short hit slow motion.
-class scr_healthDisplay : public eng::Component {
+class scr_healthDisplay final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_healthDisplay>& b);
 

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 // Per-night statistics shared by the whole level, on the object tagged "GameController" next to
 // the run controller. Scene values give the starting numbers; monsters, power-ups and the child
 // change them during the run.
-class scr_levelStats : public eng::Component {
+class scr_levelStats final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_levelStats>& b);
 

@@ -15,7 +15,7 @@ class scr_sceneManager;
 
 // The child's room: once the night's accounting is done it fades into the won or lost room
 // and shows the picture of the child that fits the stars or the motivation left.
-class scr_roomController : public eng::Component {
+class scr_roomController final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_roomController>& b);
 

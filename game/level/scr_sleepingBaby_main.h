@@ -12,7 +12,7 @@ class scr_healthDisplay;
 
 // The sleeping child (tag "sleepingBaby"). Monsters that touch her cost one unit of sleep
 // (none while the extra-Z shield is up); a bomb box empties it; at 0 the night is lost.
-class scr_sleepingBaby_main : public eng::Component {
+class scr_sleepingBaby_main final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_sleepingBaby_main>& b);
 

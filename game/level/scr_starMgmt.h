@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // The stars of the won panel: hidden at first, lit by the level controller when it shows the panel.
-class scr_starMgmt : public eng::Component {
+class scr_starMgmt final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_starMgmt>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 
 // The bonus points zone (tag "bonusPointsZone"): monsters killed after being in it raise the
 // multiplier. Its indicator lights while a monster is inside, for at most 1.5 s at a time.
-class scr_bonusZone : public eng::Component {
+class scr_bonusZone final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_bonusZone>& b);
 

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // Carries a group of monsters (its children) to the child, turning its orientor to face the way
 // it goes; it leaves once every one of them is gone.
-class scr_bubbleMove : public eng::Component {
+class scr_bubbleMove final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_bubbleMove>& b);
 

@@ -9,7 +9,7 @@ template <class T> class TypeBuilder;
 
 // Sends crawlers from the pool while switched on. A spawner right of the screen centre mirrors
 // its crawlers top to bottom, so they crawl up the right wall the other way up.
-class scr_crawlerEggSpawner : public eng::Component {
+class scr_crawlerEggSpawner final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_crawlerEggSpawner>& b);
 

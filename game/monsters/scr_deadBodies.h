@@ -9,7 +9,7 @@ template <class T> class TypeBuilder;
 
 // A death effect: the dead monster's picture drifts the way it faced, floats up and fades out
 // over two seconds, with a puff of smoke where it died.
-class scr_deadBodies : public eng::Component {
+class scr_deadBodies final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_deadBodies>& b);
 

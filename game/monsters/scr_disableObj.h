@@ -6,7 +6,7 @@ template <class T> class TypeBuilder;
 }
 
 // Floating debris: tilts at random, drifts sideways and up, and is gone after two seconds.
-class scr_disableObj : public eng::Component {
+class scr_disableObj final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_disableObj>& b);
 

@@ -10,7 +10,7 @@ class scr_levelStats;
 
 // Sends monsters from the pool while its object is switched on (by the wave script), one every
 // `spawnInterval` ± `iRandom` seconds, at a random point of its spawn box.
-class scr_ghostSpawner : public eng::Component {
+class scr_ghostSpawner final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ghostSpawner>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 
 // The bag: whenever it is removed (killed, run over, or reaching the child) it bursts into
 // kid ghosts.
-class scr_ghost_childrenBurst : public eng::Component {
+class scr_ghost_childrenBurst final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ghost_childrenBurst>& b);
 

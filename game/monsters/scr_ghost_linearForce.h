@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // Drifts a floater towards a point just above the child; a dancing floater also sways up and
 // down, widely when far and not at all at the aim point.
-class scr_ghost_linearForce : public eng::Component {
+class scr_ghost_linearForce final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ghost_linearForce>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // Moves straight from where it was enabled to the child, following her; speed 50 takes 2 s.
-class scr_ghost_linearMotion : public eng::Component {
+class scr_ghost_linearMotion final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ghost_linearMotion>& b);
 

@@ -22,7 +22,7 @@ class scr_ghost_linearForce;
 // The floating monster: plain, dancing, freezer, kid ghost and the boss level's floaters. It
 // drifts to the child (its movement component does that), shrinks while it takes hits, blinks,
 // and dies through the shared kill sequence on its own next frame.
-class scr_ghost_main : public eng::Component {
+class scr_ghost_main final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ghost_main>& b);
 

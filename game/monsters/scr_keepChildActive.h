@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // Brings back up to three parts that an earlier life of a pooled object switched off.
-class scr_keepChildActive : public eng::Component {
+class scr_keepChildActive final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_keepChildActive>& b);
   eng::GameObject* one = nullptr;

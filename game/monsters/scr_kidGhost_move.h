@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 // A kid ghost out of a burst bag: a wild, jittering start that settles into a straight run at
 // the child. Its collider stays off for about its first second, so it can neither be hit nor
 // harm the child while it scatters.
-class scr_kidGhost_move : public eng::Component {
+class scr_kidGhost_move final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_kidGhost_move>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // Keeps a part drawn just above (or below) its parent, whose drawing order changes per spawn.
-class scr_layerOrderAdjuster : public eng::Component {
+class scr_layerOrderAdjuster final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_layerOrderAdjuster>& b);
 

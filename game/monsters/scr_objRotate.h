@@ -6,7 +6,7 @@ template <class T> class TypeBuilder;
 }
 
 // Spins clockwise at `speed` degrees a second.
-class scr_objRotate : public eng::Component {
+class scr_objRotate final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_objRotate>& b);
   float t = 0;

@@ -15,7 +15,7 @@ template <class T> class TypeBuilder;
 // The level's one object pool. Every monster, effect, bullet and floating text of a run is made
 // here before anything spawns and then recycled: a spawn rotates a queue, moves the object and
 // restarts it.
-class scr_objectPooler : public eng::Component {
+class scr_objectPooler final : public eng::Component {
  public:
   struct Pool {
     std::string tag;     // the key callers spawn by

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // The multiplier text ("2X"): rises one unit a second and fades out in its second second.
-class scr_pointText : public eng::Component {
+class scr_pointText final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pointText>& b);
 

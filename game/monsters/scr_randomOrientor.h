@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 
 // Starts at a random angle and turns 8 degrees clockwise every frame.
-class scr_randomOrientor : public eng::Component {
+class scr_randomOrientor final : public eng::Component {
  public:
   void onEnable() override;
   void onFrame() override;

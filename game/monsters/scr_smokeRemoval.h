@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // Tells its animator when the night starts and when it ends.
-class scr_smokeRemoval : public eng::Component {
+class scr_smokeRemoval final : public eng::Component {
  public:
   eng::Animator* anim = nullptr;
   void onCreate() override;

@@ -16,7 +16,7 @@ class scr_powerUpSelector;
 
 // A slot button of the bottom bar during the night. It carries the code chosen in its panel
 // slot (infinite ammo for every slot until the choice is offered) and fires it once.
-class scr_bottom_powerUpSlot : public eng::Component {
+class scr_bottom_powerUpSlot final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_bottom_powerUpSlot>& b);
 

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // The dream-burst ring of the slot power-up (tag "pu_burst"): grows from minSize to bigSize
 // over its life, fades over the last 15 %, hurts what it meets, then switches itself off.
-class scr_dreamBurstCircle : public eng::Component {
+class scr_dreamBurstCircle final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_dreamBurstCircle>& b);
 

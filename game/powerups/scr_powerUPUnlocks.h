@@ -9,7 +9,7 @@ template <class T> class TypeBuilder;
 
 // A home-screen description row of a slot power-up (2, 3 or 4): shown as owned once progress
 // has passed its level, which also grants it.
-class scr_powerUPUnlocks : public eng::Component {
+class scr_powerUPUnlocks final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_powerUPUnlocks>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 
 // The gathering effect (pooled as "power_gather"): flies to the object tagged "Player" within
 // 1/6 s, facing it, then switches itself off.
-class scr_powerUpCollect : public eng::Component {
+class scr_powerUpCollect final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_powerUpCollect>& b);
 

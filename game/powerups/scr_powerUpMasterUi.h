@@ -10,7 +10,7 @@ class scr_powerUpSelector;
 
 // On the object named "PowerUpMaster": shows the bottom bar that fits the open slots (one, two
 // or three buttons, none before the slots are in use) and runs the power-up tutorial.
-class scr_powerUpMasterUi : public eng::Component {
+class scr_powerUpMasterUi final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_powerUpMasterUi>& b);
 

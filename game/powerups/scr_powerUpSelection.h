@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 // One item of the selection pop-up: offers one power-up (exactly one of the four flags is set
 // in the scene) and puts it into the slot that opened the pop-up. Items of power-ups not yet
 // owned are painted black and refuse.
-class scr_powerUpSelection : public eng::Component {
+class scr_powerUpSelection final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_powerUpSelection>& b);
 

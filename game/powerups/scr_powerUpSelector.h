@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 
 // One slot of the pre-night power-up panel: locked, unlockable, open-empty or open-filled.
 // Tapping it opens the selection pop-up (open slots) or the slot-unlock pop-up (unlockable).
-class scr_powerUpSelector : public eng::Component {
+class scr_powerUpSelector final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_powerUpSelector>& b);
 

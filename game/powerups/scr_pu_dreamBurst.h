@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 class scr_levelStats;
 
 // Dream-burst pickup: caught by the "Player" it charges the burst that the area fires.
-class scr_pu_dreamBurst : public eng::Component {
+class scr_pu_dreamBurst final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pu_dreamBurst>&) {}
   scr_levelStats* scrLevelStats = nullptr;

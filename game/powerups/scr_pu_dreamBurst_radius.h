@@ -12,7 +12,7 @@ class scr_levelStats;
 
 // The dream-burst area of the pickup: when a picked burst is charged it grows by the level's
 // burst power and opens its trigger for one step, removing every floater inside (no points).
-class scr_pu_dreamBurst_radius : public eng::Component {
+class scr_pu_dreamBurst_radius final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pu_dreamBurst_radius>& b);
 

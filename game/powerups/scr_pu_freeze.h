@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 
 // Freeze pickup: a bullet that meets it raises the boomerang gun's `freezeStart`; shot by the
 // ray it just goes.
-class scr_pu_freeze : public eng::Component {
+class scr_pu_freeze final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pu_freeze>& b);
   eng::Component* scrGun = nullptr;  // the "scr_gunBoomerang" of the object tagged "gun"

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 
 // Drift of a level pickup: across the screen, away from the side it appeared on, slowed by
 // the run's slow-motion factor.
-class scr_pu_movement : public eng::Component {
+class scr_pu_movement final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pu_movement>& b);
 

@@ -9,7 +9,7 @@ class scr_sleepingBaby_main;
 
 // Plus-one pickup: caught by the "Player" it gives the child one unit of sleep, beyond the
 // night's total if need be.
-class scr_pu_plusOne : public eng::Component {
+class scr_pu_plusOne final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pu_plusOne>&) {}
   scr_levelStats* scrLevelStats = nullptr;

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // The coin option of the in-level slot-unlock pop-up: with enough z-coins it takes the player
 // to the home screen's slot shop.
-class scr_ui_SlotUnlock : public eng::Component {
+class scr_ui_SlotUnlock final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_SlotUnlock>& b);
 

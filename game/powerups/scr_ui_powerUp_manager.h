@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 
 // The home screen's slot shop: one button buys the second slot, then the third, for
 // `costOfSlot` z-coins each.
-class scr_ui_powerUp_manager : public eng::Component {
+class scr_ui_powerUp_manager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_powerUp_manager>& b);
 

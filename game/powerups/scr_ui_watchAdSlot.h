@@ -18,7 +18,7 @@ template <class T> class TypeBuilder;
 // Result seam: the game data (the service's listener) sends "HonourAdReward" / "AdFailed" by
 // name to its `adCaller`; onAdResult() maps a service result to the same calls for a listener
 // that hands results over directly.
-class scr_ui_watchAdSlot : public eng::Component {
+class scr_ui_watchAdSlot final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_watchAdSlot>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 class scr_gameData;
 
 // A text showing the game data's motivation wording.
-class scr_moralDisplay : public eng::Component {
+class scr_moralDisplay final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_moralDisplay>& b);
 

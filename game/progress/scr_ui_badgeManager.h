@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 
 // One medal icon of the medal page. Hidden until its medal is earned; a new medal animates to
 // call for attention; touching it shows the medal large with its title and description.
-class scr_ui_badgeManager : public eng::Component {
+class scr_ui_badgeManager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_badgeManager>& b);
 

@@ -14,7 +14,7 @@ class scr_ui_cp_final;
 // The checkpoint screen's controller. On the night that opens a week right after the previous
 // week's last night was won, it takes the checkpoint at once: motivation back to full, stored
 // as that week's checkpoint, and the conclusion panel shown in place of the choices.
-class scr_ui_cp_confirmButton : public eng::Component {
+class scr_ui_cp_confirmButton final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_cp_confirmButton>& b);
 

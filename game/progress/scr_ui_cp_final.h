@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // The checkpoint's conclusion panel: a black screen that fades from col1 to col2 once its
 // animation says so, and the lines that say what was gained (`showVal`).
-class scr_ui_cp_final : public eng::Component {
+class scr_ui_cp_final final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_cp_final>& b);
 

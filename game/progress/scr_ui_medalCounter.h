@@ -6,7 +6,7 @@ template <class T> class TypeBuilder;
 }
 
 // The medal page's count of earned medals, opened or not: "<n>/52" in the object's text.
-class scr_ui_medalCounter : public eng::Component {
+class scr_ui_medalCounter final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_medalCounter>& b);
 

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // The motivation bar of the level's result panels: the segments left, and after a loss the
 // segment just lost, animated.
-class scr_ui_moral : public eng::Component {
+class scr_ui_moral final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_moral>& b);
 

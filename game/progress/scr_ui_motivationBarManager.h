@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 // A motivation bar of the level map: one per week-first level button, showing the motivation
 // that launching it would give, and one on the launch panel (`DashboardOne`) following the
 // chosen level.
-class scr_ui_motivationBarManager : public eng::Component {
+class scr_ui_motivationBarManager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_motivationBarManager>& b);
 

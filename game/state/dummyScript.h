@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 }
 
 // A layout aid: shows the object's position and nudges it once by `applyVect` when `apply` is set.
-class dummyScript : public eng::Component {
+class dummyScript final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<dummyScript>& b);
 

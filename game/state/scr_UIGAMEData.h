@@ -10,7 +10,7 @@ class scr_gameData;
 // The settings screen's reset of all progress, behind a confirmation. An instance on a control
 // inside the confirmation has `cancelButton` set: showing the confirmation enables it, and it
 // must not hide the confirmation again.
-class scr_UIGAMEData : public eng::Component {
+class scr_UIGAMEData final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_UIGAMEData>& b);
 

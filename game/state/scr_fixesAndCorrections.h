@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // Replacement pictures other screens fetch from the object tagged "FixesAndCorrections": the
 // kangaroo for toy 1 on the in-level toy-change button, and the toy screens' offline pictures.
-class scr_fixesAndCorrections : public eng::Component {
+class scr_fixesAndCorrections final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_fixesAndCorrections>& b);
 

@@ -6,7 +6,7 @@ template <class T> class TypeBuilder;
 }
 
 // A model built from several renderers that must sit at one drawing order among the sprites.
-class scr_3dObject : public eng::Component {
+class scr_3dObject final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_3dObject>& b);
 

@@ -6,7 +6,7 @@ template <class T> class TypeBuilder;
 }
 
 // On the tracer: it ends at the room's walls and at monsters and their shields.
-class scr_bulletHit : public eng::Component {
+class scr_bulletHit final : public eng::Component {
  public:
   void onTriggerEnter(eng::Collider& other) override;
 };

@@ -11,7 +11,7 @@ template <class T> class TypeBuilder;
 
 // The short impact mark where a shot's ray met something: a random one of four pictures and a
 // camera shake, gone after a moment.
-class scr_bulletMark : public eng::Component {
+class scr_bulletMark final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_bulletMark>& b);
 

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 // On a toy's gun arm: turns the finger (or the desktop mouse) into the arm's angle and poses
 // the toy to match — head within limits, body facing the aim, gun sprite kept upright.
 // The guns fire along the arm's right-hand direction.
-class scr_gunAngleCtrl : public eng::Component {
+class scr_gunAngleCtrl final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_gunAngleCtrl>& b);
 

@@ -20,7 +20,7 @@ class scr_music_libraryGeneral;
 // along the gun's aim that hits the first collider, plus a tracer and an impact mark from the
 // pool. An empty clip reloads for the toy's reload time. Infinite shots fire by themselves at
 // three times the rate without using the clip.
-class scr_gunFire : public eng::Component {
+class scr_gunFire final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_gunFire>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 
 // The flash in which a playable toy appears or goes; its animations ("heroFlash",
 // "heroVanish") call these operations at their key frames.
-class scr_heroFlash : public eng::Component {
+class scr_heroFlash final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_heroFlash>& b);
 

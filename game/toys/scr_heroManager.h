@@ -15,7 +15,7 @@ class scr_level_musicLibrary;
 // Shows only the selected toy of the twelve a level holds: seated before the night, flashing
 // into its playable form 1.5 s after the start, flashing out and sitting down again 1.3 s after
 // the night ends.
-class scr_heroManager : public eng::Component {
+class scr_heroManager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_heroManager>& b);
 

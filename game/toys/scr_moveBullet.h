@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 
 // The visible tracer of a shot: flies straight along its own right-hand direction and goes back
 // to the pool after `sec` seconds (or on contact, scr_bulletHit). It does no damage.
-class scr_moveBullet : public eng::Component {
+class scr_moveBullet final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_moveBullet>& b);
 

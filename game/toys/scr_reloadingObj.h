@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 }
 
 // Called from a toy's reload animation: sends one part behind everything and hides another.
-class scr_reloadingObj : public eng::Component {
+class scr_reloadingObj final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_reloadingObj>& b);
 

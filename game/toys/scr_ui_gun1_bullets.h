@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // One toy's clip display in the level's interface: a row of bullet icons, one per shot left.
 // The displays of the toys not in play switch themselves off.
-class scr_ui_gun1_bullets : public eng::Component {
+class scr_ui_gun1_bullets final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_gun1_bullets>& b);
 

@@ -14,7 +14,7 @@ struct TranslationRow {
 
 // Every text the player reads, by key and language code. It sits on the object tagged
 // "GameController" of every scene, where labels and code that composes texts find it.
-class Translations : public eng::Component {
+class Translations final : public eng::Component {
  public:
   // The text of `str` for `lanCode` ("en"; "sp" knows only she_got). An unknown key or
   // language gives the empty text; a key with two rows gives the later row's text.

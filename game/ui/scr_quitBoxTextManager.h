@@ -9,7 +9,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // The quit confirmation box: each time it opens it shows one of its labels, chosen at random.
-class scr_quitBoxTextManager : public eng::Component {
+class scr_quitBoxTextManager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_quitBoxTextManager>& b);
 

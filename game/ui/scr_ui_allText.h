@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 // A label (an eng::Text on the same object) whose text comes from the text table:
 // `textOnLabel` is its key. Code that composes a
 // label's text itself switches this component off.
-class scr_ui_allText : public eng::Component {
+class scr_ui_allText final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_allText>& b);
 

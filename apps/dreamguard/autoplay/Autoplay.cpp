@@ -98,6 +98,12 @@ Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode)
 
 bool Autoplay::overInterface(eng::Vec2 px) { return ui_.raycast(px) != nullptr; }
 
+// Through its tag: a search by type would walk every object each frame.
+scr_sceneManager* Autoplay::levelController() const {
+  eng::GameObject* gc = engine_.findWithTag("GameController");
+  return gc ? gc->getComponent<scr_sceneManager>() : nullptr;
+}
+
 bool Autoplay::reachable(const eng::Button& b, eng::Vec2& centre) {
   auto* rect = b.gameObject().getComponent<eng::UiRect>();
   if (!rect) return false;
@@ -152,7 +158,7 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     anywhere = load && !load->allowActivation && !load->failed() && load->progress() >= 0.9f;
     return out;
   }
-  if (!out.empty() || engine_.findObjectOfType<scr_sceneManager>()) return out;
+  if (!out.empty() || levelController()) return out;
   for (auto* root : engine_.roots()) {
     std::vector<eng::Button*> all;
     root->getComponentsInChildren(all);
@@ -311,7 +317,7 @@ void Autoplay::poll(eng::InputSystem& in) {
     return;
   }
   const bool running = scr_sceneManager::interactionOn && !scr_sceneManager::won && !scr_sceneManager::lost &&
-                       engine_.findObjectOfType<scr_sceneManager>();
+                       levelController();
   if (mode_ == AutoplayMode::Play && running)
     fight(in);
   else

@@ -14,6 +14,8 @@ class GameObject;
 class UiSystem;
 }  // namespace eng
 
+class scr_sceneManager;
+
 namespace dreamguard {
 
 // A player made of touches (--autoplay). It reads the world to decide where to touch — which
@@ -52,6 +54,7 @@ class Autoplay : public eng::InputSource {
   bool reachable(const eng::Button& b, eng::Vec2& centre);
   void release(eng::InputSystem& in);
   bool overInterface(eng::Vec2 px);
+  scr_sceneManager* levelController() const;
 
   eng::Engine& engine_;
   eng::UiSystem& ui_;

@@ -19,7 +19,7 @@ class scr_ui_loadingScreen_image;
 // nights already passed (with their stars), shows the week's story page or picture, and
 // loads "level_" + (currentLevel + 1) with activation held until the player touches the
 // screen once the load is 90 % done.
-class scr_GameLoadingManager : public eng::Component {
+class scr_GameLoadingManager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_GameLoadingManager>& b);
 

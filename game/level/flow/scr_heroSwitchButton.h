@@ -14,7 +14,7 @@ class scr_gameData;
 
 // The in-level toy-change button: shows the selected toy's picture on its child "circleImage"
 // and, when pressed, goes home with the toy panel to open.
-class scr_heroSwitchButton : public eng::Component {
+class scr_heroSwitchButton final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_heroSwitchButton>& b);
 

@@ -8,7 +8,7 @@ template <class T> class TypeBuilder;
 }
 
 // Loads a scene by name at once (it switches at the end of the frame).
-class scr_loadLevel : public eng::Component {
+class scr_loadLevel final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_loadLevel>& b);
 

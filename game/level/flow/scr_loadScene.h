@@ -13,7 +13,7 @@ class scr_gameData;
 // The level's ways out, on the level scene's object named "Canvas": home or another scene,
 // the next night through the loading screen, a retry, and a replay granted by a watched video.
 // Every way out sets the time scale back to 1; all but a restart clear the ad grants.
-class scr_loadScene : public eng::Component {
+class scr_loadScene final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_loadScene>& b);
 

@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 // "Resume", "Game Paused", "pauseBg") are found by name at creation and hidden. Escape or the
 // system back button toggles it like the pause button; the app leaving the screen during a
 // running night pauses it without touching the volume.
-class scr_pause : public eng::Component {
+class scr_pause final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pause>& b);
 

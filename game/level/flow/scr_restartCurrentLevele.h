@@ -10,7 +10,7 @@ class scr_pause;
 
 // The pause menu's buttons: restart, home and resume. Each brings the volume back first (the
 // pause muted it), then plays the button sound and hands over to the "Canvas" components.
-class scr_restartCurrentLevele : public eng::Component {
+class scr_restartCurrentLevele final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_restartCurrentLevele>& b);
 

@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // Launches the level whose scene number a label shows ("level_" + that number).
-class scr_switchBetweenLevels : public eng::Component {
+class scr_switchBetweenLevels final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_switchBetweenLevels>& b);
 

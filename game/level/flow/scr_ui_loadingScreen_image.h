@@ -11,7 +11,7 @@ template <class T> class TypeBuilder;
 
 // The loading screen's background picture (an interface image or a sprite on this object),
 // chosen by week.
-class scr_ui_loadingScreen_image : public eng::Component {
+class scr_ui_loadingScreen_image final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_loadingScreen_image>& b);
 

@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 
 // The story book: ten pages, of which pages 0 .. bookUnlocked can be read; a locked page shows
 // its blank picture and no text. The loading screen uses it to show one page without the lock.
-class scr_ui_storyBook_collection : public eng::Component {
+class scr_ui_storyBook_collection final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_storyBook_collection>& b);
 

@@ -9,7 +9,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // A week's page on the loading screen, with one artwork per night of the week.
-class scr_weeklyPage : public eng::Component {
+class scr_weeklyPage final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_weeklyPage>& b);
 

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 
 // Slides an in-level display element in from an offset once the night starts and back out when
 // it is won or lost. The score text ("Points") also pops each time its text changes.
-class scr_uiAnimate2 : public eng::Component {
+class scr_uiAnimate2 final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_uiAnimate2>& b);
 

@@ -10,7 +10,7 @@ template <class T> class TypeBuilder;
 // General-purpose mover for interface elements: pops in or out, pulses, flickers, twirls or
 // bobs. Several modes may run together; they share the timer t (plus t1 and t2), so combining
 // modes that each advance t speeds them up, as scenes that combine them expect.
-class scr_ui_animate : public eng::Component {
+class scr_ui_animate final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_animate>& b);
 

@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 // An effect object's sound: each time the object appears it plays one of its clips, picked
 // at random, with optional random pitch and volume; with randomOccurance it stays silent on
 // about a third of its appearances.
-class scr_gameSound_sfx : public eng::Component {
+class scr_gameSound_sfx final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_gameSound_sfx>& b);
 

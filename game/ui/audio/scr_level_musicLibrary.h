@@ -11,7 +11,7 @@ template <class T> class TypeBuilder;
 
 // A level's music and jingles with their volumes, on the object tagged "music_library". The
 // level controller plays the music steps on its own source; the start button plays the bell.
-class scr_level_musicLibrary : public eng::Component {
+class scr_level_musicLibrary final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_level_musicLibrary>& b);
 

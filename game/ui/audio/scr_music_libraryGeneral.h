@@ -15,7 +15,7 @@ template <class T> class TypeBuilder;
 // by index (0 reload, 1 child hit, 2 gun shot, 3-5 power-up slots, 6 button, 7 accept,
 // 8 confirm, 9 refuse). Callers play them on a source of their choice, by default the
 // interface source (tag "uiSfx").
-class scr_music_libraryGeneral : public eng::Component {
+class scr_music_libraryGeneral final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_music_libraryGeneral>& b);
 

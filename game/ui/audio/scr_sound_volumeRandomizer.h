@@ -7,7 +7,7 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // Gives the object's audio source a random volume and pitch each time it is enabled.
-class scr_sound_volumeRandomizer : public eng::Component {
+class scr_sound_volumeRandomizer final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_sound_volumeRandomizer>& b);
 

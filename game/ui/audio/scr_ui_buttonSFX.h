@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 
 // The home scene's click library on the object tagged "uiSfx", played through that object's
 // audio source.
-class scr_ui_buttonSFX : public eng::Component {
+class scr_ui_buttonSFX final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_buttonSFX>& b);
 

@@ -11,7 +11,7 @@ template <class T> class TypeBuilder;
 // The home music, on a root object tagged "uiMusic" with an audio source. The first one
 // survives scene loads; a copy arriving with a later home scene removes itself. It plays only
 // while a home scene is active.
-class scr_ui_uiMusic : public eng::Component {
+class scr_ui_uiMusic final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_uiMusic>& b);
 
