@@ -30,6 +30,7 @@ constexpr int kAimFinger = 0;       // the gun reads the first touch
 constexpr int kSecondFinger = 1;    // presses a slot while the aiming finger stays down
 constexpr double kTapGap = 0.35;    // seconds between two presses
 constexpr double kSettle = 0.5;     // a new screen is looked at before it is touched
+constexpr double kRead = 0.8;       // a panel that just appeared is read (and done popping in) first
 constexpr double kSlotGap = 3.0;    // seconds between two power-ups
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
@@ -299,7 +300,11 @@ void Autoplay::poll(eng::InputSystem& in) {
     nextTapAt_ = std::max(nextTapAt_, now + kSettle);
   }
   bool anywhere = false;
-  if (auto wanted = controls(anywhere); !wanted.empty()) {
+  auto wanted = controls(anywhere);
+  const bool asked = !wanted.empty() || anywhere;
+  if (asked && !asked_) nextTapAt_ = std::max(nextTapAt_, now + kRead);
+  asked_ = asked;
+  if (!wanted.empty()) {
     release(in);
     if (now < nextTapAt_) return;
     ui_.layout();  // a panel shown in the last frame has its rectangle only after a layout

@@ -61,6 +61,7 @@ class Autoplay : public eng::InputSource {
   AutoplayMode mode_;
   std::string scene_;
   double nextTapAt_ = 0;      // real seconds: taps are spaced as a person's are
+  bool asked_ = false;        // a control or the loading screen was waiting for a touch last frame
   double nextSlotAt_ = 0;
   bool holding_ = false;      // the firing finger (pointer 0) is down
   eng::Vec2 fingerAt_;
