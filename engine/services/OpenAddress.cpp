@@ -125,6 +125,17 @@ void setAllowedAddresses(const Settings& settings) {
   opener().allowed = settings;
 }
 
+std::string storePageAddress() {
+  std::lock_guard lock(opener().mutex);
+  return opener().allowed.storePage;
+}
+
+std::string makerPageAddress(std::string_view path) {
+  std::lock_guard lock(opener().mutex);
+  if (opener().allowed.makerSite.empty()) return "";
+  return opener().allowed.makerSite + std::string(path);
+}
+
 void setSpawnFunction(SpawnFunction spawn) {
   std::lock_guard lock(opener().mutex);
   opener().spawn = std::move(spawn);

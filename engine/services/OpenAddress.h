@@ -20,6 +20,9 @@ std::string addressRefusal(std::string_view url, const Settings& settings);
 // The addresses openAddress accepts (none until this is called).
 void setAllowedAddresses(const Settings& settings);
 
+// The configured store page, and a page below the maker's site ("" when not configured).
+std::string storePageAddress();
+std::string makerPageAddress(std::string_view path);
 // Starts a program from an argument vector; returns "" or what went wrong. The default runs
 // argv[0] from PATH with posix_spawnp (no shell).
 using SpawnFunction = std::function<std::string(const std::vector<std::string>& argv)>;

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "game/ui/Translations.h"
 #include "game/ui/scr_quitBoxTextManager.h"
+#include "game/ui/scr_rateTheGame.h"
 #include "game/ui/scr_ui_allText.h"
 
 void registerUiTextTypes() {
@@ -10,4 +11,5 @@ void registerUiTextTypes() {
   types.add<Translations>("Translations");
   types.add<scr_ui_allText>("scr_ui_allText");
   types.add<scr_quitBoxTextManager>("scr_quitBoxTextManager");
+  types.add<scr_rateTheGame>("scr_rateTheGame");
 }

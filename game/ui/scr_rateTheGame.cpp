@@ -1,0 +1,25 @@
+#include "game/ui/scr_rateTheGame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/services/OpenAddress.h"
+#include "engine/store/Saves.h"
+#include "game/state/SaveKeys.h"
+
+void scr_rateTheGame::describe(eng::TypeBuilder<scr_rateTheGame>& b) {
+  b.op("CallAndroidRateGame", &scr_rateTheGame::CallAndroidRateGame)
+      .op("CallRateTheGame", &scr_rateTheGame::CallRateTheGame)
+      .op("CloseThisBox", &scr_rateTheGame::CloseThisBox);
+}
+
+void scr_rateTheGame::CallAndroidRateGame() {
+  CallRateTheGame();
+  eng::Saves::store().saveBool(keys::android_rate_done, true);
+  CloseThisBox();
+}
+
+void scr_rateTheGame::CallRateTheGame() {
+  // Without a configured store page there is nothing to open; openAddress says so in the log.
+  eng::openAddress(eng::storePageAddress());
+}
+
+void scr_rateTheGame::CloseThisBox() { gameObject().setActive(false); }
