@@ -8,32 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace {
-struct Result {
-  int status = -1;
-  std::string out;
-};
-
-// A headless run with a private save folder; stderr is folded into the output.
-Result run(const std::string& args, const TempDir& dir) {
-  std::string cmd = std::string("'") + DREAMGUARD_EXE + "' --save-dir '" + dir.path().string() + "' " + args + " 2>&1";
-  Result r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-nlohmann::json report(const Result& r) {
-  auto at = r.out.find('{');
-  return at == std::string::npos ? nlohmann::json() : nlohmann::json::parse(r.out.substr(at));
-}
+using Result = RunResult;
+Result run(const std::string& args, const TempDir& dir) { return runGame(args, dir.path()); }
+nlohmann::json report(const Result& r) { return reportOf(r); }
 }  // namespace
 
 // The test night sends floaters without end: a player who aims keeps the child asleep, one who

@@ -10,28 +10,13 @@
 #include <set>
 
 #include "engine/render/Image.h"
+#include "support/RunGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-  int status = -1;
-  std::string out;
-};
-
-// Runs the game with a private save folder; stderr is folded into the output.
-Result run(const std::string& args, const fs::path& saveDir) {
-  std::string cmd = std::string("'") + DREAMGUARD_EXE + "' --save-dir '" + saveDir.string() + "' " + args + " 2>&1";
-  Result r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using Result = RunResult;
+Result run(const std::string& args, const fs::path& saveDir) { return runGame(args, saveDir); }
 
 struct Cli : testing::Test {
   fs::path dir;
@@ -106,7 +91,7 @@ TEST_F(Cli, ScriptedNightEndsAndIsBooked) {
                      (dir / "night.txt").string() + "'",
                  dir);
   ASSERT_EQ(r.status, 0) << r.out;
-  auto nights = nlohmann::json::parse(r.out.substr(r.out.find('{')))["nights"];
+  auto nights = reportOf(r)["nights"];
   ASSERT_EQ(nights.size(), 1u) << r.out;
   EXPECT_EQ(nights[0]["level"], 0);
   EXPECT_EQ(nights[0]["outcome"], "lost") << "floaters come without end in the test night";
