@@ -114,6 +114,17 @@ template <class A> std::string loadAsset(std::shared_ptr<const A>& out, const st
 
 std::string componentTypeNameOf(std::type_index t);
 
+// A registered plain field of `c` by name, when it holds a T; null otherwise (or for a null or
+// unregistered component). For reading partners whose headers the caller does not include.
+template <class T>
+T* fieldByName(Component* c, std::string_view name) {
+  static_assert(detail::kPlain<T>, "plain field types only");
+  if (!c || !c->type()) return nullptr;
+  const FieldDesc* f = c->type()->field(name);
+  if (!f || f->kind != detail::plainKind<T>() || !f->address) return nullptr;
+  return static_cast<T*>(f->address(*c));
+}
+
 // Declares fields and operations of component type T inside T::describe(TypeBuilder<T>&).
 template <class T>
 class TypeBuilder {

@@ -112,6 +112,12 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
   return nullptr;
 }
 
+GameObject* Engine::findIncludingInactive(std::string_view name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
 GameObject* Engine::findWithTag(std::string_view tag) const {
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return nullptr;

@@ -64,6 +64,8 @@ class Engine {
   // Active objects only. A name with '/' is a path from a root.
   GameObject* find(std::string_view nameOrPath) const;
   GameObject* findWithTag(std::string_view tag) const;
+  // Any object of the world by name, inactive ones included (menus hidden in their scene file).
+  GameObject* findIncludingInactive(std::string_view name) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   // A final type is looked up in the index of components by type; others need a scan.
   template <class T>

@@ -106,6 +106,12 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
   return ref;
 }
 
+Component* GameObject::componentNamed(std::string_view typeName) const {
+  for (auto& c : components_)
+    if (c->type_ && c->type_->name == typeName) return c.get();
+  return nullptr;
+}
+
 int GameObject::sendMessage(std::string_view opName, const Value& arg) {
   int receivers = 0;
   for (size_t i = 0; i < components_.size(); ++i) {

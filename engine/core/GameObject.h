@@ -76,6 +76,9 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component whose registered type has this name: for partners whose headers the
+  // caller does not include.
+  Component* componentNamed(std::string_view typeName) const;
 
   // Calls the operation on every component of this object that offers it; returns how many
   // did. An argument of the wrong type is logged and that receiver skipped.

@@ -115,6 +115,15 @@ Transform* Transform::find(std::string_view path) const {
   return cur == this ? nullptr : const_cast<Transform*>(cur);
 }
 
+Transform* Transform::findDeep(std::string_view name) const {
+  for (Transform* c : children_) {
+    if (c->gameObject().isDestroyed()) continue;
+    if (c->gameObject().name() == name) return c;
+    if (Transform* deeper = c->findDeep(name)) return deeper;
+  }
+  return nullptr;
+}
+
 bool Transform::isChildOf(const Transform& other) const {
   for (const Transform* p = this; p; p = p->parent_)
     if (p == &other) return true;

@@ -46,6 +46,8 @@ class Transform {
   Transform* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
   // Child by name, or by a path "a/b/c"; sees inactive children too.
   Transform* find(std::string_view nameOrPath) const;
+  // The first descendant with that name at any depth (depth first), inactive ones included.
+  Transform* findDeep(std::string_view name) const;
   bool isChildOf(const Transform& other) const;
   Transform& root();
 

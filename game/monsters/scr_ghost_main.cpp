@@ -108,14 +108,10 @@ void scr_ghost_main::findBoss() {
   bossFreeze_ = nullptr;
   if (!bossHead) return;
   // The boss is read through its registered field, so floaters need not know its class.
-  for (auto& c : bossHead->components()) {
-    const eng::ComponentType* type = c->type();
-    if (!type || type->name != "scr_BigBoss_main") continue;
-    const eng::FieldDesc* f = type->field("freezNow");
-    if (!f || f->kind != eng::FieldKind::Bool || !f->address) continue;
-    scrBossHealth = c.get();
-    bossFreeze_ = static_cast<const bool*>(f->address(*c));
-    return;
+  eng::Component* boss = bossHead->componentNamed("scr_BigBoss_main");
+  if (const bool* freeze = eng::fieldByName<bool>(boss, "freezNow")) {
+    scrBossHealth = boss;
+    bossFreeze_ = freeze;
   }
 }
 

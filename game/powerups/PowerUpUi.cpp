@@ -10,15 +10,7 @@
 
 namespace powerup_ui {
 
-void setActive(eng::GameObject* obj, bool active) {
-  if (obj) obj->setActive(active);
-}
-
 bool shown(const eng::GameObject* obj) { return obj && obj->activeInHierarchy(); }
-
-void playUi(eng::Engine& engine, int clip) {
-  if (auto* lib = scr_music_libraryGeneral::find(engine)) lib->PlayOn(scr_music_libraryGeneral::findUiSource(engine), clip);
-}
 
 eng::AudioSource* sourceWithTag(eng::Engine& engine, std::string_view tag) {
   eng::GameObject* o = engine.findWithTag(tag);
@@ -40,46 +32,15 @@ void playOn(eng::Engine& engine, eng::AudioSource* source, int clip, bool loop) 
   }
 }
 
-eng::Component* componentNamed(eng::GameObject* obj, std::string_view typeName) {
-  if (!obj) return nullptr;
-  for (auto& c : obj->components())
-    if (c->type() && c->typeName() == typeName) return c.get();
-  return nullptr;
-}
-
-namespace {
-template <class V>
-bool setField(eng::Component* c, std::string_view field, eng::FieldKind kind, V value) {
-  if (!c || !c->type()) return false;
-  const eng::FieldDesc* f = c->type()->field(field);
-  if (!f || f->kind != kind) return false;
-  *static_cast<V*>(f->address(*c)) = value;
-  return true;
-}
-}  // namespace
-
 bool setBoolField(eng::Component* c, std::string_view field, bool value) {
-  return setField(c, field, eng::FieldKind::Bool, value);
+  bool* f = eng::fieldByName<bool>(c, field);
+  if (f) *f = value;
+  return f != nullptr;
 }
 bool setFloatField(eng::Component* c, std::string_view field, float value) {
-  return setField(c, field, eng::FieldKind::Float, value);
-}
-
-eng::GameObject* child(eng::GameObject& root, std::string_view name) {
-  for (eng::Transform* ch : root.transform().children()) {
-    if (ch->gameObject().name() == name) return &ch->gameObject();
-    if (auto* deeper = child(ch->gameObject(), name)) return deeper;
-  }
-  return nullptr;
-}
-
-eng::GameObject* findAnywhere(eng::Engine& engine, std::string_view name) {
-  for (eng::GameObject* r : engine.roots()) {
-    if (r->isDestroyed()) continue;
-    if (r->name() == name) return r;
-    if (auto* o = child(*r, name)) return o;
-  }
-  return nullptr;
+  float* f = eng::fieldByName<float>(c, field);
+  if (f) *f = value;
+  return f != nullptr;
 }
 
 void setLabelKey(eng::GameObject* label, const std::string& key) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/ui/SceneUi.h"
+
 namespace eng {
 class AudioSource;
 class Component;
@@ -20,23 +22,17 @@ inline constexpr int kClipConfirm = 6;
 inline constexpr int kClipSelect = 7;
 inline constexpr int kClipRefuse = 9;
 
-void setActive(eng::GameObject* obj, bool active);
+using scene_ui::componentNamed;
+using scene_ui::findDescendant;
+using scene_ui::setActive;
 bool shown(const eng::GameObject* obj);
-// Plays a general library clip once on the interface source; nothing without a library.
-void playUi(eng::Engine& engine, int clip);
 // The audio source of the active object with that tag, or null.
 eng::AudioSource* sourceWithTag(eng::Engine& engine, std::string_view tag);
 // Plays a general library clip on `source` (looped or once) at volume 1.
 void playOn(eng::Engine& engine, eng::AudioSource* source, int clip, bool loop);
-// A component of `obj` by registered type name (for partners built elsewhere), or null.
-eng::Component* componentNamed(eng::GameObject* obj, std::string_view typeName);
 // Writes a bool or float field of a component by name; false when it has no such field.
 bool setBoolField(eng::Component* c, std::string_view field, bool value);
 bool setFloatField(eng::Component* c, std::string_view field, float value);
-// A direct or deeper child by name (inactive ones too), or null.
-eng::GameObject* child(eng::GameObject& root, std::string_view name);
-// Any object of the scene by name, inactive ones too, or null.
-eng::GameObject* findAnywhere(eng::Engine& engine, std::string_view name);
 // Sets the text of a label and, when it is localised, its key instead.
 void setLabelKey(eng::GameObject* label, const std::string& key);
 void setPlainText(eng::GameObject* label, const std::string& text);

@@ -8,6 +8,7 @@
 #include "game/powerups/PowerUpUi.h"
 #include "game/powerups/scr_powerUpSelector.h"
 #include "game/state/SaveKeys.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 void scr_powerUpSelection::describe(eng::TypeBuilder<scr_powerUpSelection>& b) {
   b.field("infy", &scr_powerUpSelection::infy)
@@ -52,9 +53,9 @@ void scr_powerUpSelection::onStart() {
 
 void scr_powerUpSelection::SelectThisOne() {
   auto& engine = gameObject().engine();
-  powerup_ui::playUi(engine, powerup_ui::kClipSelect);
+  scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipSelect);
   if (!owned()) {
-    powerup_ui::playUi(engine, powerup_ui::kClipRefuse);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
     return;
   }
   eng::GameObject* target = whichSlotNow == 1 ? slot1 : whichSlotNow == 2 ? slot2 : slot3;

@@ -9,6 +9,7 @@
 #include "game/powerups/scr_powerUpSelection.h"
 #include "game/powerups/scr_ui_watchAdSlot.h"
 #include "game/state/SaveKeys.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 void scr_powerUpSelector::describe(eng::TypeBuilder<scr_powerUpSelector>& b) {
   b.field("sr", &scr_powerUpSelector::sr)
@@ -79,7 +80,7 @@ void scr_powerUpSelector::PopUpPowerup() {
   const auto shownSprite = sr ? sr->sprite : nullptr;
   eng::GameObject* open = nullptr;
   if (shownSprite && (shownSprite == sr_empty || shownSprite == sr_filled)) {
-    powerup_ui::playUi(engine, powerup_ui::kClipConfirm);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipConfirm);
     open = popUpPowerUp;
     // The items put their choice into the slot that opened them.
     if (open) {
@@ -88,7 +89,7 @@ void scr_powerUpSelector::PopUpPowerup() {
       for (auto* item : items) item->OpenPopUp(slotNumber());
     }
   } else if (shownSprite && shownSprite == sr_add) {
-    powerup_ui::playUi(engine, powerup_ui::kClipConfirm);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipConfirm);
     open = popUpSlotUnlock;
     // The video option opens the slot that asked.
     if (open) {
@@ -97,7 +98,7 @@ void scr_powerUpSelector::PopUpPowerup() {
       for (auto* o : options) o->theSlot = &gameObject();
     }
   } else {
-    powerup_ui::playUi(engine, powerup_ui::kClipRefuse);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
     return;
   }
   placeAboveMe(open);

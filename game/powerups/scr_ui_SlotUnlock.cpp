@@ -9,6 +9,7 @@
 #include "engine/store/Store.h"
 #include "game/powerups/PowerUpUi.h"
 #include "game/state/SaveKeys.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 void scr_ui_SlotUnlock::describe(eng::TypeBuilder<scr_ui_SlotUnlock>& b) {
   b.field("haveEnough", &scr_ui_SlotUnlock::haveEnough)
@@ -20,7 +21,7 @@ void scr_ui_SlotUnlock::describe(eng::TypeBuilder<scr_ui_SlotUnlock>& b) {
 void scr_ui_SlotUnlock::onStart() {
   auto& store = eng::Saves::store();
   const int price = store.loadInt(keys::costOfSlot, 25000);
-  powerup_ui::setPlainText(powerup_ui::child(gameObject(), "cost"), std::to_string(price) + " z");
+  powerup_ui::setPlainText(powerup_ui::findDescendant(gameObject(), "cost"), std::to_string(price) + " z");
   // Measured against the stored price, so a changed price cannot send a short player to the shop.
   haveEnough = store.loadInt(keys::coinCount) >= price;
   for (auto* o : haveCoins) powerup_ui::setActive(o, haveEnough);
@@ -30,11 +31,11 @@ void scr_ui_SlotUnlock::onStart() {
 void scr_ui_SlotUnlock::UnlockSlotNow() {
   auto& engine = gameObject().engine();
   if (!haveEnough) {
-    powerup_ui::playUi(engine, powerup_ui::kClipRefuse);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
     return;
   }
-  powerup_ui::playUi(engine, powerup_ui::kClipConfirm);
+  scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipConfirm);
   eng::Saves::store().saveInt(keys::homeOpen, kHomePowerUpPanel);
-  powerup_ui::setActive(powerup_ui::findAnywhere(engine, "Full Cover"), true);
+  powerup_ui::setActive(engine.findIncludingInactive("Full Cover"), true);
   engine.scenes().loadAsync(kHomeScene);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/powerups/PowerUpUi.h"
 #include "game/state/SaveKeys.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 void scr_ui_powerUp_manager::describe(eng::TypeBuilder<scr_ui_powerUp_manager>& b) {
   b.field("unlock2", &scr_ui_powerUp_manager::unlock2)
@@ -49,15 +50,15 @@ void scr_ui_powerUp_manager::BuySlot() {
   auto& engine = gameObject().engine();
   const int coins = store.loadInt(keys::coinCount);
   if (coins < costofslot) {
-    powerup_ui::playUi(engine, powerup_ui::kClipRefuse);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
     return;
   }
   // Both bought: nothing is left to sell (the button is normally hidden then).
   if (store.loadBool(keys::powerUpSlot_2) && store.loadBool(keys::powerUpSlot_3)) {
-    powerup_ui::playUi(engine, powerup_ui::kClipRefuse);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
     return;
   }
-  powerup_ui::playUi(engine, powerup_ui::kClipConfirm);
+  scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipConfirm);
   store.saveInt(keys::coinCount, coins - costofslot);
   if (!store.loadBool(keys::powerUpSlot_2)) store.saveBool(keys::powerUpSlot_2, true);
   else store.saveBool(keys::powerUpSlot_3, true);

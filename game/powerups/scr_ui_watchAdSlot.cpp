@@ -10,6 +10,7 @@
 #include "game/powerups/scr_powerUpSelector.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/scr_gameData.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 void scr_ui_watchAdSlot::describe(eng::TypeBuilder<scr_ui_watchAdSlot>& b) {
   b.field("expectingMessage", &scr_ui_watchAdSlot::expectingMessage)
@@ -28,24 +29,24 @@ void scr_ui_watchAdSlot::describe(eng::TypeBuilder<scr_ui_watchAdSlot>& b) {
 void scr_ui_watchAdSlot::onEnable() {
   const bool online = scr_gameData::internetStatus;
   eng::GameObject& me = gameObject();
-  if (auto* bg = powerup_ui::child(me, "lightGreen_bg"))
+  if (auto* bg = powerup_ui::findDescendant(me, "lightGreen_bg"))
     if (auto* i = bg->getComponent<eng::Image>()) i->color = online ? onlineColor : offlineColor;
-  if (auto* ic = powerup_ui::child(me, "icon"))
+  if (auto* ic = powerup_ui::findDescendant(me, "icon"))
     if (auto* i = ic->getComponent<eng::Image>(); i && (online ? iconVideo : iconOffline))
       i->sprite = online ? iconVideo : iconOffline;
-  powerup_ui::setLabelKey(powerup_ui::child(me, "getItText"), online ? "get_it" : "offline");
-  powerup_ui::setActive(powerup_ui::child(me, "FreeText"), online);
-  powerup_ui::setActive(powerup_ui::child(me, "cost"), online);
+  powerup_ui::setLabelKey(powerup_ui::findDescendant(me, "getItText"), online ? "get_it" : "offline");
+  powerup_ui::setActive(powerup_ui::findDescendant(me, "FreeText"), online);
+  powerup_ui::setActive(powerup_ui::findDescendant(me, "cost"), online);
 }
 
 void scr_ui_watchAdSlot::WatchAdForSlot() {
   auto& engine = gameObject().engine();
   if (!scr_gameData::internetStatus) {
-    powerup_ui::playUi(engine, powerup_ui::kClipRefuse);
+    scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
     powerup_ui::setActive(engine.findWithTag("offlineBox"), true);
     return;
   }
-  powerup_ui::playUi(engine, powerup_ui::kClipConfirm);
+  scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipConfirm);
   purposeOfCall = kPurpose;
   if (auto* gd = scr_gameData::instance()) gd->adCaller = &gameObject();
   expectingMessage = true;
@@ -64,7 +65,7 @@ void scr_ui_watchAdSlot::HonourAdReward() {
 }
 
 void scr_ui_watchAdSlot::HonourAdWatch_extraSlot() {
-  powerup_ui::playUi(gameObject().engine(), powerup_ui::kClipConfirm);
+  scr_music_libraryGeneral::PlayUi(gameObject().engine(), powerup_ui::kClipConfirm);
   adWatchedForExtraSlot = true;
   if (theSlot) {
     auto& store = eng::Saves::store();
@@ -79,5 +80,5 @@ void scr_ui_watchAdSlot::HonourAdWatch_extraSlot() {
 void scr_ui_watchAdSlot::AdFailed() {
   if (!expectingMessage) return;
   expectingMessage = false;
-  powerup_ui::setActive(powerup_ui::findAnywhere(gameObject().engine(), "somethingWrong"), true);
+  powerup_ui::setActive(gameObject().engine().findIncludingInactive("somethingWrong"), true);
 }

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Saves.h"
-#include "game/level/LevelUi.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/state/SaveKeys.h"
 
@@ -12,17 +11,9 @@ namespace progress_ui {
 
 namespace {
 
-template <class T>
-T* fieldPtr(eng::Component* c, std::string_view field, eng::FieldKind kind) {
-  if (!c || !c->type()) return nullptr;
-  const eng::FieldDesc* f = c->type()->field(field);
-  if (!f || f->kind != kind || !f->address) return nullptr;
-  return static_cast<T*>(f->address(*c));
-}
-
 eng::Component* searchTree(eng::GameObject& o, std::string_view typeName) {
   if (o.isDestroyed()) return nullptr;
-  if (auto* c = componentNamed(&o, typeName)) return c;
+  if (auto* c = o.componentNamed(typeName)) return c;
   for (eng::Transform* ch : o.transform().children())
     if (auto* c = searchTree(ch->gameObject(), typeName)) return c;
   return nullptr;
@@ -30,32 +21,21 @@ eng::Component* searchTree(eng::GameObject& o, std::string_view typeName) {
 
 }  // namespace
 
-eng::Component* componentNamed(eng::GameObject* obj, std::string_view typeName) {
-  if (!obj) return nullptr;
-  for (auto& c : obj->components())
-    if (c->type() && c->typeName() == typeName) return c.get();
-  return nullptr;
-}
-
 eng::Component* findComponentNamed(eng::Engine& engine, std::string_view typeName) {
   for (eng::GameObject* r : engine.roots())
     if (auto* c = searchTree(*r, typeName)) return c;
   return nullptr;
 }
 
-bool boolField(eng::Component* c, std::string_view field, bool def) {
-  bool* p = fieldPtr<bool>(c, field, eng::FieldKind::Bool);
-  return p ? *p : def;
-}
 void setBoolField(eng::Component* c, std::string_view field, bool v) {
-  if (bool* p = fieldPtr<bool>(c, field, eng::FieldKind::Bool)) *p = v;
+  if (bool* p = eng::fieldByName<bool>(c, field)) *p = v;
 }
 int intField(eng::Component* c, std::string_view field, int def) {
-  int* p = fieldPtr<int>(c, field, eng::FieldKind::Int);
+  int* p = eng::fieldByName<int>(c, field);
   return p ? *p : def;
 }
 void setIntField(eng::Component* c, std::string_view field, int v) {
-  if (int* p = fieldPtr<int>(c, field, eng::FieldKind::Int)) *p = v;
+  if (int* p = eng::fieldByName<int>(c, field)) *p = v;
 }
 
 eng::Component* animatorOf(eng::GameObject* obj) { return componentNamed(obj, "scr_ui_animate"); }
@@ -71,13 +51,13 @@ int sceneLevelNumber(eng::Engine& engine) {
 
 Segments findSegments(eng::GameObject& root) {
   Segments s{};
-  for (size_t i = 0; i < s.size(); ++i) s[i] = level_ui::findDescendant(root, kSegmentNames[i]);
+  for (size_t i = 0; i < s.size(); ++i) s[i] = scene_ui::findDescendant(root, kSegmentNames[i]);
   return s;
 }
 
 void showSegments(const Segments& s, int m) {
   if (m < 0 || m > 4) m = 0;
-  for (int i = 0; i < 4; ++i) level_ui::setActive(s[i], i < m);
+  for (int i = 0; i < 4; ++i) scene_ui::setActive(s[i], i < m);
 }
 
 }  // namespace progress_ui

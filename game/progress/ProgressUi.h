@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/ui/SceneUi.h"
+
 namespace eng {
 class Component;
 class Engine;
@@ -14,12 +16,11 @@ namespace progress_ui {
 // The first component of the object whose registered type has this name; null when none.
 // Partners owned by other folders (the presentation animator, the launch line) are reached
 // through their registered fields, so this folder builds without their headers.
-eng::Component* componentNamed(eng::GameObject* obj, std::string_view typeName);
+using scene_ui::componentNamed;
 // The first such component in the scene, inactive objects included; null when none.
 eng::Component* findComponentNamed(eng::Engine& engine, std::string_view typeName);
 
 // Registered fields by name; a missing component or field reads `def` and ignores writes.
-bool boolField(eng::Component* c, std::string_view field, bool def = false);
 void setBoolField(eng::Component* c, std::string_view field, bool v);
 int intField(eng::Component* c, std::string_view field, int def = 0);
 void setIntField(eng::Component* c, std::string_view field, int v);

@@ -16,6 +16,7 @@
 #include "game/level/scr_sceneManager.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/state/scr_gameData.h"
+#include "game/ui/SceneUi.h"
 #include "game/ui/audio/scr_music_libraryGeneral.h"
 
 namespace {
@@ -27,18 +28,10 @@ constexpr int kPowerUpSound = 2;
 constexpr std::array<std::string_view, 6> kRayTargets = {"ghost",         "powerup",          "ghost_shield",
                                                           "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
 
-eng::GameObject* findBelow(eng::Transform& root, std::string_view name) {
-  for (eng::Transform* ch : root.children()) {
-    if (ch->gameObject().name() == name) return &ch->gameObject();
-    if (auto* o = findBelow(*ch, name)) return o;
-  }
-  return nullptr;
-}
-
 // The toy's own smoke first (every toy has a pair of the same names), else any in the scene.
 eng::GameObject* findSmoke(eng::GameObject& gun, std::string_view name) {
-  if (auto* o = findBelow(gun.transform(), name)) return o;
-  if (auto* o = findBelow(gun.transform().root(), name)) return o;
+  if (auto* o = scene_ui::findDescendant(gun, name)) return o;
+  if (auto* o = scene_ui::findDescendant(gun.transform().root().gameObject(), name)) return o;
   return gun.engine().find(name);
 }
 

@@ -73,16 +73,6 @@ bool labelled(eng::GameObject& o, const std::string& word) {
   return false;
 }
 
-// A component's declared field, read by name: the game's power-up slot is known only by its
-// registered type, so its state is read the way the scene loader writes it.
-template <class T>
-const T* fieldOf(const eng::Component& c, std::string_view name, eng::FieldKind kind) {
-  const eng::ComponentType* type = c.type();
-  const eng::FieldDesc* f = type ? type->field(name) : nullptr;
-  if (!f || f->kind != kind || !f->address) return nullptr;
-  return static_cast<const T*>(f->address(const_cast<eng::Component&>(c)));
-}
-
 bool onScreen(eng::Vec2 px) {
   eng::Camera* cam = eng::Camera::main();
   return cam && cam->viewport().contains(px);
@@ -178,12 +168,10 @@ eng::Button* Autoplay::slotToFire(bool tutorial) {
     root->getComponentsInChildren(all);
     for (auto* b : all) {
       if (!b->enabled() || !b->interactable || slotsUsed_.count(&b->gameObject())) continue;
-      const eng::Component* slot = nullptr;
-      for (auto& c : b->gameObject().components())
-        if (c->typeName() == "scr_bottom_powerUpSlot") slot = c.get();
+      eng::Component* slot = b->gameObject().componentNamed("scr_bottom_powerUpSlot");
       if (!slot) continue;
-      const int* code = fieldOf<int>(*slot, "powerUpIHave", eng::FieldKind::Int);
-      const bool* used = fieldOf<bool>(*slot, "activated", eng::FieldKind::Bool);
+      const int* code = eng::fieldByName<int>(slot, "powerUpIHave");
+      const bool* used = eng::fieldByName<bool>(slot, "activated");
       if ((code && *code == 0 && !tutorial) || (used && *used)) continue;
       return b;
     }

@@ -10,6 +10,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/state/scr_fixesAndCorrections.h"
 #include "game/state/scr_gameData.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 namespace {
 constexpr int kButtonClip = 6;
@@ -50,14 +51,14 @@ void scr_heroSwitchButton::OnHeroChangeButtonPress() {
   if (leaving_) return;
   leaving_ = true;
   eng::Engine& engine = gameObject().engine();
-  flow::playGeneralClip(engine, kButtonClip);
+  scr_music_libraryGeneral::PlayUi(engine, kButtonClip);
   flow::setActive(clickFeedback_, true);
   auto& store = eng::Saves::store();
   store.saveBool(keys::changeHeroFromGame, true);
-  flow::playGeneralClip(engine, kConfirmClip);
+  scr_music_libraryGeneral::PlayUi(engine, kConfirmClip);
   eng::Time::setScale(1);
   flow::setActive(cover, true);
-  flow::loadAsync(engine, "03_home_2");
+  engine.scenes().loadAsync("03_home_2");
   store.saveInt(keys::adForSlot, 0);
   store.saveInt(keys::adForReplay, 0);
 }

@@ -7,6 +7,7 @@
 #include "game/level/flow/FlowHelpers.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/scr_gameData.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 namespace {
 constexpr int kConfirmClip = 8;
@@ -46,26 +47,26 @@ bool scr_loadScene::beginLeaving() {
 
 void scr_loadScene::LoadLevel(std::string levName) {
   if (!beginLeaving()) return;
-  flow::playGeneralClip(gameObject().engine(), kConfirmClip);
+  scr_music_libraryGeneral::PlayUi(gameObject().engine(), kConfirmClip);
   eng::Time::setScale(1);
   flow::setActive(fullCover, true);
   if (levName == "01_home") levName = "03_home_2";
-  flow::loadAsync(gameObject().engine(), levName);
+  gameObject().engine().scenes().loadAsync(levName);
   clearAdGrants();
 }
 
 void scr_loadScene::LoadNextLevel() {
   if (!beginLeaving()) return;
-  flow::playGeneralClip(gameObject().engine(), kConfirmClip);
+  scr_music_libraryGeneral::PlayUi(gameObject().engine(), kConfirmClip);
   clearAdGrants();
   eng::Time::setScale(1);
-  flow::loadAsync(gameObject().engine(), "02_loading");
+  gameObject().engine().scenes().loadAsync("02_loading");
 }
 
 void scr_loadScene::Restart() {
   if (!beginLeaving()) return;
   eng::Engine& engine = gameObject().engine();
-  flow::playGeneralClip(engine, kConfirmClip);
+  scr_music_libraryGeneral::PlayUi(engine, kConfirmClip);
   eng::Time::setScale(1);
   if (!engine.scenes().reload()) leaving_ = false;  // the scene could not be rebuilt: stay usable
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/level/flow/FlowHelpers.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 namespace {
 constexpr int kButtonClip = 6;
@@ -27,7 +28,7 @@ void scr_pause::showMenu(bool show) {
 bool scr_pause::menuShown() const { return menu_[kResume] && menu_[kResume]->activeSelf(); }
 
 void scr_pause::TogglePause() {
-  flow::playGeneralClip(gameObject().engine(), kButtonClip);
+  scr_music_libraryGeneral::PlayUi(gameObject().engine(), kButtonClip);
   if (eng::Time::scale() == 0 || menuShown()) {
     eng::Audio::setMasterVolume(1);
     showMenu(false);

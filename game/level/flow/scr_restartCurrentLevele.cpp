@@ -8,6 +8,7 @@
 #include "game/level/flow/scr_loadScene.h"
 #include "game/level/flow/scr_pause.h"
 #include "game/state/SaveKeys.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 namespace {
 constexpr int kButtonClip = 6;
@@ -35,19 +36,19 @@ void scr_restartCurrentLevele::onCreate() {
 
 void scr_restartCurrentLevele::Restart() {
   eng::Audio::setMasterVolume(1);
-  flow::playGeneralClip(gameObject().engine(), kButtonClip);
+  scr_music_libraryGeneral::PlayUi(gameObject().engine(), kButtonClip);
   if (loadScene) loadScene->Restart();
 }
 
 void scr_restartCurrentLevele::LoadHome() {
   eng::Audio::setMasterVolume(1);
-  flow::playGeneralClip(gameObject().engine(), kButtonClip);
+  scr_music_libraryGeneral::PlayUi(gameObject().engine(), kButtonClip);
   eng::Saves::store().saveInt(keys::adForSlot, 0);
   if (loadScene) loadScene->LoadLevel("03_home_2");
 }
 
 void scr_restartCurrentLevele::Toggle() {
   eng::Audio::setMasterVolume(1);
-  flow::playGeneralClip(gameObject().engine(), kButtonClip);
+  scr_music_libraryGeneral::PlayUi(gameObject().engine(), kButtonClip);
   if (pause) pause->TogglePause();
 }

@@ -27,5 +27,5 @@ void scr_switchBetweenLevels::LaunchLevel() {
     return;
   }
   eng::Time::setScale(1);
-  flow::loadAsync(gameObject().engine(), "level_" + number);
+  gameObject().engine().scenes().loadAsync("level_" + number);
 }

@@ -1,8 +1,8 @@
-#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "game/ui/audio/scr_music_libraryGeneral.h"
 
 void scr_music_libraryGeneral::describe(eng::TypeBuilder<scr_music_libraryGeneral>& b) {
   b.field("soundClip", &scr_music_libraryGeneral::soundClip)
@@ -23,6 +23,10 @@ void scr_music_libraryGeneral::PlayOn(eng::AudioSource* source, int index) const
 }
 
 void scr_music_libraryGeneral::PlayClip(int index) { PlayOn(findUiSource(gameObject().engine()), index); }
+
+void scr_music_libraryGeneral::PlayUi(const eng::Engine& engine, int index) {
+  if (auto* lib = find(engine)) lib->PlayOn(findUiSource(engine), index);
+}
 
 scr_music_libraryGeneral* scr_music_libraryGeneral::find(const eng::Engine& engine) {
   for (auto* o : engine.findAllWithTag("music_library"))

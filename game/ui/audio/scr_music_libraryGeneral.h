@@ -31,4 +31,7 @@ class scr_music_libraryGeneral final : public eng::Component {
   // The library and the interface source of the running scene, when present.
   static scr_music_libraryGeneral* find(const eng::Engine& engine);
   static eng::AudioSource* findUiSource(const eng::Engine& engine);
+  // Clip `index` of the scene's library, once at volume 1 on the interface source; nothing
+  // without a library.
+  static void PlayUi(const eng::Engine& engine, int index);
 };
