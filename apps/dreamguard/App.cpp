@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -60,6 +61,40 @@ std::filesystem::path contentDir() {
 // Quiet store warnings go to the log, which also prints them on stderr.
 void storeWarning(const std::string& line) { eng::Log::warn("save store: " + line); }
 
+// Shows an existing store and never makes one: a folder without a save says so.
+int printSave(const Options& o) {
+  std::filesystem::path file;
+  try {
+    file = eng::userDataDirPath("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
+                                                        : std::nullopt) /
+           "save.db";
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
+    return 1;
+  }
+  if (!std::filesystem::is_regular_file(file)) {
+    std::fprintf(stderr, "dreamguard: --print-save: no save store in \"%s\" (nothing was played there yet)\n",
+                 file.parent_path().c_str());
+    return 1;
+  }
+  try {
+    auto store = eng::Store::open(file, storeWarning);
+    std::printf("%s\n", store->toJson().c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+// Where a run without a window or a bot stops on its own, in seconds; none for an open window.
+std::optional<double> runEnd(const Options& o, bool windowed, long headlessCap) {
+  if (o.seconds) return *o.seconds;
+  if (o.frames) return static_cast<double>(*o.frames) * kHeadlessFrame;
+  if (!windowed) return static_cast<double>(headlessCap) * kHeadlessFrame;
+  return std::nullopt;
+}
+
 bool sceneExists(const std::string& name) {
   for (auto& s : eng::listScenes())
     if (s == name) return true;
@@ -72,6 +107,15 @@ int runApp(const Options& o) {
   const auto wallStart = Clock::now();
 
   eng::Assets::instance().setContentDir(contentDir());
+  if (o.screenshot) {
+    const std::filesystem::path folder = std::filesystem::path(*o.screenshot).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+      std::fprintf(stderr, "dreamguard: --screenshot: no folder \"%s\" to write \"%s\" in\n", folder.c_str(),
+                   o.screenshot->c_str());
+      return 2;
+    }
+  }
+  if (o.printSave) return printSave(o);
   std::filesystem::path dataDir;
   try {
     dataDir = eng::userDataDir("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
@@ -86,10 +130,6 @@ int runApp(const Options& o) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
     return 1;
-  }
-  if (o.printSave) {
-    std::printf("%s\n", store->toJson().c_str());
-    return 0;
   }
 
   const std::string startScene = o.scene.value_or(kTitleScene);
@@ -125,6 +165,11 @@ int runApp(const Options& o) {
   long frames = 0;
   long headlessCap = kHeadlessDefaultFrames;
   if (o.autoplay || o.nights) headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
+  if (auto end = runEnd(o, platform->windowed(), headlessCap); end && platform->scriptEnd() > *end)
+    std::fprintf(stderr,
+                 "dreamguard: warning: --input: the script runs to %.2f s but this run ends at %.2f s; "
+                 "its later lines are never played (give --seconds or --frames)\n",
+                 platform->scriptEnd(), *end);
   Clock::duration work{};
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested()) {
