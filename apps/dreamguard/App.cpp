@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Platform.h"
+#include "StopSignals.h"
 #include "Report.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
@@ -81,7 +82,9 @@ int runApp(const Options& o) {
   }
   std::unique_ptr<eng::Store> store;
   try {
-    store = eng::Store::open(dataDir / "save.db", storeWarning);
+    // Printing only reads: it never creates, repairs or moves a store, and works while a game runs.
+    store = o.printSave ? eng::Store::openReadOnly(dataDir / "save.db", storeWarning)
+                        : eng::Store::open(dataDir / "save.db", storeWarning);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
     return 1;
@@ -90,6 +93,7 @@ int runApp(const Options& o) {
     std::printf("%s\n", store->toJson().c_str());
     return 0;
   }
+  StopSignals stopSignals;
 
   const std::string startScene = o.scene.value_or(kTitleScene);
   if (!sceneExists(startScene)) {
@@ -126,7 +130,7 @@ int runApp(const Options& o) {
   if (o.autoplay || o.nights) headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
   Clock::duration work{};
   auto last = Clock::now();
-  while (!engine.quitRequested() && !platform->quitRequested()) {
+  while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && eng::Time::realtime() + 1e-9 >= *o.seconds) break;
     if (!o.frames && !o.seconds && !platform->windowed() && frames >= headlessCap) break;
@@ -139,7 +143,14 @@ int runApp(const Options& o) {
     }
     if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
     auto workStart = Clock::now();
-    engine.tick(dt);
+    try {
+      engine.tick(dt);
+    } catch (const std::exception& e) {
+      // Content is checked when a scene loads; this is the last line of defence, and the
+      // progress committed so far stays.
+      std::fprintf(stderr, "dreamguard: %s\n", e.what());
+      return 1;
+    }
     work += Clock::now() - workStart;
     ++frames;
     if (platform->windowed()) {
@@ -165,9 +176,14 @@ int runApp(const Options& o) {
   engine.shutdown();
   platform.reset();
   store->commit();
+  // Closing reports what is still unwritten (a full disk all along): that run did not save.
+  const bool unsaved = store->hasPendingChanges();
+  store.reset();
+  if (int sig = StopSignals::received())
+    std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
-  return 0;
+  return unsaved ? 1 : 0;
 }
 
 }  // namespace dreamguard

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -20,6 +21,7 @@ namespace {
 struct Caches {
   std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;  // by file path
   std::map<std::string, std::unique_ptr<data::Tree>> prefabs;     // by file path, converted
+  std::set<std::string> checkedPrefabs;                           // built once, with everything they name
 };
 
 Caches& caches() {
@@ -102,6 +104,45 @@ GameObject& instantiate(Engine& engine, const std::string& name, GameObject* par
   return root;
 }
 
+// Prefabs named by fields marked namesPrefabs (pools and the like instantiate them later, in play):
+// each is composed, converted and built once into a throw-away staging, which loads its sprites,
+// clips and animators, and the prefabs it names in turn are checked the same way. A failure names
+// the field that reached the prefab and then the prefab's own problem.
+void checkNamedPrefabs(const data::Tree& tree);
+
+void checkNamedPrefabs(const data::Node& n) {
+  for (auto& c : n.components)
+    for (auto& f : c.fields) {
+      const FieldDesc* d = c.type->field(f.name);
+      if (!d || !d->namesPrefabs) continue;
+      std::vector<std::string> names;
+      if (auto* one = std::get_if<std::string>(&f.plain)) names.push_back(*one);
+      else if (auto* many = std::get_if<std::vector<std::string>>(&f.plain)) names = *many;
+      for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (name.empty() || caches().checkedPrefabs.count(name)) continue;
+        std::string at = data::where(f.origin.file, &n, c.type->name, f.name);
+        if (names.size() > 1 || std::holds_alternative<std::vector<std::string>>(f.plain))
+          at = at.substr(0, at.size() - 2) + "[" + std::to_string(i) + "]: ";
+        if (!prefabExists(name)) data::fail(at + "unknown prefab \"" + name + "\" (no file " + data::shownPath("prefabs", name) + ")");
+        caches().checkedPrefabs.insert(name);  // first, so prefabs naming each other end
+        try {
+          const data::Tree& prefab = prefabTree(name);
+          withThrowawayStaging([&](Staging& st) { data::buildTree(prefab, st, {}); });
+          checkNamedPrefabs(prefab);
+        } catch (const SceneLoadError& e) {
+          caches().checkedPrefabs.erase(name);
+          data::fail(at + "prefab \"" + name + "\": " + e.what());
+        }
+      }
+    }
+  for (auto& ch : n.children) checkNamedPrefabs(*ch);
+}
+
+void checkNamedPrefabs(const data::Tree& tree) {
+  for (auto& r : tree.roots) checkNamedPrefabs(*r);
+}
+
 }  // namespace
 
 namespace data {
@@ -148,6 +189,7 @@ const Json* prefabDocument(const std::string& name) {
 void buildScene(const std::string& name, Staging& into) {
   data::Tree tree = data::composeScene(name);
   data::convertTree(tree);
+  checkNamedPrefabs(tree);
   data::buildTree(tree, into, {});
 }
 
@@ -164,6 +206,7 @@ std::vector<std::string> listScenes() { return listFolder("scenes", true); }
 void clearSceneDataCache() {
   caches().prefabs.clear();
   caches().prefabDocs.clear();
+  caches().checkedPrefabs.clear();
 }
 
 GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent) {
@@ -183,6 +226,7 @@ bool prefabExists(const std::string& prefabName) {
 void validatePrefab(const std::string& prefabName) {
   const data::Tree& tree = prefabTree(prefabName);
   withThrowawayStaging([&](Staging& st) { data::buildTree(tree, st, {}); });
+  checkNamedPrefabs(tree);
 }
 
 std::vector<std::string> listPrefabs() { return listFolder("prefabs", false); }
