@@ -58,7 +58,9 @@ std::filesystem::path contentDir() {
 }
 
 // Quiet store warnings go to the log, which also prints them on stderr.
-void storeWarning(const std::string& line) { eng::Log::warn("save store: " + line); }
+void storeWarning(const std::string& line) {
+  eng::Log::warn(line.rfind("store: ", 0) == 0 ? "save " + line : "save store: " + line);
+}
 
 bool sceneExists(const std::string& name) {
   for (auto& s : eng::listScenes())
@@ -176,9 +178,8 @@ int runApp(const Options& o) {
   engine.shutdown();
   platform.reset();
   store->commit();
-  // Closing reports what is still unwritten (a full disk all along): that run did not save.
+  // Closing the store reports what is still unwritten (a full disk all along): that run did not save.
   const bool unsaved = store->hasPendingChanges();
-  store.reset();
   if (int sig = StopSignals::received())
     std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();

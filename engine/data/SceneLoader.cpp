@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 namespace eng {
 namespace {
 
+// Bounds on what a content file may ask of the loader: far above any real scene, far below a stack
+// overflow or an allocation failure.
+constexpr std::uintmax_t kMaxDocumentBytes = 16u << 20;
+constexpr int kMaxJsonDepth = 64;
+
 struct Caches {
   std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;  // by file path
   std::map<std::string, std::unique_ptr<data::Tree>> prefabs;     // by file path, converted
@@ -161,12 +166,22 @@ bool readDocument(std::string_view folder, const std::string& name, Json& out) {
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) return false;
   std::string shown = shownPath(folder, name);
+  if (auto size = fs::file_size(p, ec); !ec && size > kMaxDocumentBytes)
+    fail(shown + ": the file is larger than " + std::to_string(kMaxDocumentBytes >> 20) + " MiB");
   std::ifstream in(p, std::ios::binary);
   if (!in) fail(shown + ": cannot read the file");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct TooDeep {};
+  // The parser itself keeps its own stack, but everything that walks the result recurses.
+  auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxJsonDepth) throw TooDeep{};
+    return true;
+  };
   try {
-    out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
+    out = Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
+  } catch (const TooDeep&) {
+    fail(shown + ": invalid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  } catch (const Json::exception& e) {
     std::string what = e.what();
     if (size_t end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
       what = what.substr(end + 2);

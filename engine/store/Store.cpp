@@ -54,8 +54,9 @@ std::string describe(sqlite3* db, int rc) {
     if (int err = db ? sqlite3_system_errno(db) : 0; err != 0 && (rc & 0xff) != SQLITE_CORRUPT &&
                                                      (rc & 0xff) != SQLITE_NOTADB)
         msg += std::string(" (") + std::strerror(err) + ")";
+    if ((rc & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC))
+        return msg + "; free some disk space and start again";
     switch (rc & 0xff) {
-        case SQLITE_FULL: return msg + "; free some disk space and start again";
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
