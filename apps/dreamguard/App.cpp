@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Platform.h"
+#include "StopSignals.h"
 #include "Report.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
@@ -59,7 +60,9 @@ std::filesystem::path contentDir() {
 }
 
 // Quiet store warnings go to the log, which also prints them on stderr.
-void storeWarning(const std::string& line) { eng::Log::warn("save store: " + line); }
+void storeWarning(const std::string& line) {
+  eng::Log::warn(line.rfind("store: ", 0) == 0 ? "save " + line : "save store: " + line);
+}
 
 // Shows an existing store and never makes one: a folder without a save says so.
 int printSave(const Options& o) {
@@ -78,7 +81,8 @@ int printSave(const Options& o) {
     return 1;
   }
   try {
-    auto store = eng::Store::open(file, storeWarning);
+    // Printing only reads: it never creates, repairs or moves a store, and works while a game runs.
+    auto store = eng::Store::openReadOnly(file, storeWarning);
     std::printf("%s\n", store->toJson().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
@@ -131,6 +135,7 @@ int runApp(const Options& o) {
     std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
     return 1;
   }
+  StopSignals stopSignals;
 
   const std::string startScene = o.scene.value_or(kTitleScene);
   if (!sceneExists(startScene)) {
@@ -172,7 +177,7 @@ int runApp(const Options& o) {
                  platform->scriptEnd(), *end);
   Clock::duration work{};
   auto last = Clock::now();
-  while (!engine.quitRequested() && !platform->quitRequested()) {
+  while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && eng::Time::realtime() + 1e-9 >= *o.seconds) break;
     if (!o.frames && !o.seconds && !platform->windowed() && frames >= headlessCap) break;
@@ -185,7 +190,14 @@ int runApp(const Options& o) {
     }
     if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
     auto workStart = Clock::now();
-    engine.tick(dt);
+    try {
+      engine.tick(dt);
+    } catch (const std::exception& e) {
+      // Content is checked when a scene loads; this is the last line of defence, and the
+      // progress committed so far stays.
+      std::fprintf(stderr, "dreamguard: %s\n", e.what());
+      return 1;
+    }
     work += Clock::now() - workStart;
     ++frames;
     if (platform->windowed()) {
@@ -211,9 +223,13 @@ int runApp(const Options& o) {
   engine.shutdown();
   platform.reset();
   store->commit();
+  // Closing the store reports what is still unwritten (a full disk all along): that run did not save.
+  const bool unsaved = store->hasPendingChanges();
+  if (int sig = StopSignals::received())
+    std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
-  return 0;
+  return unsaved ? 1 : 0;
 }
 
 }  // namespace dreamguard
