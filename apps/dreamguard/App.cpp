@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "FrameStats.h"
 #include "Platform.h"
 #include "Report.h"
 #include "engine/input/ScriptedInput.h"
@@ -124,7 +125,7 @@ int runApp(const Options& o) {
   long frames = 0;
   long headlessCap = kHeadlessDefaultFrames;
   if (o.autoplay || o.nights) headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
-  Clock::duration work{};
+  FrameStats work;
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested()) {
     if (o.frames && frames >= *o.frames) break;
@@ -140,7 +141,7 @@ int runApp(const Options& o) {
     if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
     auto workStart = Clock::now();
     engine.tick(dt);
-    work += Clock::now() - workStart;
+    work.add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
     ++frames;
     if (platform->windowed()) {
       auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
@@ -160,12 +161,15 @@ int runApp(const Options& o) {
   RunSummary summary;
   summary.scene = engine.scenes().activeScene();
   summary.frames = frames;
-  if (frames) summary.frameWorkMs = std::chrono::duration<double, std::milli>(work).count() / static_cast<double>(frames);
+  summary.frameWorkMs = work.meanMs();
+  summary.frameWorkP99Ms = work.percentileMs(0.99);
+  summary.frameWorkWorstMs = work.worstMs();
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();
   platform.reset();
   store->commit();
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  summary.peakResidentMb = peakResidentMb();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
   return 0;
 }
