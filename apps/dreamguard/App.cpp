@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "FrameStats.h"
 #include "Platform.h"
 #include "StopSignals.h"
 #include "Report.h"
@@ -175,7 +176,7 @@ int runApp(const Options& o) {
                  "dreamguard: warning: --input: the script runs to %.2f s but this run ends at %.2f s; "
                  "its later lines are never played (give --seconds or --frames)\n",
                  platform->scriptEnd(), *end);
-  Clock::duration work{};
+  FrameStats work;
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
@@ -198,7 +199,7 @@ int runApp(const Options& o) {
       std::fprintf(stderr, "dreamguard: %s\n", e.what());
       return 1;
     }
-    work += Clock::now() - workStart;
+    work.add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
     ++frames;
     if (platform->windowed()) {
       auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
@@ -218,7 +219,9 @@ int runApp(const Options& o) {
   RunSummary summary;
   summary.scene = engine.scenes().activeScene();
   summary.frames = frames;
-  if (frames) summary.frameWorkMs = std::chrono::duration<double, std::milli>(work).count() / static_cast<double>(frames);
+  summary.frameWorkMs = work.meanMs();
+  summary.frameWorkP99Ms = work.percentileMs(0.99);
+  summary.frameWorkWorstMs = work.worstMs();
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();
   platform.reset();
@@ -228,6 +231,7 @@ int runApp(const Options& o) {
   if (int sig = StopSignals::received())
     std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  summary.peakResidentMb = peakResidentMb();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
   return unsaved ? 1 : 0;
 }
