@@ -10,7 +10,9 @@
 #include <random>
 #include <thread>
 
+#include "FrameStats.h"
 #include "Platform.h"
+#include "StopSignals.h"
 #include "Report.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
@@ -59,7 +61,9 @@ std::filesystem::path contentDir() {
 }
 
 // Quiet store warnings go to the log, which also prints them on stderr.
-void storeWarning(const std::string& line) { eng::Log::warn("save store: " + line); }
+void storeWarning(const std::string& line) {
+  eng::Log::warn(line.rfind("store: ", 0) == 0 ? "save " + line : "save store: " + line);
+}
 
 // Shows an existing store and never makes one: a folder without a save says so.
 int printSave(const Options& o) {
@@ -78,7 +82,8 @@ int printSave(const Options& o) {
     return 1;
   }
   try {
-    auto store = eng::Store::open(file, storeWarning);
+    // Printing only reads: it never creates, repairs or moves a store, and works while a game runs.
+    auto store = eng::Store::openReadOnly(file, storeWarning);
     std::printf("%s\n", store->toJson().c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
@@ -131,6 +136,7 @@ int runApp(const Options& o) {
     std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
     return 1;
   }
+  StopSignals stopSignals;
 
   const std::string startScene = o.scene.value_or(kTitleScene);
   if (!sceneExists(startScene)) {
@@ -170,9 +176,9 @@ int runApp(const Options& o) {
                  "dreamguard: warning: --input: the script runs to %.2f s but this run ends at %.2f s; "
                  "its later lines are never played (give --seconds or --frames)\n",
                  platform->scriptEnd(), *end);
-  Clock::duration work{};
+  FrameStats work;
   auto last = Clock::now();
-  while (!engine.quitRequested() && !platform->quitRequested()) {
+  while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && eng::Time::realtime() + 1e-9 >= *o.seconds) break;
     if (!o.frames && !o.seconds && !platform->windowed() && frames >= headlessCap) break;
@@ -185,8 +191,15 @@ int runApp(const Options& o) {
     }
     if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
     auto workStart = Clock::now();
-    engine.tick(dt);
-    work += Clock::now() - workStart;
+    try {
+      engine.tick(dt);
+    } catch (const std::exception& e) {
+      // Content is checked when a scene loads; this is the last line of defence, and the
+      // progress committed so far stays.
+      std::fprintf(stderr, "dreamguard: %s\n", e.what());
+      return 1;
+    }
+    work.add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
     ++frames;
     if (platform->windowed()) {
       auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
@@ -206,14 +219,21 @@ int runApp(const Options& o) {
   RunSummary summary;
   summary.scene = engine.scenes().activeScene();
   summary.frames = frames;
-  if (frames) summary.frameWorkMs = std::chrono::duration<double, std::milli>(work).count() / static_cast<double>(frames);
+  summary.frameWorkMs = work.meanMs();
+  summary.frameWorkP99Ms = work.percentileMs(0.99);
+  summary.frameWorkWorstMs = work.worstMs();
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();
   platform.reset();
   store->commit();
+  // Closing the store reports what is still unwritten (a full disk all along): that run did not save.
+  const bool unsaved = store->hasPendingChanges();
+  if (int sig = StopSignals::received())
+    std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  summary.peakResidentMb = peakResidentMb();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
-  return 0;
+  return unsaved ? 1 : 0;
 }
 
 }  // namespace dreamguard

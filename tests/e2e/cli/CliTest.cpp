@@ -39,6 +39,13 @@ TEST_F(Cli, HeadlessRunReportsJson) {
   EXPECT_NEAR(j["simulated_seconds"].get<double>(), 2.0, 1e-6);
   EXPECT_TRUE(j["wall_seconds"].is_number());
   EXPECT_TRUE(j["nights"].is_array());
+  // The frame budget: mean, 99th percentile and worst of the frame work, and peak memory.
+  const double mean = j["frame_work_ms"], p99 = j["frame_work_p99_ms"], worst = j["frame_work_worst_ms"];
+  EXPECT_GT(mean, 0);
+  EXPECT_GT(p99, 0);
+  EXPECT_LE(mean, worst);
+  EXPECT_LE(p99, worst);
+  EXPECT_GT(j["peak_resident_mb"].get<double>(), 1);
 }
 
 TEST_F(Cli, UsageErrorsAreOneLineAndExitTwo) {
