@@ -9,6 +9,9 @@
 #include <random>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "Platform.h"
 #include "StopSignals.h"
 #include "Report.h"
@@ -50,6 +53,24 @@ long nightsEnded() {
       if (key == "outcome")
         if (const auto* s = std::get_if<std::string>(&value); s && (*s == "won" || *s == "lost")) ++n;
   return n;
+}
+
+// One "memory" report entry per night that ends: resident memory now and the peak so far, so a
+// long run shows whether memory grows night over night.
+void recordMemoryAtNightEnd(long& nightsSeen) {
+  const long ended = nightsEnded();
+  if (ended == nightsSeen) return;
+  nightsSeen = ended;
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  eng::RunReport::append("memory", {{"night", static_cast<int>(ended)},
+                                    {"rssKb", static_cast<int>(resident * (sysconf(_SC_PAGESIZE) / 1024))},
+                                    {"peakRssKb", static_cast<int>(usage.ru_maxrss)}});
 }
 
 std::filesystem::path contentDir() {
@@ -131,6 +152,7 @@ int runApp(const Options& o) {
   long headlessCap = kHeadlessDefaultFrames;
   if (o.autoplay || o.nights) headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
   Clock::duration work{};
+  long nightsSeen = 0;
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
@@ -155,6 +177,7 @@ int runApp(const Options& o) {
     }
     work += Clock::now() - workStart;
     ++frames;
+    recordMemoryAtNightEnd(nightsSeen);
     if (platform->windowed()) {
       auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
       auto spent = Clock::now() - last;
