@@ -101,11 +101,14 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
   float x0 = m.ax * r.x + m.bx, x1 = m.ax * (r.x + r.w) + m.bx;
   float y0 = m.ay * r.y + m.by, y1 = m.ay * (r.y + r.h) + m.by;
   Rect screen{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-  if (u) u->screen_ = screen;
+  if (u) {
+    u->screen_ = screen;
+    u->scale_ = s * std::fabs(m.ay);
+  }
   nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size())});
   for (Transform* ch : o.transform().children()) {
     GameObject& c = ch->gameObject();
-    if (c.activeInHierarchy() && !c.isDestroyed()) layoutTree(c, r, m, s, false);
+    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false);
   }
 }
 
