@@ -227,6 +227,28 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field whose storage the component finds at run time (`at` returns it), for types that keep
+  // a table of like values and name each entry. Plain values and object references only.
+  template <class M>
+  TypeBuilder& slot(const std::string& name, std::function<M&(T&)> at) {
+    FieldDesc f;
+    f.name = name;
+    if constexpr (detail::kPlain<M>) {
+      f.kind = detail::plainKind<M>();
+      f.address = [at](Component& c) -> void* { return &at(static_cast<T&>(c)); };
+    } else if constexpr (std::is_same_v<M, GameObject*>) {
+      f.kind = FieldKind::ObjectRef;
+      f.setRefs = [at](Component& c, const std::vector<GameObject*>& objs) {
+        at(static_cast<T&>(c)) = objs.empty() ? nullptr : objs[0];
+        return std::string();
+      };
+    } else {
+      static_assert(sizeof(M) == 0, "slots hold plain values or objects");
+    }
+    t_.fields.push_back(std::move(f));
+    return *this;
+  }
+
   template <class R>
   TypeBuilder& op(const char* name, R (T::*fn)()) {
     t_.ops[name] = OpDesc{name, ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
