@@ -335,6 +335,24 @@ TEST(StoreFaults, SecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
   EXPECT_GE(printSave(tmp.path()).value("currentLevel", -1), 1) << "the nights it played are saved";
 }
 
+// Games started at the same moment on a fresh folder: one makes the store, the others are told it
+// is in use; none takes the new file for a broken one.
+TEST(StoreFaults, SimultaneousFirstStartsNeverSetTheStoreAside) {
+  TempDir tmp;
+  std::vector<ChildRun> runs(8);
+  std::vector<std::thread> starts;
+  for (auto& r : runs) starts.emplace_back([&r, &tmp] { r = runChild(playArgs(tmp.path())); });
+  for (auto& t : starts) t.join();
+  int played = 0;
+  for (auto& r : runs) {
+    if (r.status == 0) ++played;
+    else EXPECT_THAT(r.out, HasSubstr("is in use by another running game")) << r.out;
+  }
+  EXPECT_GE(played, 1);
+  EXPECT_TRUE(setAside(tmp.path()).empty());
+  EXPECT_EQ(printSave(tmp.path()).value("coinCount", -1), 0) << "a complete fresh store";
+}
+
 TEST(StoreFaults, SigintEndsAWindowlessRunCleanly) {
   TempDir tmp;
   ChildOptions o;
