@@ -324,8 +324,17 @@ TEST(StoreFaults, SecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     waitUntilHeld(tmp.path());
     second = runChild(playArgs(tmp.path()));
   });
+  // Stopped once a won night shows in the save (read while the game runs), whatever the load.
   ChildOptions o;
-  o.signalAfterSeconds = 3;
+  auto lastLook = std::chrono::steady_clock::now();
+  o.signalWhen = [&] {
+    if (std::chrono::steady_clock::now() - lastLook < std::chrono::milliseconds(200)) return false;
+    lastLook = std::chrono::steady_clock::now();
+    ChildRun look = runChild({"--save-dir", tmp.path().string(), "--print-save"});
+    auto at = look.out.find('{');
+    return look.status == 0 && at != std::string::npos &&
+           nlohmann::json::parse(look.out.substr(at)).value("currentLevel", 0) >= 1;
+  };
   ChildRun first = runChild({"--headless", "--autoplay", "--save-dir", tmp.path().string()}, o);
   late.join();
   EXPECT_EQ(second.status, 1) << second.out;
