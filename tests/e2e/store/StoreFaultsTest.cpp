@@ -362,6 +362,28 @@ TEST(StoreFaults, SimultaneousFirstStartsNeverSetTheStoreAside) {
   EXPECT_EQ(printSave(tmp.path()).value("coinCount", -1), 0) << "a complete fresh store";
 }
 
+// A level out of range in the save (edited or damaged) is brought into range where it names the
+// night to load: -5 used to leave the loading screen waiting for good, 2147483647 to overflow.
+TEST(StoreFaults, LevelOutOfRangeInTheSaveIsClampedAndTheNightLoads) {
+  struct Case {
+    const char* stored;
+    const char* scene;
+  };
+  for (Case c : {Case{"-5", "level_1"}, Case{"2147483647", "level_50"}}) {
+    SCOPED_TRACE(c.stored);
+    TempDir tmp;
+    writeProgress(tmp.path());
+    sql(tmp.path() / "save.db", (std::string("UPDATE kv SET value = ") + c.stored + " WHERE key = 'currentLevel'").c_str());
+    ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--frames", "1500", "--report", "json",
+                           "--save-dir", tmp.path().string()});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(linesWith(r.out, std::string("currentLevel ") + c.stored + " is out of range"), 1u) << r.out;
+    auto at = r.out.find('{');
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(r.out.substr(at)).value("scene", ""), c.scene);
+  }
+}
+
 TEST(StoreFaults, SigintEndsAWindowlessRunCleanly) {
   TempDir tmp;
   ChildOptions o;
