@@ -35,7 +35,8 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
   std::uniform_real_distribution<double> moment(0.2, 3.5);
   Progress last;
   int kills = 0;
-  for (int run = 0; run < 8; ++run) {
+  // At least eight kills, and more (on a slow or busy machine) until two nights are won.
+  for (int run = 0; run < 30 && (run < 8 || last.level < 2); ++run) {
     ChildOptions o;
     o.signal = SIGKILL;
     o.signalAfterSeconds = moment(random);
@@ -53,8 +54,8 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
     EXPECT_GE(now.stars, last.stars);
     last = now;
   }
-  EXPECT_EQ(kills, 8);
-  EXPECT_GT(last.level, 0) << "the campaign got somewhere";
+  EXPECT_GE(kills, 8);
+  EXPECT_GE(last.level, 2) << "the campaign got somewhere";
 
   // After all of that the game itself opens the store without complaint and passes its check.
   ChildRun check = runChild({"--headless", "--scene", "01_home", "--frames", "3", "--save-dir", tmp.path().string()});
