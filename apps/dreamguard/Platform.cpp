@@ -91,7 +91,7 @@ void wireGameServices(const eng::Settings& settings) {
   h.stopAdvertising = [](scr_gameData&) {
     if (auto* rv = eng::RewardedVideo::current()) rv->setListener(nullptr);
   };
-  h.networkReachable = [] { return eng::Network::reachable(); };
+  h.networkReachable = [] { return eng::Network::reachableRecently(1.0); };
 }
 }  // namespace
 
