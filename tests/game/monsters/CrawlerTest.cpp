@@ -41,6 +41,9 @@ class Crawlers : public MonsterTest {
   }
   scr_crawler_wayPoints& waypointAt(eng::Vec3 at, float angle, bool turner, bool onGround, bool right) {
     eng::GameObject& o = place("waypoint", "crawler_waypoint", at, {0.4f, 0.4f});
+    auto* c = o.getComponent<eng::BoxCollider2D>();
+    c->category = "waypoint";  // as the scenes place them
+    c->mask = {"monster"};
     eng::Staging st(engine);
     auto& w = o.addComponent<scr_crawler_wayPoints>();
     w.angleToTurn = angle;
