@@ -12,7 +12,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,7 +20,7 @@
 #include "game/level/flow/scr_GameLoadingManager.h"
 #include "game/level/scr_gameStartButton.h"
 #include "game/level/scr_sceneManager.h"
-#include "game/monsters/scr_ghost_spider_move.h"
+#include "game/monsters/ShotReach.h"
 #include "game/progress/scr_ui_cp_final.h"
 #include "game/toys/scr_gunAngleCtrl.h"
 #include "game/toys/scr_gunFire.h"
@@ -183,25 +182,6 @@ eng::Button* Autoplay::slotToFire(bool tutorial) {
   return nullptr;
 }
 
-std::optional<eng::Vec2> Autoplay::shotPoint(const eng::GameObject& target, eng::Vec2 muzzle) const {
-  auto firstHit = [&](eng::Vec2 at) -> const eng::GameObject* {
-    const eng::Vec2 d = at - muzzle;
-    if (!eng::Physics::hasWorld() || d.length() < 1e-3f) return &target;
-    auto hit = eng::Physics::raycast(muzzle, d.normalized(), scr_gunFire::shotMask());
-    return hit ? hit->gameObject : nullptr;
-  };
-  const eng::Vec2 body = target.transform().position().xy();
-  if (firstHit(body) == &target) return body;
-  // A hanging spider whose body is covered: its thread drops it.
-  if (auto* move = target.getComponent<scr_ghost_spider_move>(); move && move->thread && move->thread->activeSelf()) {
-    for (float up : {0.8f, 1.6f, 2.4f}) {
-      const eng::Vec2 onThread = body + target.transform().up() * up;
-      if (firstHit(onThread) == move->thread) return onThread;
-    }
-  }
-  return std::nullopt;
-}
-
 Autoplay::Aim Autoplay::aim() const {
   Aim a;
   eng::Camera* cam = eng::Camera::main();
@@ -224,7 +204,7 @@ Autoplay::Aim Autoplay::aim() const {
   eng::Vec2 goal;
   float best = std::numeric_limits<float>::max();
   for (const auto& [distance, g] : threats) {
-    if (auto point = shotPoint(*g, muzzle)) {
+    if (auto point = monsters::shotPoint(*g, muzzle)) {
       target = g, goal = *point, best = distance;
       break;
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,9 +48,6 @@ class Autoplay : public eng::InputSource {
   eng::Button* slotToFire(bool tutorial);
   void fight(eng::InputSystem& in);
   Aim aim() const;
-  // Where to aim so that a shot from the muzzle meets the target first: its body, or for a
-  // hanging spider hidden behind something, a point on its thread; none when both are covered.
-  std::optional<eng::Vec2> shotPoint(const eng::GameObject& target, eng::Vec2 muzzle) const;
   // Presses a control as a finger does: down and up over its middle, if nothing covers it (as of
   // the interface's last layout).
   bool tap(eng::InputSystem& in, eng::Button& b);
