@@ -21,7 +21,7 @@ namespace {
 // Bounds on what a content file may ask of the loader: far above any real scene, far below a stack
 // overflow or an allocation failure.
 constexpr std::uintmax_t kMaxDocumentBytes = 16u << 20;
-constexpr int kMaxJsonDepth = 64;
+constexpr int kMaxJsonDepth = 128;
 
 struct Caches {
   std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;  // by file path
