@@ -41,6 +41,9 @@ class Crawlers : public MonsterTest {
   }
   scr_crawler_wayPoints& waypointAt(eng::Vec3 at, float angle, bool turner, bool onGround, bool right) {
     eng::GameObject& o = place("waypoint", "crawler_waypoint", at, {0.4f, 0.4f});
+    auto* c = o.getComponent<eng::BoxCollider2D>();
+    c->category = "waypoint";  // as the scenes place them
+    c->mask = {"monster"};
     eng::Staging st(engine);
     auto& w = o.addComponent<scr_crawler_wayPoints>();
     w.angleToTurn = angle;
@@ -177,9 +180,10 @@ TEST_F(Crawlers, SpeedAndSquashAreDrawnAroundTheirSettings) {
   float lo = 10, hi = -10;
   for (int i = 0; i < 200; ++i) {
     engine.tick(0.02);
-    lo = std::min(lo, k.transform().localScale().x);
-    hi = std::max(hi, k.transform().localScale().x);
+    lo = std::min(lo, move->squashed->localScale().x);
+    hi = std::max(hi, move->squashed->localScale().x);
   }
+  EXPECT_NE(move->squashed, &k.transform());  // the picture squashes, the collider keeps its shape
   EXPECT_GE(lo, move->compressLimit - 1e-4f);
   EXPECT_LE(hi, move->defaultScale + 1e-4f);
   EXPECT_LT(lo, hi);

@@ -47,18 +47,18 @@ TEST_F(Shielded, HelmetPictureFollowsTheShareOfHelmetHealthLeft) {
 }
 
 TEST_F(Shielded, HelmetBreaksOnceAndTheBareFloaterShrinksOnlyThen) {
-  scr_ghost_shield_main& g = spawnHelmeted({3, 2, 0});  // body 1, helmet 2 (real prefab)
+  scr_ghost_shield_main& g = spawnHelmeted({3, 2, 0});
   frames(2);
   const float full = g.transform().localScale().y;
 
-  g.HitByRay(1.5f);  // helmet takes it: still above body health
+  g.HitByRay(g.shieldHealth * 0.75f);  // the helmet takes it: still above body health
   EXPECT_FLOAT_EQ(g.transform().localScale().y, full);
   frames(1);
   EXPECT_TRUE(g.shield->activeSelf());
   EXPECT_EQ(shownOn(g.shield), g.helmetHit.get());
   EXPECT_FALSE(g.helmetBroke);
 
-  g.HitByRay(1.f);  // 0.5 left of 3: the helmet is gone, the body shrinks
+  g.HitByRay(g.shieldHealth * 0.25f + g.health * 0.5f);  // half the body left: helmet gone, shrinking
   EXPECT_LT(g.transform().localScale().y, full);
   EXPECT_TRUE(g.shield->activeSelf());  // removed on its next frame, not in the hit
   frames(1);
@@ -68,12 +68,12 @@ TEST_F(Shielded, HelmetBreaksOnceAndTheBareFloaterShrinksOnlyThen) {
   EXPECT_EQ(src->clip(), g.soundClip[0]);
 
   src->stop();
-  g.HitByRay(0.1f);
+  g.HitByRay(g.health * 0.1f);
   frames(1);
   EXPECT_NE(src->clip(), g.soundClip[0]);  // a bare hit sound, not the break again
   EXPECT_TRUE(g.gameObject().activeSelf());
 
-  g.HitByRay(1);
+  g.HitByRay(g.health);
   frames(1);
   EXPECT_FALSE(g.gameObject().activeSelf());
   EXPECT_EQ(manager->kills, 1);

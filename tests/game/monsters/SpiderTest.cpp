@@ -5,6 +5,7 @@
 #include "engine/anim/RegisterAnim.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/monsters/ShotReach.h"
 #include "game/monsters/scr_explosionRadius.h"
 #include "game/monsters/scr_ghost_spider_main.h"
 #include "game/monsters/scr_ghost_spider_move.h"
@@ -158,6 +159,37 @@ TEST_F(Spiders, AKilledSwingingSpiderTakesItsSwingAlong) {
   ASSERT_EQ(&again, &swing);
   EXPECT_EQ(m.transform().localPosition(), (eng::Vec3{0, 0, 0}));
   EXPECT_FALSE(again.getComponent<eng::Animator>()->getBool("onGround"));
+}
+
+TEST_F(Spiders, AShotGoesForTheBodyAndForTheThreadOnlyWhenTheBodyIsCovered) {
+  eng::GameObject& s = spawn({3, 3, 0});
+  frames(1);
+  const eng::Vec2 muzzle{-3, -3};
+  auto block = [&](eng::Vec3 at, float radius) -> eng::GameObject& {
+    eng::Staging st(engine);
+    eng::GameObject& o = st.create("block");
+    auto& c = o.addComponent<eng::CircleCollider2D>();
+    c.isTrigger = true;
+    c.radius = radius;
+    c.category = "monster";
+    o.transform().setPosition(at);
+    engine.commit(st);
+    return o;
+  };
+  const eng::Vec2 body = s.transform().position().xy();
+  EXPECT_EQ(monsters::shotPoint(s, muzzle), body);
+
+  // Something right in front of the body: the thread above it is still in the clear.
+  eng::GameObject& shield = block({body.x - 0.7f, body.y - 0.7f, 0}, 0.3f);
+  auto point = monsters::shotPoint(s, muzzle);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_GT(point->y, body.y + 0.5f);
+  EXPECT_NEAR(point->x, body.x, 1e-3f);
+
+  // Body and thread behind a wall: nothing to aim at.
+  block({0, 0, 0}, 2.f);
+  EXPECT_FALSE(monsters::shotPoint(s, muzzle).has_value());
+  (void)shield;
 }
 
 }  // namespace
