@@ -31,6 +31,7 @@ export async function launch() {
   if (!existsSync(executablePath)) throw new Error(`no Chromium at ${executablePath} (set CHROMIUM)`);
   const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+  if (process.env.CHROMIUM_ARGS) args.push(...process.env.CHROMIUM_ARGS.split(' ').filter(Boolean));
   // Playwright lets pages start sound without a gesture; a phone's browser does not.
   return chromium.launch({ executablePath, args, ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'] });
 }
