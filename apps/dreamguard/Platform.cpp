@@ -148,7 +148,11 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   engine.addSystem(input_.get());
   if (windowed_)
     input_->addSource(eng::createWindowEventSource([this] { render_->backend().toggleFullscreen(); }));
-  if (o.inputFile) input_->addSource(eng::ScriptedInput::load(*o.inputFile));
+  if (o.inputFile) {
+    auto script = eng::ScriptedInput::load(*o.inputFile);
+    scriptEnd_ = script->endTime();
+    input_->addSource(std::move(script));
+  }
 
   ui_ = std::make_unique<eng::UiSystem>(engine, input_.get());
   engine.addSystem(ui_.get());

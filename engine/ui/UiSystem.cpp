@@ -50,6 +50,7 @@ void UiSystem::layout() {
   nodes_.clear();
   graphics_.clear();
   const Rect vp = viewport_();
+  picture_ = vp;
   for (Canvas* c : canvases) {
     Vec2 ref = c->referenceResolution;
     if (!(ref.x > 0) || !(ref.y > 0)) ref = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
@@ -110,6 +111,7 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
 
 GameObject* UiSystem::raycast(Vec2 px) {
   if (stale_ || laidOutAfter_ != Graphic::destroyedCount()) layout();
+  if (!picture_.contains(px)) return nullptr;  // the letterbox bars hold no interface
   for (size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
     if (!n.rect.contains(px)) continue;
@@ -234,9 +236,12 @@ void UiSystem::letGo(const Press& p, PointerEvent ev) {
 
 void UiSystem::draw(Painter& painter) {
   layout();
+  // Elements slid out of the picture (panels waiting above it, say) stay out of the bars.
+  painter.setClip(picture_);
   for (const Node& n : nodes_)
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k)
       if (graphics_[k]->isActiveAndEnabled()) graphics_[k]->drawUi(painter, n.rect, n.scale);
+  painter.clearClip();
 }
 
 }  // namespace eng

@@ -88,6 +88,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
 
   Engine& engine_;
   InputSystem* input_;
+  Rect picture_{0, 0, 1920, 1080};  // the viewport of the last layout: all the interface may use
   std::function<Rect()> viewport_;
   std::vector<Node> nodes_;  // drawing order
   std::vector<Graphic*> graphics_;
