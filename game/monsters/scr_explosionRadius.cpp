@@ -1,0 +1,44 @@
+#include "game/monsters/scr_explosionRadius.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace {
+// A monster sitting on the ring's centre gets the blast of one at this distance, not infinity.
+constexpr float kNearest = 0.05f;
+}
+
+void scr_explosionRadius::describe(eng::TypeBuilder<scr_explosionRadius>& b) {
+  b.field("explosionPower", &scr_explosionRadius::explosionPower)
+      .field("minHitVal", &scr_explosionRadius::minHitVal)
+      .field("t", &scr_explosionRadius::t)
+      .field("lifeTime", &scr_explosionRadius::lifeTime);
+}
+
+scr_explosionRadius::Blast scr_explosionRadius::blastAt(eng::Vec3 target) const {
+  Blast b;
+  const eng::Vec2 d = target.xy() - transform().position().xy();
+  b.distance = d.length();
+  const float r = std::max(b.distance, kNearest);
+  b.away = d.normalized();
+  b.push = explosionPower / r;
+  b.damage = minHitVal * explosionPower / r;
+  return b;
+}
+
+void scr_explosionRadius::spend() {
+  eng::Transform* bomb = transform().parent();
+  eng::GameObject& target = bomb ? bomb->gameObject() : gameObject();
+  target.transform().setParent(nullptr);
+  target.setActive(false);
+}
+
+void scr_explosionRadius::onEnable() { t = 0; }
+
+void scr_explosionRadius::onFrame() {
+  t += eng::Time::delta();
+  if (t > lifeTime) spend();
+}
