@@ -38,7 +38,8 @@ constexpr long kHeadlessDefaultFrames = 600;  // a headless run without a limit 
 constexpr long kAutoplayFramesPerNight = 36000;
 constexpr long kAutoplayDefaultNights = 50;
 
-// Nights that came to an end, won or lost (a night left half-way is booked as "none").
+// Nights that came to an end, won or lost: booked when their end panel shows, after every
+// reward dialog (a night left half-way is booked as "none").
 long nightsEnded() {
   const auto& lists = eng::RunReport::lists();
   auto it = lists.find("nights");

@@ -121,7 +121,8 @@ usage: dreamguard [flags]
                        nearest the child and fires, uses power-ups; "idle" never fires.
                        Headless without --frames or --seconds it stops after 36000 frames
                        (10 simulated minutes) per night asked for, 50 nights by default
-  --nights N           stop once N nights have ended (won or lost)
+  --nights N           stop once N nights have ended: their won, lost or game-over
+                       panel shows, after every reward dialog
   --help               this text
 
 In the game: touch or click to aim the toy's gun and fire; Escape is back; F11 toggles full screen.

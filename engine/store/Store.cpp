@@ -258,7 +258,12 @@ Store::~Store() {
 }
 
 void Store::save(const std::string& key, Value v) {
-    values_[key] = std::move(v);
+    // Saving what is already held (same type, same value) changes nothing on disk: no commit for it.
+    auto [it, added] = values_.try_emplace(key, v);
+    if (!added) {
+        if (it->second == v) return;
+        it->second = std::move(v);
+    }
     dirty_.insert(key);
 }
 

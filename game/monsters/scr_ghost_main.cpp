@@ -75,6 +75,11 @@ void scr_ghost_main::onEnable() {
   if (sr) sr->sortingOrder = eng::Random::range(2, 25);
   gameover = false;
   insideBonusZone = false;
+  // A copy back from the pool arrives on its entry frame, without the last life's hit flash
+  // or hit sound.
+  gotHit = false;
+  t = 0;
+  t3 = 0;
   tempHealth = health;
   currentScale = maxSize;
 

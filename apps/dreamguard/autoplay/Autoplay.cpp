@@ -20,6 +20,7 @@
 #include "game/level/flow/scr_GameLoadingManager.h"
 #include "game/level/scr_gameStartButton.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/progress/scr_ui_cp_final.h"
 #include "game/toys/scr_gunAngleCtrl.h"
 #include "game/toys/scr_gunFire.h"
 
@@ -135,6 +136,7 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     if (b) out.push_back(b);
   };
   add(anyButtonUnder(engine_.findWithTag("ui_unlockables")));
+  if (auto* checkpoint = engine_.findObjectOfType<scr_ui_cp_final>()) add(buttonOn(&checkpoint->gameObject(), "continue"));
   add(buttonOn(engine_.findWithTag("ui_gameOver"), "startOver"));
   add(buttonOn(engine_.findWithTag("ui_gameWon"), "next"));
   add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));

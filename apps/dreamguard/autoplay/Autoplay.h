@@ -22,7 +22,8 @@ namespace dreamguard {
 // panel is up, where buttons are, where the monsters are — but acts only through pointer events
 // pushed into the input system, so every control, the aim and the gun see what a finger gives.
 //
-// Each frame, the first that applies: a reward dialog is accepted; the game-over panel starts
+// Each frame, the first that applies: a reward dialog is accepted; a checkpoint's conclusion is
+// closed; the game-over panel starts
 // over; the won panel goes to the next night; the lost panel tries again; a pause menu resumes;
 // the power-up tutorial's slot is pressed; the start button is pressed; the loading screen is
 // touched once it waits for it; a title or home screen's play control is pressed. Otherwise, in

@@ -334,6 +334,32 @@ TEST_F(StoreTest, CommitWithNothingPendingTouchesNothing) {
     other.exec("ROLLBACK");
 }
 
+TEST_F(StoreTest, SavingAnUnchangedValueTouchesNothing) {
+    auto s = open();
+    s->saveInt("a", 1);
+    s->saveBool("b", true);
+    s->saveString("c", "x");
+    s->commit();
+    RawDb other(file);
+    other.exec("BEGIN IMMEDIATE");  // any write by the store would fail and warn
+    s->saveInt("a", 1);
+    s->saveBool("b", true);
+    s->saveString("c", "x");
+    EXPECT_FALSE(s->hasPendingChanges());
+    s->commit();
+    EXPECT_TRUE(warnings.empty());
+    other.exec("ROLLBACK");
+
+    // Same number under another type, or a real change, is still written.
+    s->saveBool("a", true);
+    s->saveInt("b", 2);
+    EXPECT_TRUE(s->hasPendingChanges());
+    s->commit();
+    auto again = (s.reset(), open());
+    EXPECT_TRUE(again->loadBool("a"));
+    EXPECT_EQ(again->loadInt("b"), 2);
+}
+
 TEST_F(StoreTest, FailedCommitKeepsChangesAndRetries) {
     auto s = open();
     s->saveInt("a", 1);

@@ -1,0 +1,130 @@
+// The checkpoint screen of the real level scenes, on the way from a week's last night to the next.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Platform.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/input/InputSystem.h"
+#include "engine/store/Saves.h"
+#include "engine/store/Store.h"
+#include "game/level/flow/scr_GameLoadingManager.h"
+#include "game/level/scr_sceneManager.h"
+#include "game/state/SaveKeys.h"
+#include "game/state/ServiceHooks.h"
+#include "game/state/scr_gameData.h"
+
+namespace {
+
+class LevelCheckpoint : public ::testing::Test {
+ protected:
+  LevelCheckpoint() {
+    dreamguard::registerAllTypes();
+    eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+    ServiceHooks::get() = ServiceHooks{};
+    scr_gameData::internetStatus = false;
+    eng::Time::setScale(1);
+    engine.addSystem(input.get());
+    engine.scenes().setBuilder(eng::makeSceneBuilder());
+  }
+  ~LevelCheckpoint() override {
+    engine.shutdown();
+    engine.removeSystem(input.get());
+    input.reset();
+    eng::Time::setScale(1);
+    ServiceHooks::get() = ServiceHooks{};
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.tick(1.0 / 60);
+  }
+  void open(const char* scene) {
+    engine.scenes().loadNow(scene);
+    frames(1);
+  }
+  bool shown(const char* path) {
+    auto* o = engine.find(path);
+    return o && o->activeInHierarchy();
+  }
+  eng::GameObject* panel(const char* tag) {
+    auto* o = engine.findWithTag(tag);
+    return o && o->activeInHierarchy() ? o : nullptr;
+  }
+  // A week of three-star nights, with one lost night that cost motivation.
+  void weekOneWonBut(int moral) {
+    for (int n = 0; n < 6; ++n) store->saveInt(keys::level(n), 3);
+    store->saveInt(keys::moral, moral);
+    store->saveInt(keys::currentLevel, 6);
+  }
+
+  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
+  eng::Saves saves{*store};
+  eng::Engine engine;
+  std::unique_ptr<eng::InputSystem> input = std::make_unique<eng::InputSystem>(engine);
+};
+
+// Night 6 is won, its reward dialogs are accepted and "next day" is pressed on the won panel:
+// the loading screen leads to night 7, whose first tick takes week two's checkpoint.
+TEST_F(LevelCheckpoint, NextDayAfterTheWeeksLastNightTakesTheCheckpoint) {
+  weekOneWonBut(3);
+  open("level_7");
+  scr_sceneManager::GameStart = true;
+  scr_sceneManager::won = true;
+  scr_sceneManager::interactionOn = false;
+  for (int guard = 0; guard < 60 * 30 && !panel("ui_gameWon"); ++guard) {
+    if (panel("ui_unlockables")) engine.find("Canvas/ui_unlockables/accept")->sendMessage("Press");
+    frames(1);
+  }
+  ASSERT_TRUE(panel("ui_gameWon"));
+  EXPECT_EQ(store->loadInt(keys::showCPSelection), 7);
+  engine.find("Canvas/ui_gameWon/next")->sendMessage("Press");
+
+  for (int guard = 0; guard < 60 * 10 && engine.scenes().activeScene() != "level_8"; ++guard) {
+    if (auto* loader = engine.findObjectOfType<scr_GameLoadingManager>())
+      if (loader->load() && loader->load()->progress() >= 0.9f) input->push(eng::RawEvent::down(0, {100, 100}));
+    frames(1);
+    input->push(eng::RawEvent::up(0, {100, 100}));
+  }
+  ASSERT_EQ(engine.scenes().activeScene(), "level_8");
+  frames(1);  // its first tick
+  EXPECT_EQ(store->loadInt(keys::checkpoint(1)), 4);
+  EXPECT_EQ(store->loadInt(keys::moral), 4);
+  EXPECT_EQ(store->loadInt(keys::showCPSelection), 0);
+  EXPECT_TRUE(shown("Canvas/cpConclusion/conclusion/text_checkpoint"));
+  EXPECT_TRUE(shown("Canvas/cpConclusion/conclusion/text_motivationRefill"));
+
+  // Continue clears the screen and leaves the night to be started.
+  engine.find("Canvas/cpConclusion/conclusion/continue")->sendMessage("Press");
+  frames(1);
+  EXPECT_FALSE(shown("Canvas/cpConclusion/conclusion"));
+  EXPECT_FALSE(shown("Canvas/checkpointScreen/blackBG"));
+  EXPECT_TRUE(shown("Canvas/startHolder/startButton"));
+}
+
+// Any other night clears a pending checkpoint and shows no screen; the home screen takes none.
+TEST_F(LevelCheckpoint, OtherScenesTakeNoCheckpoint) {
+  const struct {
+    const char* scene;
+    int pending;
+    int pendingAfter;
+  } cases[] = {{"level_4", 7, 0}, {"level_9", 7, 0}, {"level_8", 0, 0}, {"03_home_2", 7, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    store->saveInt(keys::moral, 2);
+    store->saveInt(keys::checkpoint(1), 0);
+    store->saveInt(keys::currentLevel, 7);
+    store->saveInt(keys::showCPSelection, c.pending);
+    open(c.scene);
+    frames(2);
+    EXPECT_EQ(store->loadInt(keys::moral), 2);
+    EXPECT_EQ(store->loadInt(keys::checkpoint(1)), 0);
+    EXPECT_EQ(store->loadInt(keys::showCPSelection), c.pendingAfter);
+    EXPECT_FALSE(shown("Canvas/checkpointScreen"));
+    EXPECT_FALSE(shown("Canvas/cpConclusion/conclusion"));
+  }
+}
+
+}  // namespace
