@@ -1,4 +1,5 @@
 #include "autoplay/Autoplay.h"
+#include "autoplay/LastNightTargets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -202,6 +203,8 @@ Autoplay::Aim Autoplay::aim() const {
         target = p;
         break;
       }
+  if (const eng::GameObject* u = urgentTarget(engine_, child, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); }))
+    target = u;
   if (!target) return a;
   const eng::Vec2 goal = target->transform().position().xy();
 
