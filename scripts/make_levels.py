@@ -174,6 +174,17 @@ def wave_objects(level, pickups):
     ]
 
 
+# Nights with planes get the two turning markers planes pause at (flipScale: the way they leave).
+PLANE_NIGHTS = {28, 29, 30, 34, 49}
+
+
+def plane_markers():
+    def marker(name, x, flip):
+        return {"prefab": "monsters/plane_pingPong", "name": name, "position": [x, 3.4],
+                "overrides": {".": {"scr_plane_pingPong": {"flipScale": flip}}}}
+    return {"name": "planeMarkers", "children": [marker("turnLeftSide", -7.6, 1), marker("turnRightSide", 7.6, -1)]}
+
+
 def night_values(level):
     """Per-night timing: the first week gives a new player a little longer before the first
     monsters; the final night lets the boss fight's ending breathe before the panels."""
@@ -215,6 +226,8 @@ def scene(level, pickups=(), pool=None):
         out["objects"] = wave_objects(level, list(pickups))
         if pool:
             out["overrides"]["objectPooler"] = {"scr_objectPooler": pool}
+    if level in PLANE_NIGHTS:
+        out.setdefault("objects", []).append(plane_markers())
     return out
 
 

@@ -3,6 +3,7 @@
 // log line and an empty spawn in play.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/monsters/scr_crawlerEggSpawner.h"
 #include "game/monsters/scr_ghostSpawner.h"
 #include "game/monsters/scr_objectPooler.h"
+#include "game/monsters/scr_planeSpawner.h"
 #include "game/toys/scr_gunFire.h"
 
 namespace {
@@ -35,9 +37,17 @@ Asked scan(const std::string& scene) {
     }
     for (auto* s : o->getComponents<scr_crawlerEggSpawner>())
       if (!s->ghostName.empty()) a.wanted.insert(s->ghostName);
+    for (auto* s : o->getComponents<scr_planeSpawner>())
+      if (!s->ghostType.empty()) a.wanted.insert(s->ghostType);
     for (auto* g : o->getComponents<scr_gunFire>())
       if (!g->bulletName.empty()) a.wanted.insert(g->bulletName);
   }
+  // What pooled kinds spawn by literal name when they die, go off or fly.
+  static const std::multimap<std::string, std::string> leaves = {
+      {"ghost_plane", "ghost_plane_dead"}, {"ghost_plane", "ghost_floater"}, {"bombPusher", "bombPusher_dead"},
+      {"scary_box", "bigPuff"}, {"ghost_plane_dead", "puff"}};
+  for (const auto& [kind, tag] : leaves)
+    if (a.pool.count(kind)) a.wanted.insert(tag);
   return a;
 }
 }  // namespace
@@ -47,11 +57,11 @@ TEST(PoolTags, EveryLevelPoolsWhatItsSpawnersAndGunsAskFor) {
   eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
   int levels = 0;
   for (const std::string& scene : eng::listScenes()) {
-    if (scene.rfind("level_", 0) != 0 && scene != "test_night") continue;
+    if (scene.rfind("level_", 0) != 0 && scene != "test_night" && scene != "test_boss") continue;
     ++levels;
     Asked a = scan(scene);
     EXPECT_FALSE(a.pool.empty()) << scene << " has no pool";
     for (const std::string& tag : a.wanted) EXPECT_TRUE(a.pool.count(tag)) << scene << ": pool has no \"" << tag << "\"";
   }
-  EXPECT_EQ(levels, 51);
+  EXPECT_EQ(levels, 52);
 }
