@@ -9,7 +9,8 @@
 void scr_ExplosiveReact::describe(eng::TypeBuilder<scr_ExplosiveReact>& b) {
   b.field("explosionPower", &scr_ExplosiveReact::explosionPower)
       .field("hitVal", &scr_ExplosiveReact::hitVal)
-      .field("direction", &scr_ExplosiveReact::direction);
+      .field("direction", &scr_ExplosiveReact::direction)
+      .field("pushed", &scr_ExplosiveReact::pushed);
 }
 
 void scr_ExplosiveReact::onEnable() {
@@ -27,9 +28,9 @@ void scr_ExplosiveReact::onTriggerEnter(eng::Collider& other) {
   if (!ring || !ring->isActiveAndEnabled()) return;
   explosionPower = ring->explosionPower;
   const scr_explosionRadius::Blast blast = ring->blastAt(transform().position());
-  direction = blast.away;
+  direction = blast.away * blast.distance;
   hitVal = blast.damage;
-  transform().setPosition(transform().position() + eng::Vec3(blast.away * blast.push));
+  if (pushed) transform().setPosition(transform().position() + eng::Vec3(blast.away * blast.push));
   ring->spend();
   if (scriptGhostMain) scriptGhostMain->type()->op("HitByBullet")->call(*scriptGhostMain, eng::Value{blast.damage});
 }

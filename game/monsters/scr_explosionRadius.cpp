@@ -7,8 +7,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-// A monster sitting on the ring's centre gets the blast of one at this distance, not infinity.
-constexpr float kNearest = 0.05f;
+// Closer than this a monster gets the blast of this distance, not an unbounded one; on the very
+// centre it is thrown upwards.
+constexpr float kNearest = 0.25f;
 }
 
 void scr_explosionRadius::describe(eng::TypeBuilder<scr_explosionRadius>& b) {
@@ -23,7 +24,7 @@ scr_explosionRadius::Blast scr_explosionRadius::blastAt(eng::Vec3 target) const 
   const eng::Vec2 d = target.xy() - transform().position().xy();
   b.distance = d.length();
   const float r = std::max(b.distance, kNearest);
-  b.away = d.normalized();
+  b.away = b.distance > 1e-6f ? d.normalized() : eng::Vec2{0, 1};
   b.push = explosionPower / r;
   b.damage = minHitVal * explosionPower / r;
   return b;
