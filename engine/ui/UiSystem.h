@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -12,6 +13,8 @@
 namespace eng {
 
 class Canvas;
+class Component;
+struct ComponentType;
 class Engine;
 class GameObject;
 class Graphic;
@@ -85,6 +88,10 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   };
   InputSystem* input() const;
   void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root);
+  // What a component is to the layout, decided once per registered type: casting every
+  // component of the interface every frame costs more than the layout itself.
+  enum class Role : uint8_t { Other, Graphic, Rect };
+  Role roleOf(Component& c);
   Selectable* controlFor(GameObject* hit) const;
   Rect rectOf(const Selectable& s) const;
   bool live(const Press& p) const;
@@ -100,6 +107,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   std::vector<Node> nodes_;  // drawing order
   std::vector<Graphic*> graphics_;
   std::map<int, Press> presses_;
+  std::unordered_map<const ComponentType*, Role> roles_;
   bool stale_ = true;  // game code ran since the last layout
   uint64_t laidOutAfter_ = 0;  // Graphic::destroyedCount() at the last layout
 };
