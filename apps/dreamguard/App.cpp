@@ -10,7 +10,6 @@
 #include <random>
 #include <thread>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "FrameStats.h"
@@ -69,11 +68,9 @@ void recordMemoryAtNightEnd(long& nightsSeen) {
     if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
     std::fclose(f);
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   eng::RunReport::append("memory", {{"night", static_cast<int>(ended)},
                                     {"rssKb", static_cast<int>(resident * (sysconf(_SC_PAGESIZE) / 1024))},
-                                    {"peakRssKb", static_cast<int>(usage.ru_maxrss)}});
+                                    {"peakRssKb", static_cast<int>(peakResidentMb() * 1024.0)}});
 }
 
 std::filesystem::path contentDir() {
