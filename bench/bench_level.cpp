@@ -4,50 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 
-#include "App.h"
-#include "Platform.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/store/Saves.h"
-#include "engine/store/Store.h"
+#include "HeadlessGame.h"
 
 namespace {
 
 constexpr const char* kLevel = "level_7";
-constexpr double kFrame = 1.0 / 60;
-
-// The game's platform, headless, on an in-memory store; the bot plays when asked.
-struct Game {
-  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
-  eng::Engine engine;
-  eng::Saves saves{*store};
-  std::unique_ptr<dreamguard::Platform> platform;
-
-  explicit Game(bool autoplay) {
-    static bool registered = false;
-    if (!registered) dreamguard::registerAllTypes();
-    registered = true;
-    eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-    eng::Random::seed(1);
-    engine.addSystem(&saves);
-    dreamguard::Options o;
-    o.headless = true;
-    o.offline = true;
-    if (autoplay) o.autoplay = dreamguard::AutoplayMode::Play;
-    platform = std::make_unique<dreamguard::Platform>(o, engine, std::filesystem::temp_directory_path());
-    engine.scenes().setBuilder(eng::makeSceneBuilder());
-  }
-  ~Game() {
-    engine.shutdown();
-    platform.reset();
-  }
-};
 
 void BM_LoadLevel(benchmark::State& state) {
   Game game(false);

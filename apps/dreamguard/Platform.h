@@ -38,14 +38,18 @@ class Platform {
 
   eng::RenderSystem& render() { return *render_; }
   eng::InputSystem& input() { return *input_; }
+  eng::UiSystem& ui() { return *ui_; }
   const eng::Settings& settings() const { return settings_; }
   bool windowed() const { return windowed_; }
   // Ends when the player closes the window or every scripted input has been played.
   bool quitRequested() const;
+  // Real seconds of the --input script's last line; 0 without a script.
+  double scriptEnd() const { return scriptEnd_; }
 
  private:
   eng::Engine& engine_;
   bool windowed_;
+  double scriptEnd_ = 0;
   eng::Settings settings_;
   std::unique_ptr<eng::RenderSystem> render_;
   std::unique_ptr<eng::InputSystem> input_;

@@ -58,6 +58,12 @@ class UiSystem : public EngineSystem, public OverlayLayer {
 
   // Brings every control's visuals and every rectangle up to date now.
   void layout();
+  // Lays out hidden elements too (they are still neither drawn nor hit): for content checks
+  // that look at every element of a scene.
+  void setLayoutHidden(bool on) {
+    layoutHidden_ = on;
+    stale_ = true;
+  }
   // The topmost raycast target at a screen point (as of the last layout), or null.
   GameObject* raycast(Vec2 px);
   // Whether touch `id` began on the interface (also Input::isOverInterface).
@@ -95,6 +101,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
 
   Engine& engine_;
   InputSystem* input_;
+  bool layoutHidden_ = false;
+  Rect picture_{0, 0, 1920, 1080};  // the viewport of the last layout: all the interface may use
   std::function<Rect()> viewport_;
   std::vector<Node> nodes_;  // drawing order
   std::vector<Graphic*> graphics_;

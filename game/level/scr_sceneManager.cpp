@@ -116,7 +116,7 @@ void scr_sceneManager::onStart() {
   slowmoSettings = 1;
 
   store.saveInt(keys::currentLevel, levelNumber);
-  if (gameData) gameData->selectedHero = store.loadInt(keys::selectedHero);
+  if (gameData) gameData->selectedHero = keys::heroIndex(store.loadInt(keys::selectedHero));
 
   playCue(audioSource, level_audio::music(musicLibrary, level_audio::Music::LevelStart), true);
 

@@ -71,6 +71,8 @@ class Canvas : public RenderBackend {
   void counted(SDL_Texture* t, int w, int h);
   void destroy(SDL_Texture* t, size_t bytes);
 
+  std::vector<SDL_Rect> clips_;  // nested clips, innermost last
+
   std::unordered_map<uint64_t, std::vector<SpriteTexture>> spriteTex_;
   std::unordered_map<std::string, TextTexture> textTex_;
   std::map<int, TTF_Font*> fonts_;  // key: size * 2 + bold

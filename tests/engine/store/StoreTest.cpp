@@ -80,6 +80,8 @@ protected:
     Store::WarnFn warn = [this](const std::string& msg) { warnings.push_back(msg); };
 
     std::unique_ptr<Store> open() { return Store::open(file, warn); }
+    // A look at the file while the store is open (a second writer is refused).
+    std::unique_ptr<Store> peek() { return Store::openReadOnly(file, warn); }
 };
 
 // --- values, types, defaults --------------------------------------------------------------------
@@ -211,13 +213,13 @@ TEST_F(StoreTest, UncommittedChangesAreNotOnDisk) {
     EXPECT_EQ(a->loadInt("x"), 2) << "saves are visible to loads at once";
     EXPECT_TRUE(a->hasPendingChanges());
 
-    auto before = open();  // sees the file as it is on disk
+    auto before = peek();  // sees the file as it is on disk
     EXPECT_EQ(before->loadInt("x"), 1);
     EXPECT_FALSE(before->exists("y"));
 
     a->commit();
     EXPECT_FALSE(a->hasPendingChanges());
-    auto after = open();
+    auto after = peek();
     EXPECT_EQ(after->loadInt("x"), 2);
     EXPECT_TRUE(after->loadBool("y"));
     EXPECT_TRUE(warnings.empty());
@@ -231,9 +233,9 @@ TEST_F(StoreTest, ClearAllIsCommittedAtomicallyWithItsFrame) {
         s->commit();
         s->clearAll();
         s->saveInt("c", 3);
-        EXPECT_EQ(open()->keys(), (std::vector<std::string>{"a", "b"})) << "nothing of the frame before commit";
+        EXPECT_EQ(peek()->keys(), (std::vector<std::string>{"a", "b"})) << "nothing of the frame before commit";
         s->commit();
-        EXPECT_EQ(open()->keys(), std::vector<std::string>{"c"}) << "the clear and the save together";
+        EXPECT_EQ(peek()->keys(), std::vector<std::string>{"c"}) << "the clear and the save together";
         s->clearAll();
     }
     EXPECT_TRUE(open()->keys().empty());
@@ -383,7 +385,7 @@ TEST_F(StoreTest, FailedCommitKeepsChangesAndRetries) {
     s->commit();
     EXPECT_FALSE(s->hasPendingChanges());
     EXPECT_EQ(warnings.size(), 2u) << "the recovery is reported";
-    auto again = open();
+    auto again = peek();
     EXPECT_EQ(again->loadInt("a"), 2);
     EXPECT_EQ(again->loadString("b"), "frame");
     EXPECT_TRUE(again->loadBool("c"));
@@ -464,7 +466,56 @@ TEST_F(StoreTest, EmptyFileBecomesAStore) {
     EXPECT_TRUE(warnings.empty()) << "an empty file holds nothing to keep";
     s->saveInt("a", 1);
     s->commit();
-    EXPECT_EQ(open()->loadInt("a"), 1);
+    EXPECT_EQ(peek()->loadInt("a"), 1);
+}
+
+// A file that is fine but cannot be used now is left alone: the progress in it must survive.
+TEST_F(StoreTest, SecondWriterIsRefusedAndTheFileLeftAlone) {
+    auto s = open();
+    s->saveInt("coins", 480);
+    s->commit();
+    EXPECT_THROW(
+        try { open(); } catch (const eng::StoreError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("is in use by another running game"));
+            throw;
+        },
+        eng::StoreError);
+    EXPECT_TRUE(brokenFiles(file).empty());
+    EXPECT_EQ(peek()->loadInt("coins"), 480) << "readers still read it";
+    s.reset();
+    EXPECT_EQ(open()->loadInt("coins"), 480) << "free again once the first store closes";
+}
+
+TEST_F(StoreTest, InvalidRowIsDroppedByNameAndTheRestKept) {
+    {
+        auto s = open();
+        s->saveInt("coins", 480);
+        s->saveInt("kills", 33);
+    }
+    RawDb(file).exec("UPDATE kv SET value = 'lots' WHERE key = 'kills'");
+    auto s = open();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("key 'kills'"));
+    EXPECT_THAT(warnings[0], HasSubstr("'lots' for an int"));
+    EXPECT_FALSE(s->exists("kills"));
+    EXPECT_EQ(s->loadInt("coins"), 480);
+    EXPECT_TRUE(brokenFiles(file).empty());
+    s.reset();
+    warnings.clear();
+    EXPECT_FALSE(open()->exists("kills")) << "the bad row is gone from the file too";
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StoreTest, ReadOnlyOpenCreatesNothingAndWritesNothing) {
+    auto missing = peek();
+    EXPECT_TRUE(missing->keys().empty());
+    EXPECT_FALSE(fs::exists(file.parent_path())) << "not even the folder";
+    open()->saveInt("a", 1);
+    auto r = peek();
+    r->saveInt("a", 2);
+    r->commit();
+    r.reset();
+    EXPECT_EQ(peek()->loadInt("a"), 1);
 }
 
 // --- JSON ---------------------------------------------------------------------------------------

@@ -1,69 +1,18 @@
 // The checkpoint screen of the real level scenes, on the way from a week's last night to the next.
-#include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
-
-#include "Platform.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/input/InputSystem.h"
-#include "engine/store/Saves.h"
-#include "engine/store/Store.h"
 #include "game/level/flow/scr_GameLoadingManager.h"
-#include "game/level/scr_sceneManager.h"
 #include "game/state/SaveKeys.h"
-#include "game/state/ServiceHooks.h"
-#include "game/state/scr_gameData.h"
+#include "support/RealScenes.h"
 
 namespace {
 
-class LevelCheckpoint : public ::testing::Test {
+class LevelCheckpoint : public RealScenes {
  protected:
-  LevelCheckpoint() {
-    dreamguard::registerAllTypes();
-    eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-    ServiceHooks::get() = ServiceHooks{};
-    scr_gameData::internetStatus = false;
-    eng::Time::setScale(1);
-    engine.addSystem(input.get());
-    engine.scenes().setBuilder(eng::makeSceneBuilder());
-  }
-  ~LevelCheckpoint() override {
-    engine.shutdown();
-    engine.removeSystem(input.get());
-    input.reset();
-    eng::Time::setScale(1);
-    ServiceHooks::get() = ServiceHooks{};
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.tick(1.0 / 60);
-  }
-  void open(const char* scene) {
-    engine.scenes().loadNow(scene);
-    frames(1);
-  }
-  bool shown(const char* path) {
-    auto* o = engine.find(path);
-    return o && o->activeInHierarchy();
-  }
-  eng::GameObject* panel(const char* tag) {
-    auto* o = engine.findWithTag(tag);
-    return o && o->activeInHierarchy() ? o : nullptr;
-  }
   // A week of three-star nights, with one lost night that cost motivation.
   void weekOneWonBut(int moral) {
     for (int n = 0; n < 6; ++n) store->saveInt(keys::level(n), 3);
     store->saveInt(keys::moral, moral);
     store->saveInt(keys::currentLevel, 6);
   }
-
-  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
-  eng::Saves saves{*store};
-  eng::Engine engine;
-  std::unique_ptr<eng::InputSystem> input = std::make_unique<eng::InputSystem>(engine);
 };
 
 // Night 6 is won, its reward dialogs are accepted and "next day" is pressed on the won panel:
