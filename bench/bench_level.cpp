@@ -1,5 +1,6 @@
 // A real level as the game runs it headless: loading "level_7" from its scene file to the end of
-// its first frame, and the autoplay bot playing it (simulated seconds per wall second).
+// its first frame (again, and the first time in a run), and the autoplay bot playing it
+// (one iteration is one simulated second, so 1 s / CPU time is the times-real-time figure).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,22 @@ void BM_LoadLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+
+// The first load of a run: no art, sound, prefab or scene part read yet.
+void BM_LoadLevelCold(benchmark::State& state) {
+  Game game(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.engine.scenes().loadNow("smoke");
+    game.engine.tick(kFrame);
+    eng::Assets::instance().clearCache();
+    eng::clearSceneDataCache();
+    state.ResumeTiming();
+    game.engine.scenes().loadNow(kLevel);
+    game.engine.tick(kFrame);
+  }
+}
+BENCHMARK(BM_LoadLevelCold)->Unit(benchmark::kMillisecond);
 
 // One iteration is one simulated second; a night that ends starts again.
 void BM_AutoplayLevel(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "autoplay/Autoplay.h"
+#include "autoplay/LastNightTargets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -221,6 +222,8 @@ Autoplay::Aim Autoplay::aim() const {
         goal = p->transform().position().xy();
         break;
       }
+  if (const eng::GameObject* u = urgentTarget(engine_, child, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); }))
+    target = u;
   if (!target) return a;
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line

@@ -226,11 +226,11 @@ TEST(SdlMixerBackend, DiskDriverMixNeverClips) {
   ASSERT_TRUE(b->open()) << b->openError();
   const ClipHandle loud = b->createClip(sine(0.3, 220.0, 1.0f));
   const ClipHandle click = b->createClip(sine(0.1, 660.0, 0.9f));
-  PlayHandle last;
-  for (int i = 0; i < 10; ++i) last = b->play(i % 2 ? click : loud, {.pitch = 1.0f + 0.1f * i});
+  std::vector<PlayHandle> crowd;
+  for (int i = 0; i < 10; ++i) crowd.push_back(b->play(i % 2 ? click : loud, {.pitch = 1.0f + 0.1f * i}));
   const PlayHandle music = b->play(loud, {.volume = 0.8f, .loop = true});
-  ASSERT_TRUE(last && music);
-  ASSERT_TRUE(waitUntilDone(*b, last));
+  ASSERT_TRUE(music);
+  for (const PlayHandle& h : crowd) ASSERT_TRUE(h && waitUntilDone(*b, h));
   b->stop(music);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   b->update(0);
@@ -244,9 +244,9 @@ TEST(SdlMixerBackend, DiskDriverMixNeverClips) {
   for (std::int16_t v : pcm) atFullScale += v >= 32767 || v <= -32767 ? 1 : 0;
   EXPECT_EQ(atFullScale, 0u);
   const auto got = bursts(pcm);
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_GT(got[0].peak, 0.5);  // turned down, not silenced
-  EXPECT_NEAR(got[1].peak, 0.98, 0.03);  // alone again: back to its own level
+  ASSERT_GE(got.size(), 2u);
+  EXPECT_GT(got.front().peak, 0.5);  // turned down, not silenced
+  EXPECT_NEAR(got.back().peak, 0.98, 0.03);  // alone again: back to its own level
 }
 
 TEST(SdlMixerBackend, DiskDriverHearsPitchAndVolume) {

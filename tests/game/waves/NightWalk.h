@@ -123,9 +123,14 @@ class NightWalk : public WaveTest {
   void set(const std::vector<std::pair<std::string, int>>& counts) {
     for (const auto& [name, v] : counts) spawned(name) = v;
   }
-  // Frames until the wave stage has run once more.
+  // Within a pause: frames until one runs the wave stage.
   void toWaveStage(const TableNight& night) {
-    for (int guard = 0; guard < 60 * 60 && night.timer() <= night.threshold(); ++guard) frames(1);
+    if (night.timer() > night.threshold()) return;
+    for (int guard = 0; guard < 60 * 60; ++guard) {
+      frames(1);
+      if (night.inWaveStage()) return;
+    }
+    ADD_FAILURE() << "the pause never ended";
   }
 
   void walkNight(const walk::Night& w) {
