@@ -68,7 +68,10 @@ TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
 
 TEST(Autoplay, BadFlagsAreOneLineErrors) {
   TempDir dir;
-  for (const char* args : {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights"}) {
+  for (const char* args : {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights",
+                           "--autoplay --autoplay-skill 0", "--autoplay --autoplay-skill 1.5",
+                           "--autoplay --autoplay-skill half", "--autoplay idle --autoplay-skill 0.5",
+                           "--autoplay-skill 0.5"}) {
     Result r = run(args, dir);
     EXPECT_EQ(r.status, 2) << args << ": " << r.out;
     EXPECT_NE(r.out.find(std::string(args).find("nights") != std::string::npos ? "--nights" : "--autoplay"),
@@ -78,4 +81,5 @@ TEST(Autoplay, BadFlagsAreOneLineErrors) {
   }
   // The mode word is optional: a flag may follow directly.
   EXPECT_EQ(run("--autoplay --headless --scene test_night --frames 2", dir).status, 0);
+  EXPECT_EQ(run("--autoplay --autoplay-skill 0.25 --headless --scene test_night --frames 2", dir).status, 0);
 }
