@@ -150,7 +150,7 @@ usage: dreamguard [flags]
                        (10 simulated minutes) per night asked for, 50 nights by default
   --autoplay-skill S   how well the bot plays, 0 < S <= 1 (default 1): below 1 it reacts
                        later to each new target and aims off it, both growing as S falls
-                       (at 0.5: 0.3 s late and up to 0.6 units off)
+                       (at 0.5: 0.25 s late and up to 0.4 units off)
   --nights N           stop once N nights have ended: their won, lost or game-over
                        panel shows, after every reward dialog
   --help               this text

@@ -36,8 +36,8 @@ constexpr double kSlotGap = 3.0;    // seconds between two power-ups
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
-constexpr double kSlowestReaction = 0.6;  // seconds late to a new target, at skill 0
-constexpr float kWidestMiss = 1.2f;       // world units off a target, at skill 0
+constexpr double kSlowestReaction = 0.5;  // seconds late to a new target, at skill 0
+constexpr float kWidestMiss = 0.8f;       // world units off a target, at skill 0
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -29,6 +29,28 @@ TEST(Autoplay, AimingBotKillsAndHoldsTheNight) {
   EXPECT_NE(nights[0]["outcome"], "lost") << r.out;
 }
 
+// A clumsy bot reacts late and aims off: on the same endless night it needs more shots per
+// kill and lets more through than the good one.
+TEST(Autoplay, LowerSkillPlaysWorse) {
+  TempDir dir;
+  auto night = [&](const char* skill) {
+    Result r = run(std::string("--headless --scene test_night --seed 1 --seconds 30 --autoplay --autoplay-skill ") + skill +
+                       " --report json",
+                   dir);
+    EXPECT_EQ(r.status, 0) << r.out;
+    auto nights = report(r)["nights"];
+    EXPECT_EQ(nights.size(), 1u) << r.out;
+    return nights.empty() ? nlohmann::json::object() : nights[0];
+  };
+  const auto good = night("1");
+  const auto clumsy = night("0.1");
+  ASSERT_TRUE(good.contains("shots") && clumsy.contains("shots"));
+  const double goodRate = good["shots"].get<double>() / std::max(1, good["kills"].get<int>());
+  const double clumsyRate = clumsy["shots"].get<double>() / std::max(1, clumsy["kills"].get<int>());
+  EXPECT_GT(clumsyRate, goodRate) << good << " " << clumsy;
+  EXPECT_GE(clumsy["hits"].get<int>(), good["hits"].get<int>()) << good << " " << clumsy;
+}
+
 // Idle presses start, then "try again" on the lost panel, and never fires; --nights ends the
 // run after that many nights, well past the 600 frames a headless run otherwise stops at.
 TEST(Autoplay, IdleRetriesWithoutKillingAndStopsAfterTheNights) {
