@@ -376,6 +376,17 @@ def wave_objects(level, pickups):
     ]
 
 
+# Nights with planes get the two turning markers planes pause at (flipScale: the way they leave).
+PLANE_NIGHTS = {28, 29, 30, 34, 49}
+
+
+def plane_markers():
+    def marker(name, x, flip):
+        return {"prefab": "monsters/plane_pingPong", "name": name, "position": [x, 3.4],
+                "overrides": {".": {"scr_plane_pingPong": {"flipScale": flip}}}}
+    return {"name": "planeMarkers", "children": [marker("turnLeftSide", -7.6, 1), marker("turnRightSide", 7.6, -1)]}
+
+
 def night_values(level):
     """Per-night timing: the first week gives a new player a little longer before the first
     monsters; the final night lets the boss fight's ending breathe before the panels."""
@@ -418,6 +429,8 @@ def scene(level, pickups=(), pool=None):
         out["overrides"]["objectPooler"] = {"scr_objectPooler": level_pool(night_table(level)[3])}
     if ROOM_ART.get(week, ROOM_ART[0]) != ROOM_ART[0]:
         out["overrides"]["room/outerRoom"] = {"SpriteRenderer": {"sprite": ROOM_ART[week]}}
+    if level in PLANE_NIGHTS:
+        out.setdefault("objects", []).append(plane_markers())
     return out
 
 
