@@ -77,6 +77,7 @@ describe('a night on a phone', () => {
     s = await until(page, 'the end of the night', nightEnded, 60000);
     const night = s.save;
     assert.notDeepEqual(night, fresh, 'the night is booked in the save');
+    assert.ok(page.lines.some((l) => l.startsWith('{"event":') || l.includes('"event":"')), 'analytics events reach the console');
 
     await page.reload();
     s = await until(page, 'the title after a reload', (st) => st.scene === '01_home');
@@ -105,7 +106,7 @@ describe('the page around the game', () => {
     await context.close();
   });
 
-  test('held upright, the page asks to rotate the phone; the full-screen control is offered', async () => {
+  test('held upright, the page asks to rotate the phone; sideways it draws at the pixel ratio and takes clicks', async () => {
     const context = await browser.newContext({ ...phone, viewport: { width: 412, height: 915 } });
     const page = await openGame(context, server.url);
     await until(page, 'the title', (st) => st.scene === '01_home');
@@ -117,6 +118,10 @@ describe('the page around the game', () => {
     // Drawn at the device's pixel ratio: the canvas has twice the page's pixels.
     const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(size, [1830, 824]);
+    // The mouse works as a finger does.
+    const play = control(await until(page, 'the play control', (st) => !!control(st, 'play')), 'play');
+    await page.mouse.click(play.x + play.w / 2, play.y + play.h / 2);
+    await until(page, 'the home screen after a click', (st) => st.scene === '03_home_2');
     await context.close();
   });
 });

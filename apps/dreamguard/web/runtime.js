@@ -40,8 +40,9 @@ Module.dg = (function () {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
+    // Rasters are made near the size they are drawn at, so plain bilinear filtering suffices.
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';
     ctx.fillStyle = rgba(r, g, b, 1);
     ctx.fillRect(0, 0, w, h);
     if (++frameClock % 600 === 0) sweepRasters();
