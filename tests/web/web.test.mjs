@@ -106,6 +106,20 @@ describe('the page around the game', () => {
     await context.close();
   });
 
+  test('a second tab does not start a second game on the same save', async () => {
+    const context = await browser.newContext(phone);
+    const first = await openGame(context, server.url);
+    await until(first, 'the title', (st) => st.scene === '01_home');
+    const second = await openGame(context, server.url);
+    await second.waitForSelector('text=already open in another tab');
+    await second.waitForTimeout(1000);
+    assert.equal(await second.evaluate(() => !!Module.calledRun), false, 'the second tab runs no game');
+    await first.close();
+    await second.reload();
+    await until(second, 'the title once the first tab is closed', (st) => st.scene === '01_home');
+    await context.close();
+  });
+
   test('held upright, the page asks to rotate the phone; sideways it draws at the pixel ratio and takes clicks', async () => {
     const context = await browser.newContext({ ...phone, viewport: { width: 412, height: 915 } });
     const page = await openGame(context, server.url);

@@ -29,6 +29,21 @@ Module.dg = (function () {
       .then(function () { removeRunDependency('fonts'); });
   }]);
 
+  // ---- one tab at a time: two games on one saved folder would overwrite each other's progress
+  // (the desktop store refuses a second game on its file the same way)
+  Module.preRun.push(function () {
+    if (!navigator.locks) return;
+    addRunDependency('save-lock');
+    navigator.locks.request('dreamguard-save', { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        showStatus('The game is already open in another tab of this browser.\nClose that tab, then reload this page.', true);
+        return undefined;  // the game does not start here
+      }
+      removeRunDependency('save-lock');
+      return new Promise(function () {});  // held for as long as the page lives
+    });
+  });
+
   // ---- frames
   dg.beginFrame = function (r, g, b) {
     var ratio = window.devicePixelRatio || 1;
