@@ -125,8 +125,9 @@ describe('the page around the game', () => {
     const page = await openGame(context, server.url);
     await until(page, 'the title', (st) => st.scene === '01_home');
     assert.equal(await page.isVisible('text=rotate your phone'), true);
+    await until(page, 'the game in the background while upright', (st) => st.background === true);
     await page.setViewportSize({ width: 915, height: 412 });
-    await page.waitForTimeout(200);
+    await until(page, 'the game back when sideways', (st) => st.background === false);
     assert.equal(await page.isVisible('text=rotate your phone'), false);
     assert.equal(await page.isVisible('#fullscreen'), true);
     // Drawn at the device's pixel ratio: the canvas has twice the page's pixels.

@@ -80,6 +80,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dg_probe() {
                       {"meanFrameWorkMs", g_probed.frames ? g_probed.workMs / static_cast<double>(g_probed.frames) : 0.0},
                       {"timeScale", eng::Time::scale()},
                       {"touches", dreamguard::touches()},
+                      {"background", eng::InputSystem::instance() && eng::InputSystem::instance()->appInBackground()},
                       {"save", nlohmann::json::parse(g_probed.store->toJson())},
                       {"controls", dreamguard::controls()}};
   g_probed.answer = j.dump();

@@ -312,15 +312,22 @@ Module.dg = (function () {
     unlockAudio();
     if (e.key === 'Escape' && !e.repeat) { e.preventDefault(); push(7, 0, null, false); }
   });
-  document.addEventListener('visibilitychange', function () {
-    if (document.hidden) {
-      push(8, 0, null, false);
-      if (audio.ctx) audio.ctx.suspend().catch(function () {});
-    } else {
-      push(9, 0, null, false);
-      if (audio.ctx && audio.unlocked) audio.ctx.resume().catch(function () {});
-    }
-  });
+  // A hidden tab, or a phone held upright behind "rotate your phone", sends the game to the
+  // background (a night pauses) and silences it.
+  var upright = window.matchMedia ? window.matchMedia('(orientation: portrait) and (pointer: coarse)') : null;
+  var covered = false;
+  function coverChanged() {
+    var now = document.hidden || !!(upright && upright.matches);
+    if (now === covered) return;
+    covered = now;
+    push(now ? 8 : 9, 0, null, false);
+    if (!audio || !audio.ctx) return;  // also on the first call, before the sound is set up
+    if (now) audio.ctx.suspend().catch(function () {});
+    else if (audio.unlocked) audio.ctx.resume().catch(function () {});
+  }
+  document.addEventListener('visibilitychange', coverChanged);
+  if (upright) upright.addEventListener('change', coverChanged);
+  coverChanged();
 
   // ---- sound: Web Audio, started by the first touch, click or key (browsers require one)
   var audio = { ctx: null, master: null, buffers: new Map(), channels: [], unlocked: false };
