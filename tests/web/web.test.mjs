@@ -88,6 +88,16 @@ describe('a night on a phone', () => {
 });
 
 describe('the page around the game', () => {
+  test('every scene builds in the browser, art and sounds included', async () => {
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, server.url);
+    await until(page, 'the title', (st) => st.scene === '01_home');
+    const report = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._dg_check_content())));
+    assert.ok(report.scenes > 50, `all scenes listed: ${report.scenes}`);
+    assert.deepEqual(report.errors, []);
+    await context.close();
+  });
+
   test('an unreadable save is set aside with a message and a fresh one starts', async () => {
     const context = await browser.newContext(phone);
     await context.addInitScript(() => {
