@@ -40,6 +40,7 @@ describe('a night on a phone', () => {
     await tapControl(page, 'startButton', 20000);
     s = await until(page, 'the night running', (st) => st.timeScale > 0 && !control(st, 'startButton'));
 
+    await page.waitForFunction(() => Module.dg.audio.peak() > 0.01, null, { timeout: 10000 });  // heard, not silent
     const colours = await canvasColours(page);
     assert.ok(colours.colours > 40 && colours.commonest < 0.8, `a night is drawn, not a blank canvas: ${JSON.stringify(colours)}`);
 

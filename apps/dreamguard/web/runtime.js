@@ -347,7 +347,18 @@ Module.dg = (function () {
     }
     audio.master = audio.ctx.createGain();
     audio.master.connect(audio.ctx.destination);
+    audio.meter = audio.ctx.createAnalyser();
+    audio.master.connect(audio.meter);
     return 1;
+  };
+  // The loudest sample of the mix just played (0..1): the page can tell sound from silence.
+  audio.peak = function () {
+    if (!audio.meter) return 0;
+    var samples = new Float32Array(audio.meter.fftSize);
+    audio.meter.getFloatTimeDomainData(samples);
+    var peak = 0;
+    for (var i = 0; i < samples.length; ++i) peak = Math.max(peak, Math.abs(samples[i]));
+    return peak;
   };
   audio.close = function () {
     audio.stopAll();
