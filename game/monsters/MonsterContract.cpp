@@ -52,8 +52,9 @@ eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, 
 
 namespace {
 
-// Shortest way from one heading to another.
+// Shortest way from one heading to another, ending on the very heading asked for.
 float slerpAngle(float from, float to, float k) {
+  if (k >= 1) return to;
   float d = std::fmod(to - from, 360.f);
   if (d > 180) d -= 360;
   if (d < -180) d += 360;

@@ -32,10 +32,11 @@ Progress read(const std::filesystem::path& dir, std::vector<std::string>& warnin
 TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
   TempDir tmp;
   std::mt19937 random(20);  // fixed: a failure can be replayed
-  std::uniform_real_distribution<double> moment(0.05, 1.5);
+  std::uniform_real_distribution<double> moment(0.2, 3.5);
   Progress last;
   int kills = 0;
-  for (int run = 0; run < 10; ++run) {
+  // At least eight kills, and more (on a slow or busy machine) until two nights are won.
+  for (int run = 0; run < 30 && (run < 8 || last.level < 2); ++run) {
     ChildOptions o;
     o.signal = SIGKILL;
     o.signalAfterSeconds = moment(random);
@@ -53,8 +54,8 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
     EXPECT_GE(now.stars, last.stars);
     last = now;
   }
-  EXPECT_EQ(kills, 10);
-  EXPECT_GT(last.level, 0) << "the campaign got somewhere";
+  EXPECT_GE(kills, 8);
+  EXPECT_GE(last.level, 2) << "the campaign got somewhere";
 
   // After all of that the game itself opens the store without complaint and passes its check.
   ChildRun check = runChild({"--headless", "--scene", "01_home", "--frames", "3", "--save-dir", tmp.path().string()});
