@@ -274,7 +274,8 @@ def level_pool(spawners):
         keep.append((k, prefab, size))
         remains += [r for r in rem if r not in remains]
     for r in remains:
-        keep.append((r, *REMAINS[r]))
+        if r not in [t for t, _, _ in keep]:
+            keep.append((r, *REMAINS[r]))
     for tag, prefab in PICKUPS.items():
         if tag not in [t for t, _, _ in keep] and (PREFABS / f"{prefab}.json").exists():
             keep.append((tag, prefab, PICKUP_POOL_SIZE))
@@ -466,6 +467,49 @@ def scene(level, pickups=(), pool=None):
         pool = out["overrides"].get("objectPooler", {}).get("scr_objectPooler")
         out["overrides"]["objectPooler"] = {"scr_objectPooler": with_boss_pool(pool)}
     return out
+
+
+# ---- Weeks 5 to 7 and the final night ---------------------------------------------------------
+# Planes enter off screen at the top left and fly between the two turning markers, dropping
+# floaters; the later weeks reuse the earlier helpers for floaters, crawlers and spiders.
+PLANE = "ghost_plane"
+
+
+def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2):
+    fields = {"ghostType": PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
+              "spawnFrequency": 1.4, "spawnCount": passengers, "holdDuration": hold}
+    return {"name": name, "active": False, "position": [x, 3.4],
+            "components": [{"type": "scr_planeSpawner", "fields": fields}]}
+
+
+def float_trio(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
+    return [floater("floatSpawner1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("floatSpawner2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
+            floater("floatSpawnerMove", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
+
+
+KINDS[PLANE] = ("monsters/ghost_plane", 3, ["ghost_plane_dead", FLOAT])
+REMAINS.update({"ghost_plane_dead": ("fx/ghost_plane_dead", 3), FLOAT: ("monsters/floater", 10)})
+
+LATE = {
+    # Two planes only: many passengers and long holds make the night last.
+    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=2.0, passengers=6, hold=2.5)]),
+    29: ("lss2e_enemySetup", {"totalPlane": 3, "totalCrawlers": 14}, 2,
+         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+    30: ("lss3e_enemySetup", {"totalPlane": 3, "totalCrawlers": 20}, 2,
+         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+    31: ("lss4e_enemySetup", {"totalFloaters": 27, "totalCrawlers": 0}, 2,
+         float_trio(kind2=DANCE) + crawlers(2)),
+    32: ("lss5e_enemySetup", {"totalFloaters": 23, "totalCrawlers": 15}, 2,
+         float_trio(kind2=DANCE) + crawlers(2, every=5.0)),
+    33: ("lss6e_enemySetup", {"totalFloaters": 20, "totalCrawlers": 18}, 2,
+         float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
+    34: ("lss7e_enemySetup", {"totalPlane": 1, "totalFloaters": 12, "totalCrawlers": 10}, 2,
+         [plane_spawner(every=2.0)] + float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
+}
+LATER.update(LATE)
+ROOM_ART.update({4: "room/room_night_w5", 5: "room/room_night_w6", 6: "room/room_night_w7", 7: "room/room_night_w8"})
+# ---- end of weeks 5 to 7 and the final night --------------------------------------------------
 
 
 def write(level, pickups, pool):

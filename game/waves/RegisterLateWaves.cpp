@@ -1,0 +1,21 @@
+#include "game/waves/RegisterLateWaves.h"
+
+#include "engine/core/ComponentType.h"
+#include "game/waves/lss1e_enemySetup.h"
+#include "game/waves/lss2e_enemySetup.h"
+#include "game/waves/lss3e_enemySetup.h"
+#include "game/waves/lss4e_enemySetup.h"
+#include "game/waves/lss5e_enemySetup.h"
+#include "game/waves/lss6e_enemySetup.h"
+#include "game/waves/lss7e_enemySetup.h"
+
+void registerLateWaveTypes() {
+  auto& t = eng::ComponentTypes::global();
+  t.add<lss1e_enemySetup>("lss1e_enemySetup");
+  t.add<lss2e_enemySetup>("lss2e_enemySetup");
+  t.add<lss3e_enemySetup>("lss3e_enemySetup");
+  t.add<lss4e_enemySetup>("lss4e_enemySetup");
+  t.add<lss5e_enemySetup>("lss5e_enemySetup");
+  t.add<lss6e_enemySetup>("lss6e_enemySetup");
+  t.add<lss7e_enemySetup>("lss7e_enemySetup");
+}
