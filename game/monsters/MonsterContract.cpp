@@ -50,6 +50,37 @@ eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, 
   return puff;
 }
 
+namespace {
+
+// Shortest way from one heading to another, ending on the very heading asked for.
+float slerpAngle(float from, float to, float k) {
+  if (k >= 1) return to;
+  float d = std::fmod(to - from, 360.f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return from + d * k;
+}
+
+// Positions as vectors from the origin: the direction turns, the length changes linearly.
+eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
+  const float la = a.length(), lb = b.length();
+  if (la < 1e-5f || lb < 1e-5f) return eng::lerp(a, b, k);
+  const float angle = std::atan2(a.x * b.y - a.y * b.x, eng::Vec2::dot(a, b)) * k;
+  const eng::Vec2 u = a / la;
+  const float c = std::cos(angle), s = std::sin(angle);
+  return eng::Vec2{u.x * c - u.y * s, u.x * s + u.y * c} * eng::lerpf(la, lb, k);
+}
+
+}  // namespace
+
+void stepTurn(eng::Transform& tr, float angleToTurn, eng::Vec3 landingPos, bool onGround, float k) {
+  tr.setRotation(slerpAngle(tr.rotation(), angleToTurn, k));
+  const eng::Vec3 p = tr.position();
+  const eng::Vec2 landing = onGround ? eng::Vec2{p.x, landingPos.y} : eng::Vec2{landingPos.x, p.y};
+  const eng::Vec2 to = slerpVector(p.xy(), landing, k);
+  tr.setPosition({to.x, to.y, p.z});
+}
+
 eng::Vec3 randomPointAround(eng::Vec3 centre, float xRange, float yRange) {
   const float x = eng::Random::range(centre.x - xRange, centre.x + xRange);
   const float y = eng::Random::range(centre.y - yRange, centre.y + yRange);

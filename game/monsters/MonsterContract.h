@@ -16,6 +16,7 @@ class GameObject;
 class Transform;
 class SpriteRenderer;
 class TextRenderer;
+class Transform;
 }  // namespace eng
 class scr_levelStats;
 class scr_ghost_linearForce;
@@ -62,6 +63,11 @@ eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float 
 // The smoke under a death effect: a "puff" at its pose, its scale times a random factor in
 // puffRange - 1 .. puffRange + 1.
 eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, float puffRange);
+
+// A crawl's turn at a waypoint, one step: the rotation and the position (as a vector from the
+// origin) turn by k of the way to angleToTurn and to the landing line, which is the waypoint's
+// height for a floor waypoint and its x otherwise.
+void stepTurn(eng::Transform& tr, float angleToTurn, eng::Vec3 landingPos, bool onGround, float k);
 
 // A uniform random point of the box of half-size (xRange, yRange) around `centre`, at z = 0.
 eng::Vec3 randomPointAround(eng::Vec3 centre, float xRange, float yRange);
