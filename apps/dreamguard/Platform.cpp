@@ -93,6 +93,11 @@ void wireGameServices(const eng::Settings& settings) {
   };
   h.networkReachable = [] { return eng::Network::reachable(); };
 }
+
+void applyPreferences(const eng::Settings& s, eng::RenderBackend& backend) {
+  eng::Audio::setBusVolumes(s.musicVolume, s.soundVolume);
+  if (backend.isWindow() && backend.fullscreen() != s.fullScreen) backend.toggleFullscreen();
+}
 }  // namespace
 
 void registerAllTypes() {
@@ -124,6 +129,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
       w.title = "dreamguard";
       w.width = o.windowWidth;
       w.height = o.windowHeight;
+      w.fullscreen = settings_.fullScreen;
       backend = eng::createWindowBackend(w);
     } else {
       backend = eng::createOffscreenBackend(o.windowWidth, o.windowHeight);
@@ -142,7 +148,13 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   engine.addSystem(input_.get());
   if (windowed_) {
     auto events = std::make_unique<eng::SdlEventSource>();
-    events->onToggleFullscreen = [this] { render_->backend().toggleFullscreen(); };
+    // F11 is remembered like the settings screen's switch.
+    events->onToggleFullscreen = [this] {
+      ServiceHooks& h = ServiceHooks::get();
+      Preferences p = h.preferences();
+      p.fullScreen = !render_->backend().fullscreen();
+      h.setPreferences(p);
+    };
     input_->addSource(std::move(events));
   }
   if (o.inputFile) input_->addSource(eng::ScriptedInput::load(*o.inputFile));
@@ -173,6 +185,18 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
     if (auto* c = eng::Camera::main()) c->setShakeOffset(offset);
   });
   wireGameServices(settings_);
+  settingsFile_ = dataDir / "settings.json";
+  applyPreferences(settings_, render_->backend());
+  ServiceHooks& h = ServiceHooks::get();
+  h.preferences = [this] { return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen}; };
+  h.setPreferences = [this](const Preferences& p) {
+    settings_.musicVolume = p.musicVolume;
+    settings_.soundVolume = p.soundVolume;
+    settings_.fullScreen = p.fullScreen;
+    applyPreferences(settings_, render_->backend());
+    if (std::string why = eng::saveSettings(settingsFile_, settings_); !why.empty())
+      eng::Log::error("settings not saved: " + why);
+  };
 }
 
 Platform::~Platform() {

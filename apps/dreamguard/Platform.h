@@ -47,6 +47,7 @@ class Platform {
   eng::Engine& engine_;
   bool windowed_;
   eng::Settings settings_;
+  std::filesystem::path settingsFile_;
   std::unique_ptr<eng::RenderSystem> render_;
   std::unique_ptr<eng::InputSystem> input_;
   std::unique_ptr<eng::UiSystem> ui_;

@@ -21,6 +21,7 @@ void Text::describe(TypeBuilder<Text>& b) {
       .field<Color>("color", &Text::color)
       .field("alignment", &Text::alignment)
       .field("bold", &Text::bold)
+      .field("wrap", &Text::wrap)
       .field<bool>("raycastTarget", &Text::raycastTarget);
 }
 
@@ -42,7 +43,45 @@ TextAlign Text::align() const {
 void Text::drawUi(Painter& painter, const Rect& rect, float scale) {
   Color c = drawColor();
   if (text.empty() || c.a <= 0 || fontSize <= 0) return;
-  painter.drawText(text, TextStyle{fontSize * scale, c, align(), bold}, rect);
+  const TextStyle style{fontSize * scale, c, align(), bold};
+  if (!wrap) return painter.drawText(text, style, rect);
+  if (text != wrapSource_ || rect.w != wrapWidth_ || style.sizePx != wrapSize_) {
+    wrapSource_ = text;
+    wrapWidth_ = rect.w;
+    wrapSize_ = style.sizePx;
+    wrapResult_ = wrapped(text, painter, style, rect.w);
+  }
+  painter.drawText(wrapResult_, style, rect);
+}
+
+std::string Text::wrapped(const std::string& s, Painter& painter, const TextStyle& style, float widthPx) {
+  std::string out, line;
+  auto flushWord = [&](const std::string& word) {
+    if (word.empty()) return;
+    const std::string candidate = line.empty() ? word : line + " " + word;
+    if (line.empty() || painter.measureText(candidate, style).x <= widthPx) {
+      line = candidate;
+    } else {
+      out += line + "\n";
+      line = word;
+    }
+  };
+  std::string word;
+  for (char ch : s) {
+    if (ch == ' ') {
+      flushWord(word);
+      word.clear();
+    } else if (ch == '\n') {
+      flushWord(word);
+      word.clear();
+      out += line + "\n";
+      line.clear();
+    } else {
+      word += ch;
+    }
+  }
+  flushWord(word);
+  return out + line;
 }
 
 }  // namespace eng

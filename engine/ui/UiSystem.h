@@ -68,6 +68,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     Rect rect;      // screen pixels
     float scale;    // reference pixels -> screen pixels, including transform scale
     uint32_t graphicsBegin, graphicsEnd;  // its graphics in graphics_
+    bool clipped = false;  // drawn and touched only inside `clip` (a clipping ancestor)
+    Rect clip{};
   };
   struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
     float ax = 1, bx = 0, ay = 1, by = 0;
@@ -78,7 +80,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool over;  // the touch is over its control now
   };
   InputSystem* input() const;
-  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root);
+  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip);
   Selectable* controlFor(GameObject* hit) const;
   Rect rectOf(const Selectable& s) const;
   bool live(const Press& p) const;

@@ -56,15 +56,15 @@ TEST_F(HomeCheckpoint, WinningTheWeeksLastNightGivesTheNextWeekACheckpoint) {
   EXPECT_EQ(store->loadInt(keys::moral), 4);
   EXPECT_EQ(store->loadInt(keys::checkpoint(1)), 4);
   EXPECT_EQ(store->loadInt(keys::showCPSelection), 0);
-  EXPECT_TRUE(shown("Canvas/cpConclusion/conclusion/text_checkpoint"));
-  EXPECT_TRUE(shown("Canvas/cpConclusion/conclusion/text_motivationRefill"));
-  EXPECT_FALSE(shown("Canvas/cpConclusion/conclusion/text_motivationEarned"));
+  EXPECT_TRUE(shown("checkpointCanvas/cpConclusion/conclusion/text_checkpoint"));
+  EXPECT_TRUE(shown("checkpointCanvas/cpConclusion/conclusion/text_motivationRefill"));
+  EXPECT_FALSE(shown("checkpointCanvas/cpConclusion/conclusion/text_motivationEarned"));
 
-  engine.find("Canvas/cpConclusion/conclusion/continue")->sendMessage("Press");
+  engine.find("checkpointCanvas/cpConclusion/conclusion/continue")->sendMessage("Press");
   engine.tick(1.0 / 60);
-  EXPECT_FALSE(shown("Canvas/cpConclusion/conclusion"));
-  EXPECT_FALSE(shown("Canvas/checkpointScreen/blackBG"));
-  EXPECT_TRUE(shown("Canvas/play"));
+  EXPECT_FALSE(shown("checkpointCanvas/cpConclusion/conclusion"));
+  EXPECT_FALSE(shown("checkpointCanvas/checkpointScreen/blackBG"));
+  EXPECT_TRUE(shown("Canvas/map/theLine/launch/play"));
 }
 
 TEST_F(HomeCheckpoint, AnOrdinaryVisitShowsNoCheckpointScreen) {
@@ -72,8 +72,8 @@ TEST_F(HomeCheckpoint, AnOrdinaryVisitShowsNoCheckpointScreen) {
   store->saveInt(keys::currentLevel, 9);
   openHome();
   EXPECT_EQ(store->loadInt(keys::moral), 3);
-  EXPECT_FALSE(shown("Canvas/checkpointScreen"));
-  EXPECT_FALSE(shown("Canvas/cpConclusion/conclusion"));
+  EXPECT_FALSE(shown("checkpointCanvas/checkpointScreen"));
+  EXPECT_FALSE(shown("checkpointCanvas/cpConclusion/conclusion"));
 }
 
 }  // namespace
