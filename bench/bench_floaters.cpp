@@ -1,6 +1,7 @@
-// Frame cost of a busy night, headless: 60 live floaters drifting at the child through the pool,
-// 10 tracers (kinematic trigger lines) crossing the room, and rays fired at the crowd every frame.
-// Killed floaters and those that arrive are sent again from the pool, so the crowd stays at 60.
+// Frame cost of a busy night, headless: a crowd of live floaters (60, 240, 480) drifting at the
+// child through the pool, 10 tracers (kinematic trigger lines) crossing the room, and rays fired
+// at the crowd every frame. Killed floaters and those that arrive are sent again from the pool,
+// so the crowd keeps its size. "s_per_floater" is what the cost per monster grows by.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,9 +17,9 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RegisterRender.h"
+#include "game/RegisterGame.h"
 #include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
-#include "game/monsters/RegisterMonsters.h"
 #include "game/monsters/scr_ghost_main.h"
 #include "game/monsters/scr_objectPooler.h"
 
@@ -45,7 +46,6 @@ struct Tracer : eng::Component {
   }
 };
 
-constexpr int kFloaters = 60;
 constexpr int kTracers = 10;
 constexpr int kRaysPerFrame = 6;
 
@@ -55,11 +55,11 @@ struct Night {
   scr_objectPooler* pool = nullptr;
   std::vector<scr_ghost_main*> floaters;
 
-  Night() {
+  explicit Night(int floaterCount) {
     eng::registerPhysicsTypes();
     eng::registerRenderTypes();
     eng::registerAudioTypes();
-    registerMonsterTypes();
+    registerGameTypes();
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
     eng::Random::seed(3);
     world.setGravity({0, 0});
@@ -76,7 +76,7 @@ struct Night {
     baby.transform().setPosition({0, -4, 0});
     auto& p = st.create("Pool");
     pool = &p.addComponent<scr_objectPooler>();
-    pool->pools = {{"ghost_floater", "monsters/floater", kFloaters},
+    pool->pools = {{"ghost_floater", "monsters/floater", floaterCount},
                    {"ps_floater", "fx/ps_floater", 12},
                    {"puff", "fx/puff", 12},
                    {"textPoint", "fx/textPoint", 4}};
@@ -88,11 +88,12 @@ struct Night {
       auto& c = o.addComponent<eng::BoxCollider2D>();
       c.size = {2.f, 0.08f};
       c.isTrigger = true;
+      c.category = "shot";
       o.addComponent<Tracer>();
     }
     engine.commit(st);
     engine.tick(1.0 / 60);
-    for (int i = 0; i < kFloaters; ++i) spawn();
+    for (int i = 0; i < floaterCount; ++i) spawn();
     for (eng::GameObject* o : pool->poolDictionary.at("ghost_floater"))
       floaters.push_back(o->getComponent<scr_ghost_main>());
   }
@@ -101,15 +102,17 @@ struct Night {
     pool->SpawnFromPool("ghost_floater", {eng::Random::range(-8.f, 8.f), eng::Random::range(2.f, 4.5f), 0}, 0);
   }
 
+  const eng::CategoryMask shotHits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
+
   void frame() {
     // The gun: rays from the toy by the bed up into the crowd.
     for (int r = 0; r < kRaysPerFrame; ++r) {
       const eng::Vec2 dir{eng::Random::range(-1.f, 1.f), 1};
-      if (auto hit = eng::Physics::raycast({0, -3.5f}, dir, 20))
+      if (auto hit = eng::Physics::raycast({0, -3.5f}, dir, shotHits, 20))
         if (hit->collider->gameObject().tag() == "ghost") hit->collider->gameObject().sendMessage("HitByRay", 0.05f);
     }
     engine.tick(1.0 / 60);
-    // Keep the crowd at 60: the dead and those that arrived come back from the pool.
+    // Keep the crowd: the dead and those that arrived come back from the pool.
     int missing = 0;
     for (scr_ghost_main* f : floaters) {
       if (!f->gameObject().activeSelf()) ++missing;
@@ -120,14 +123,17 @@ struct Night {
 };
 
 void BM_FloaterNight(benchmark::State& state) {
-  Night night;
+  const int count = static_cast<int>(state.range(0));
+  Night night(count);
   for (int i = 0; i < 120; ++i) night.frame();  // settle
   for (auto _ : state) night.frame();
   int live = 0;
   for (scr_ghost_main* f : night.floaters) live += f->gameObject().activeSelf() ? 1 : 0;
   state.counters["live_floaters"] = live;
+  state.counters["s_per_floater"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FloaterNight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloaterNight)->Arg(60)->Arg(240)->Arg(480)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -470,15 +470,7 @@ def dialogs():
     offline = obj("offlineBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(1100, 130)), image("home/week_plate"),
                                  {"type": "scr_offlineMessageBox"}],
                   [label("label", "appearsOffline", fill(24), 32, "#ffffff")], tag="offlineBox")
-    quit_box = obj("quitOption", [fill(), {"type": "scr_gameQuitOption", "fields": {
-        "confirmationBox": "/Canvas/quitOption/box", "homeScreen": True, "panelSwitch": SWITCH}}],
-                   [obj("box", [fill(), image(color="#0b0820ee")],
-                        [obj("frame", [rect(size=(1100, 520)), image("home/slot_card")],
-                             [label("message", "reallyleaving", rect(pos=(0, 90), size=(1000, 200)), 44, "#ffffff")]),
-                         text_button("yes", "yes", rect(pos=(-220, -150), size=(320, 110)), "ui/button_pink",
-                                     [call("/Canvas/quitOption", "CallFunction")], 48),
-                         text_button("no", "no", rect(pos=(220, -150), size=(320, 110)), "ui/button_green",
-                                     [call("/Canvas/quitOption", "HideConfirmationBox")], 48)])])
+    quit_box = {"prefab": "ui/quitBox"}
     return [message_box, offline, quit_box]
 
 
@@ -491,11 +483,16 @@ def scene():
                                 "toyIcon": "/Canvas/toolbar/toyIcon", "powerUpIcon": "/Canvas/toolbar/powerUpIcon",
                                 "settingsIcon": "/Canvas/map/settingsButton", "medalIcon": "/Canvas/toolbar/medalIcon",
                                 "otherIcons": ["/Canvas/toolbar/bookIcon"],
-                                "active": GOLD, "normal": "#ffffff", "spcial": "#b9a7ff"}}],
+                                "active": GOLD, "normal": "#ffffff", "spcial": "#b9a7ff"}},
+                            # Back closes the topmost dialog, then an open panel, then asks before quitting.
+                            {"type": "scr_backKey", "fields": {"quitBox": "/Canvas/quitBox", "closeControls": [
+                                "/Canvas/settings/resetConfirm/no", "/Canvas/messageBox/box/ok",
+                                "/Canvas/toys/back", "/Canvas/powerUp/back", "/Canvas/medal/back",
+                                "/Canvas/book/back", "/Canvas/settings/back"]}}],
                  [level_map(), obj("blackShade", [fill(), image(color="#0b0820d8")], active=False),
                   toys_page(), power_up_page(), medal_page(), book_page(), settings_page(), toolbar()] + dialogs())
     return {
-        "include": ["_game_data", "_home_checkpoint"],
+        "include": ["_game_data"],
         "objects": [
             obj("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": "#0b0820"}}], tag="MainCamera"),
             obj("uiMusic", [{"type": "AudioSource", "fields": {"clip": "music/home_loop", "loop": True, "playOnAwake": True, "volume": 0.6}},

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
+#include "FrameStats.h"
 #include "Platform.h"
+#include "StopSignals.h"
 #include "Report.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
@@ -38,7 +41,8 @@ constexpr long kHeadlessDefaultFrames = 600;  // a headless run without a limit 
 constexpr long kAutoplayFramesPerNight = 36000;
 constexpr long kAutoplayDefaultNights = 50;
 
-// Nights that came to an end, won or lost (a night left half-way is booked as "none").
+// Nights that came to an end, won or lost: booked when their end panel shows, after every
+// reward dialog (a night left half-way is booked as "none").
 long nightsEnded() {
   const auto& lists = eng::RunReport::lists();
   auto it = lists.find("nights");
@@ -57,7 +61,44 @@ std::filesystem::path contentDir() {
 }
 
 // Quiet store warnings go to the log, which also prints them on stderr.
-void storeWarning(const std::string& line) { eng::Log::warn("save store: " + line); }
+void storeWarning(const std::string& line) {
+  eng::Log::warn(line.rfind("store: ", 0) == 0 ? "save " + line : "save store: " + line);
+}
+
+// Shows an existing store and never makes one: a folder without a save says so.
+int printSave(const Options& o) {
+  std::filesystem::path file;
+  try {
+    file = eng::userDataDirPath("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
+                                                        : std::nullopt) /
+           "save.db";
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
+    return 1;
+  }
+  if (!std::filesystem::is_regular_file(file)) {
+    std::fprintf(stderr, "dreamguard: --print-save: no save store in \"%s\" (nothing was played there yet)\n",
+                 file.parent_path().c_str());
+    return 1;
+  }
+  try {
+    // Printing only reads: it never creates, repairs or moves a store, and works while a game runs.
+    auto store = eng::Store::openReadOnly(file, storeWarning);
+    std::printf("%s\n", store->toJson().c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+// Where a run without a window or a bot stops on its own, in seconds; none for an open window.
+std::optional<double> runEnd(const Options& o, bool windowed, long headlessCap) {
+  if (o.seconds) return *o.seconds;
+  if (o.frames) return static_cast<double>(*o.frames) * kHeadlessFrame;
+  if (!windowed) return static_cast<double>(headlessCap) * kHeadlessFrame;
+  return std::nullopt;
+}
 
 bool sceneExists(const std::string& name) {
   for (auto& s : eng::listScenes())
@@ -71,6 +112,15 @@ int runApp(const Options& o) {
   const auto wallStart = Clock::now();
 
   eng::Assets::instance().setContentDir(contentDir());
+  if (o.screenshot) {
+    const std::filesystem::path folder = std::filesystem::path(*o.screenshot).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+      std::fprintf(stderr, "dreamguard: --screenshot: no folder \"%s\" to write \"%s\" in\n", folder.c_str(),
+                   o.screenshot->c_str());
+      return 2;
+    }
+  }
+  if (o.printSave) return printSave(o);
   std::filesystem::path dataDir;
   try {
     dataDir = eng::userDataDir("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
@@ -86,10 +136,7 @@ int runApp(const Options& o) {
     std::fprintf(stderr, "dreamguard: save store: %s\n", e.what());
     return 1;
   }
-  if (o.printSave) {
-    std::printf("%s\n", store->toJson().c_str());
-    return 0;
-  }
+  StopSignals stopSignals;
 
   const std::string startScene = o.scene.value_or(kTitleScene);
   if (!sceneExists(startScene)) {
@@ -124,9 +171,14 @@ int runApp(const Options& o) {
   long frames = 0;
   long headlessCap = kHeadlessDefaultFrames;
   if (o.autoplay || o.nights) headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
-  Clock::duration work{};
+  if (auto end = runEnd(o, platform->windowed(), headlessCap); end && platform->scriptEnd() > *end)
+    std::fprintf(stderr,
+                 "dreamguard: warning: --input: the script runs to %.2f s but this run ends at %.2f s; "
+                 "its later lines are never played (give --seconds or --frames)\n",
+                 platform->scriptEnd(), *end);
+  FrameStats work;
   auto last = Clock::now();
-  while (!engine.quitRequested() && !platform->quitRequested()) {
+  while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && eng::Time::realtime() + 1e-9 >= *o.seconds) break;
     if (!o.frames && !o.seconds && !platform->windowed() && frames >= headlessCap) break;
@@ -139,8 +191,15 @@ int runApp(const Options& o) {
     }
     if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
     auto workStart = Clock::now();
-    engine.tick(dt);
-    work += Clock::now() - workStart;
+    try {
+      engine.tick(dt);
+    } catch (const std::exception& e) {
+      // Content is checked when a scene loads; this is the last line of defence, and the
+      // progress committed so far stays.
+      std::fprintf(stderr, "dreamguard: %s\n", e.what());
+      return 1;
+    }
+    work.add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
     ++frames;
     if (platform->windowed()) {
       auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
@@ -160,14 +219,21 @@ int runApp(const Options& o) {
   RunSummary summary;
   summary.scene = engine.scenes().activeScene();
   summary.frames = frames;
-  if (frames) summary.frameWorkMs = std::chrono::duration<double, std::milli>(work).count() / static_cast<double>(frames);
+  summary.frameWorkMs = work.meanMs();
+  summary.frameWorkP99Ms = work.percentileMs(0.99);
+  summary.frameWorkWorstMs = work.worstMs();
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();
   platform.reset();
   store->commit();
+  // Closing the store reports what is still unwritten (a full disk all along): that run did not save.
+  const bool unsaved = store->hasPendingChanges();
+  if (int sig = StopSignals::received())
+    std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  summary.peakResidentMb = peakResidentMb();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
-  return 0;
+  return unsaved ? 1 : 0;
 }
 
 }  // namespace dreamguard

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -24,6 +25,11 @@ double seconds(const std::string& flag, const std::string& text) {
   } catch (...) {
   }
   throw UsageError{flag + ": expected a positive number of seconds, got \"" + text + "\""};
+}
+
+std::string lowerCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 AutoplayMode autoplayMode(const std::string& text) {
@@ -57,7 +63,12 @@ Options parseOptions(int argc, char** argv) {
       {"--seed", [&](const std::string& v) { o.seed = number<unsigned long>("--seed", v, 0); }},
       {"--save-dir", [&](const std::string& v) { o.saveDir = v; }},
       {"--input", [&](const std::string& v) { o.inputFile = v; }},
-      {"--screenshot", [&](const std::string& v) { o.screenshot = v; }},
+      {"--screenshot",
+       [&](const std::string& v) {
+         if (v.size() < 5 || lowerCase(v.substr(v.size() - 4)) != ".png")
+           throw UsageError{"--screenshot: the file name must end in .png, got \"" + v + "\""};
+         o.screenshot = v;
+       }},
       {"--window-size", [&](const std::string& v) { windowSize(o, v); }},
       {"--nights", [&](const std::string& v) { o.nights = number<long>("--nights", v, 1); }},
       {"--report",
@@ -109,19 +120,23 @@ usage: dreamguard [flags]
   --headless           run without a window (off-screen drawing for screenshots)
   --frames N           stop after N frames
   --seconds S          stop after S simulated seconds
+                       (headless without either: 600 frames, 10 simulated seconds)
   --seed N             seed the random generator
   --save-dir DIR       keep the save store, settings and logs in DIR
-  --input FILE         play a script of touches and operation calls
+  --input FILE         play a script of touches, keys and operation calls (one
+                       "TIME ACTION ..." a line; format in engine/input/README.md)
   --report json        print a JSON report of the run on standard output
-  --screenshot FILE    write a PNG of the last frame
+  --screenshot FILE    write a PNG (FILE ends in .png, in a folder that exists) of the
+                       last frame
   --window-size WxH    window (or off-screen) size, default 1280x720
-  --print-save         print the save store as JSON and exit
+  --print-save         print the save store as JSON and exit (creates nothing)
   --offline            behave as if the network were unreachable
   --autoplay [idle]    a bot plays by touches: presses the controls, aims at the monster
                        nearest the child and fires, uses power-ups; "idle" never fires.
                        Headless without --frames or --seconds it stops after 36000 frames
                        (10 simulated minutes) per night asked for, 50 nights by default
-  --nights N           stop once N nights have ended (won or lost)
+  --nights N           stop once N nights have ended: their won, lost or game-over
+                       panel shows, after every reward dialog
   --help               this text
 
 In the game: touch or click to aim the toy's gun and fire; Escape is back; F11 toggles full screen.

@@ -157,7 +157,11 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
     };
     input_->addSource(std::move(events));
   }
-  if (o.inputFile) input_->addSource(eng::ScriptedInput::load(*o.inputFile));
+  if (o.inputFile) {
+    auto script = eng::ScriptedInput::load(*o.inputFile);
+    scriptEnd_ = script->endTime();
+    input_->addSource(std::move(script));
+  }
 
   ui_ = std::make_unique<eng::UiSystem>(engine, input_.get());
   engine.addSystem(ui_.get());

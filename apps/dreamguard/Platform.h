@@ -42,10 +42,13 @@ class Platform {
   bool windowed() const { return windowed_; }
   // Ends when the player closes the window or every scripted input has been played.
   bool quitRequested() const;
+  // Real seconds of the --input script's last line; 0 without a script.
+  double scriptEnd() const { return scriptEnd_; }
 
  private:
   eng::Engine& engine_;
   bool windowed_;
+  double scriptEnd_ = 0;
   eng::Settings settings_;
   std::filesystem::path settingsFile_;
   std::unique_ptr<eng::RenderSystem> render_;

@@ -26,6 +26,9 @@ std::string reportJson(const RunSummary& s) {
   j["simulated_seconds"] = s.simulatedSeconds;
   j["wall_seconds"] = s.wallSeconds;
   j["frame_work_ms"] = s.frameWorkMs;
+  j["frame_work_p99_ms"] = s.frameWorkP99Ms;
+  j["frame_work_worst_ms"] = s.frameWorkWorstMs;
+  j["peak_resident_mb"] = s.peakResidentMb;
   j["nights"] = nlohmann::ordered_json::array();
   for (auto& [name, entries] : eng::RunReport::lists()) {
     auto list = nlohmann::ordered_json::array();

@@ -9,6 +9,8 @@ struct RunSummary {
   double simulatedSeconds = 0;
   double wallSeconds = 0;
   double frameWorkMs = 0;  // mean time a frame took, without the wait for the next one
+  double frameWorkP99Ms = 0, frameWorkWorstMs = 0;
+  double peakResidentMb = 0;
 };
 
 // One JSON object: the summary plus every list the game recorded (always with "nights").

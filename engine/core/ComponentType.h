@@ -2,6 +2,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -26,6 +28,14 @@ enum class FieldKind {
 const char* fieldKindName(FieldKind k);
 bool isListKind(FieldKind k);
 
+// Whole numbers a field or an operation argument accepts, both ends included.
+struct IntRange {
+  int min;
+  int max;
+  bool contains(long long v) const { return v >= min && v <= max; }
+  std::string text() const { return std::to_string(min) + " to " + std::to_string(max); }
+};
+
 // One bound field of a component type. Plain and list kinds are written through `address`;
 // assets and references through their setters, which return an error text or "".
 struct FieldDesc {
@@ -35,12 +45,15 @@ struct FieldDesc {
   std::function<void*(Component&)> address;
   std::function<std::string(Component&, const std::vector<std::string>&)> setAssets;
   std::function<std::string(Component&, const std::vector<GameObject*>&)> setRefs;
+  std::optional<IntRange> range;  // Int and IntList: every value must lie in it (counts, indexes)
+  bool namesPrefabs = false;      // String and StringList: prefab names, resolved when the scene loads
 };
 
 struct OpDesc {
   std::string name;
   ValueKind arg = ValueKind::None;
   std::function<void(Component&, const Value&)> call;
+  std::optional<IntRange> range;  // Int arguments outside it are refused with a warning
 };
 
 struct ComponentType {
@@ -195,6 +208,47 @@ class TypeBuilder {
     return *this;
   }
 
+  // The field just declared accepts only whole numbers in [min, max]: a count that sizes memory or
+  // loops, or an index. A value outside is a load error naming the field.
+  TypeBuilder& range(int min, int max) {
+    FieldDesc& f = last();
+    if (f.kind != FieldKind::Int && f.kind != FieldKind::IntList)
+      throw std::logic_error("range() on field " + f.name + ", which holds no whole numbers");
+    f.range = IntRange{min, max};
+    return *this;
+  }
+  // The field just declared names prefabs that the component instantiates later; the scene load
+  // resolves and checks each one, so a broken prefab fails the load and never the play.
+  TypeBuilder& namesPrefabs() {
+    FieldDesc& f = last();
+    if (f.kind != FieldKind::String && f.kind != FieldKind::StringList)
+      throw std::logic_error("namesPrefabs() on field " + f.name + ", which holds no names");
+    f.namesPrefabs = true;
+    return *this;
+  }
+
+  // A field whose storage the component finds at run time (`at` returns it), for types that keep
+  // a table of like values and name each entry. Plain values and object references only.
+  template <class M>
+  TypeBuilder& slot(const std::string& name, std::function<M&(T&)> at) {
+    FieldDesc f;
+    f.name = name;
+    if constexpr (detail::kPlain<M>) {
+      f.kind = detail::plainKind<M>();
+      f.address = [at](Component& c) -> void* { return &at(static_cast<T&>(c)); };
+    } else if constexpr (std::is_same_v<M, GameObject*>) {
+      f.kind = FieldKind::ObjectRef;
+      f.setRefs = [at](Component& c, const std::vector<GameObject*>& objs) {
+        at(static_cast<T&>(c)) = objs.empty() ? nullptr : objs[0];
+        return std::string();
+      };
+    } else {
+      static_assert(sizeof(M) == 0, "slots hold plain values or objects");
+    }
+    t_.fields.push_back(std::move(f));
+    return *this;
+  }
+
   template <class R>
   TypeBuilder& op(const char* name, R (T::*fn)()) {
     t_.ops[name] = OpDesc{name, ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
@@ -215,12 +269,23 @@ class TypeBuilder {
                           }};
     return *this;
   }
+  // An operation whose int argument indexes or loops: values outside `range` are refused.
+  template <class R>
+  TypeBuilder& op(const char* name, R (T::*fn)(int), IntRange range) {
+    op<R, int>(name, fn);
+    t_.ops[name].range = range;
+    return *this;
+  }
 
  private:
   template <class P> static std::string refDetail() {
     if constexpr (std::is_same_v<P, GameObject*>) return "";
     else if constexpr (std::is_same_v<P, Transform*>) return "Transform";
     else return componentTypeNameOf(typeid(std::remove_pointer_t<P>));
+  }
+  FieldDesc& last() {
+    if (t_.fields.empty()) throw std::logic_error(t_.name + ": no field declared yet");
+    return t_.fields.back();
   }
   ComponentType& t_;
 };

@@ -127,6 +127,11 @@ int GameObject::sendMessage(std::string_view opName, const Value& arg) {
       continue;
     }
     if (op->arg == ValueKind::None) v = std::monostate{};
+    if (op->range && !op->range->contains(std::get<int>(v))) {
+      Log::warn("operation " + std::string(opName) + " of " + c->type_->name + " on \"" + path() + "\": " +
+                describe(arg) + " is out of range (" + op->range->text() + "); call refused");
+      continue;
+    }
     op->call(*c, v);
     ++receivers;
   }

@@ -175,6 +175,17 @@ class Composer {
     sceneStack_.pop_back();
   }
 
+  // Objects nest through children and prefab uses; everything after composition recurses over that.
+  static constexpr int kMaxObjectDepth = 32;
+  struct Deeper {
+    int& depth;
+    Deeper(int& d, const std::string& at) : depth(d) {
+      if (++depth > kMaxObjectDepth)
+        fail(at + "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels (children and prefab uses)");
+    }
+    ~Deeper() { --depth; }
+  };
+
   void expandPrefab(Node& n, const std::string& name, const std::string& from, bool keepName) {
     if (std::find(prefabStack_.begin(), prefabStack_.end(), name) != prefabStack_.end()) {
       std::vector<std::string> cycle(std::find(prefabStack_.begin(), prefabStack_.end(), name), prefabStack_.end());
@@ -184,6 +195,7 @@ class Composer {
     std::string file = shownPath("prefabs", name);
     const Json* doc = prefabDocument(name);
     if (!doc) fail((from.empty() ? file + ": " : from) + "unknown prefab \"" + name + "\" (no file " + file + ")");
+    Deeper deeper(depth_, from.empty() ? file + ": " : from);
     prefabStack_.push_back(name);
     // Values written in the prefab file take their relative paths from this instance's root.
     body(n, *doc, Origin{file, &n}, keepName, file + ": ");
@@ -192,6 +204,7 @@ class Composer {
 
   std::unique_ptr<Node> object(const Json& j, Node* parent, const Origin& o, const std::string& label) {
     if (!j.is_object()) fail(label + "expected an object {\"name\": ...}, got " + show(j));
+    Deeper deeper(depth_, label);
     auto n = std::make_unique<Node>();
     n->parent = parent;
     body(*n, j, o, false, label);
@@ -362,6 +375,7 @@ class Composer {
 
   std::vector<std::string> sceneStack_;
   std::vector<std::string> prefabStack_;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -145,6 +145,8 @@ class Converter {
       case FieldKind::Int: {
         int v = 0;
         ok = toInt(j, v);
+        if (ok && d.range && !d.range->contains(v))
+          fail(loc.at() + std::to_string(v) + " is out of range: expected " + d.range->text());
         f.plain = v;
         break;
       }
@@ -185,6 +187,10 @@ class Converter {
       case FieldKind::IntList: {
         std::vector<int> v;
         ok = toList(j, loc, d.kind, v, [](const Json& e, int& x) { return toInt(e, x); });
+        if (d.range)
+          for (size_t i = 0; i < v.size(); ++i)
+            if (!d.range->contains(v[i]))
+              fail(loc.at(static_cast<int>(i)) + std::to_string(v[i]) + " is out of range: expected " + d.range->text());
         f.plain = std::move(v);
         break;
       }
@@ -352,6 +358,9 @@ std::string checkOp(const std::vector<const ComponentType*>& types, const std::s
     offered = true;
     ValueKind given = kindOf(arg);
     bool fits = given == d->arg || (d->arg == ValueKind::Float && given == ValueKind::Int);
+    if (fits && d->range && given == ValueKind::Int && !d->range->contains(std::get<int>(arg)))
+      return std::string("operation \"") + op + "\" of " + t->name + ": " + describe(arg) + " is out of range (" +
+             d->range->text() + ")";
     if (!fits)
       return std::string("operation \"") + op + "\" of " + t->name +
              (d->arg == ValueKind::None ? std::string(" takes no argument")

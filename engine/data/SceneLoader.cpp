@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -17,9 +18,15 @@ namespace fs = std::filesystem;
 namespace eng {
 namespace {
 
+// Bounds on what a content file may ask of the loader: far above any real scene, far below a stack
+// overflow or an allocation failure.
+constexpr std::uintmax_t kMaxDocumentBytes = 16u << 20;
+constexpr int kMaxJsonDepth = 64;
+
 struct Caches {
   std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;  // by file path
   std::map<std::string, std::unique_ptr<data::Tree>> prefabs;     // by file path, converted
+  std::set<std::string> checkedPrefabs;                           // built once, with everything they name
 };
 
 Caches& caches() {
@@ -102,6 +109,45 @@ GameObject& instantiate(Engine& engine, const std::string& name, GameObject* par
   return root;
 }
 
+// Prefabs named by fields marked namesPrefabs (pools and the like instantiate them later, in play):
+// each is composed, converted and built once into a throw-away staging, which loads its sprites,
+// clips and animators, and the prefabs it names in turn are checked the same way. A failure names
+// the field that reached the prefab and then the prefab's own problem.
+void checkNamedPrefabs(const data::Tree& tree);
+
+void checkNamedPrefabs(const data::Node& n) {
+  for (auto& c : n.components)
+    for (auto& f : c.fields) {
+      const FieldDesc* d = c.type->field(f.name);
+      if (!d || !d->namesPrefabs) continue;
+      std::vector<std::string> names;
+      if (auto* one = std::get_if<std::string>(&f.plain)) names.push_back(*one);
+      else if (auto* many = std::get_if<std::vector<std::string>>(&f.plain)) names = *many;
+      for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (name.empty() || caches().checkedPrefabs.count(name)) continue;
+        std::string at = data::where(f.origin.file, &n, c.type->name, f.name);
+        if (names.size() > 1 || std::holds_alternative<std::vector<std::string>>(f.plain))
+          at = at.substr(0, at.size() - 2) + "[" + std::to_string(i) + "]: ";
+        if (!prefabExists(name)) data::fail(at + "unknown prefab \"" + name + "\" (no file " + data::shownPath("prefabs", name) + ")");
+        caches().checkedPrefabs.insert(name);  // first, so prefabs naming each other end
+        try {
+          const data::Tree& prefab = prefabTree(name);
+          withThrowawayStaging([&](Staging& st) { data::buildTree(prefab, st, {}); });
+          checkNamedPrefabs(prefab);
+        } catch (const SceneLoadError& e) {
+          caches().checkedPrefabs.erase(name);
+          data::fail(at + "prefab \"" + name + "\": " + e.what());
+        }
+      }
+    }
+  for (auto& ch : n.children) checkNamedPrefabs(*ch);
+}
+
+void checkNamedPrefabs(const data::Tree& tree) {
+  for (auto& r : tree.roots) checkNamedPrefabs(*r);
+}
+
 }  // namespace
 
 namespace data {
@@ -120,12 +166,22 @@ bool readDocument(std::string_view folder, const std::string& name, Json& out) {
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) return false;
   std::string shown = shownPath(folder, name);
+  if (auto size = fs::file_size(p, ec); !ec && size > kMaxDocumentBytes)
+    fail(shown + ": the file is larger than " + std::to_string(kMaxDocumentBytes >> 20) + " MiB");
   std::ifstream in(p, std::ios::binary);
   if (!in) fail(shown + ": cannot read the file");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct TooDeep {};
+  // The parser itself keeps its own stack, but everything that walks the result recurses.
+  auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxJsonDepth) throw TooDeep{};
+    return true;
+  };
   try {
-    out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
+    out = Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
+  } catch (const TooDeep&) {
+    fail(shown + ": invalid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  } catch (const Json::exception& e) {
     std::string what = e.what();
     if (size_t end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
       what = what.substr(end + 2);
@@ -148,6 +204,7 @@ const Json* prefabDocument(const std::string& name) {
 void buildScene(const std::string& name, Staging& into) {
   data::Tree tree = data::composeScene(name);
   data::convertTree(tree);
+  checkNamedPrefabs(tree);
   data::buildTree(tree, into, {});
 }
 
@@ -164,6 +221,7 @@ std::vector<std::string> listScenes() { return listFolder("scenes", true); }
 void clearSceneDataCache() {
   caches().prefabs.clear();
   caches().prefabDocs.clear();
+  caches().checkedPrefabs.clear();
 }
 
 GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent) {
@@ -183,6 +241,7 @@ bool prefabExists(const std::string& prefabName) {
 void validatePrefab(const std::string& prefabName) {
   const data::Tree& tree = prefabTree(prefabName);
   withThrowawayStaging([&](Staging& st) { data::buildTree(tree, st, {}); });
+  checkNamedPrefabs(tree);
 }
 
 std::vector<std::string> listPrefabs() { return listFolder("prefabs", false); }

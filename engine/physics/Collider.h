@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,11 @@ struct ColliderShape {
 // (negative scales included) shapes it, and it follows transform changes at the next step or
 // query. A trigger reports onTrigger* contacts and pushes nothing; a solid one reports
 // onCollision* contacts.
+//
+// `category` names what the collider is and `mask` the categories it meets (none named: all);
+// a pair touches only when each side's mask holds the other's category, so a pair nobody
+// listens to is never made. Both are read when the collider's fixtures are built (at the first
+// step or query after enabling, and when its shape changes).
 class Collider : public Component {
  public:
   Collider();
@@ -38,6 +44,8 @@ class Collider : public Component {
   float density = 1;
   float friction = 0.4f;
   float bounciness = 0;
+  std::string category;           // empty: "default"
+  std::vector<std::string> mask;  // empty: every category
 
   virtual ColliderShape shape() const = 0;
 
@@ -59,7 +67,9 @@ class Collider : public Component {
         .field("offset", static_cast<Vec2 T::*>(&Collider::offset))
         .field("density", static_cast<float T::*>(&Collider::density))
         .field("friction", static_cast<float T::*>(&Collider::friction))
-        .field("bounciness", static_cast<float T::*>(&Collider::bounciness));
+        .field("bounciness", static_cast<float T::*>(&Collider::bounciness))
+        .field("category", static_cast<std::string T::*>(&Collider::category))
+        .field("mask", static_cast<std::vector<std::string> T::*>(&Collider::mask));
   }
 
  private:

@@ -21,6 +21,10 @@ class Physics {
                                            float maxDistance = PhysicsWorld::kLongRay) {
     return world().raycast(origin, direction, accept, maxDistance);
   }
+  static std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, CategoryMask meets,
+                                           float maxDistance = PhysicsWorld::kLongRay) {
+    return world().raycast(origin, direction, meets, {}, maxDistance);
+  }
   static Collider* overlapPoint(Vec2 point, const ColliderFilter& accept = {}) {
     return world().overlapPoint(point, accept);
   }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionCategories.h"
 #include "engine/physics/PolygonShape.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -288,6 +290,19 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     if (!err.empty()) Log::error(err);
   }
 
+  static b2Filter filterOf(const Collider& c) {
+    b2Filter f;
+    try {
+      f.categoryBits = CollisionCategories::bit(c.category);
+      f.maskBits = CollisionCategories::mask(c.mask).bits;
+    } catch (const std::invalid_argument& e) {
+      Log::error(std::string(c.type() ? c.typeName() : "collider") + " on \"" + c.gameObject().path() + "\": " +
+                 e.what() + "; it stays in the default category");
+      f = b2Filter();
+    }
+    return f;
+  }
+
   void build(ColliderRecord& cr) {
     destroyFixtures(cr);
     cr.built = true;
@@ -297,6 +312,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     fd.density = std::max(0.f, cr.density);
     fd.friction = std::max(0.f, cr.friction);
     fd.restitution = std::max(0.f, cr.bounciness);
+    fd.filter = filterOf(*cr.collider);
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&cr);
     b2Body* body = cr.body->body;
     const Affine2& m = cr.toBody;
@@ -463,7 +479,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       std::vector<b2Fixture*> found;
       bool ReportFixture(b2Fixture* f) override {
         if (f->GetBody() != mine->GetBody() && f->GetBody()->GetType() != b2_dynamicBody &&
-            (f->IsSensor() || mine->IsSensor()))
+            (f->IsSensor() || mine->IsSensor()) && b2ContactFilter().ShouldCollide(mine, f))
           found.push_back(f);
         return true;
       }
@@ -740,6 +756,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, const ColliderFilter& accept,
                                                 float maxDistance) {
+  return raycast(origin, direction, CategoryMask::all(), accept, maxDistance);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, CategoryMask meets,
+                                                const ColliderFilter& accept, float maxDistance) {
   Vec2 d = direction.normalized();
   if (d == Vec2{}) {
     std::ostringstream where;
@@ -750,13 +771,14 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, con
   if (!(maxDistance > 0)) return std::nullopt;
   impl_->sync();
   struct Closest : b2RayCastCallback {
+    CategoryMask meets;
     const ColliderFilter* accept = nullptr;
     ColliderRecord* best = nullptr;
     b2Vec2 point, normal;
     float fraction = 1;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
       ColliderRecord* r = recordOf(f);
-      if (!r || (*accept && !(*accept)(*r->collider))) return -1;
+      if (!r || !meets.meets(f->GetFilterData().categoryBits) || (*accept && !(*accept)(*r->collider))) return -1;
       // Equal fractions (touching shapes): the first-created collider wins, whatever the tree order.
       if (best && frac == fraction && r->collider->physicsId() > best->collider->physicsId()) return frac;
       best = r;
@@ -766,6 +788,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, con
       return frac;
     }
   } cb;
+  cb.meets = meets;
   cb.accept = &accept;
   impl_->world.RayCast(&cb, toB2(origin), toB2(origin + d * maxDistance));
   if (!cb.best) return std::nullopt;

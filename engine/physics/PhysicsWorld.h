@@ -7,6 +7,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/CollisionCategories.h"
 
 namespace eng {
 
@@ -59,6 +60,9 @@ class PhysicsWorld : public EngineSystem {
   std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float maxDistance = kLongRay);
   std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, const ColliderFilter& accept,
                                     float maxDistance = kLongRay);
+  // Only colliders whose category is in `meets` (and that `accept` takes, if given) stop the ray.
+  std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, CategoryMask meets,
+                                    const ColliderFilter& accept = {}, float maxDistance = kLongRay);
   // The first-created collider containing the point, or null.
   Collider* overlapPoint(Vec2 point, const ColliderFilter& accept = {});
 

@@ -1,7 +1,7 @@
 #include "engine/services/Settings.h"
 
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,64 +18,88 @@ std::string Settings::adGameId(std::string_view platform) const {
   return "";
 }
 
-std::string parseSettings(std::string_view text, Settings& out) {
-  json root;
-  try {
-    root = json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    return std::string("not valid JSON: ") + e.what();
-  }
-  if (!root.is_object()) return "expected an object at the top";
-  Settings s = out;
-  for (auto& [key, v] : root.items()) {
-    if (key == "adGameIds") {
-      if (!v.is_object()) return "\"adGameIds\" must be an object of platform names to ids";
-      for (auto& [platform, id] : v.items()) {
-        if (!id.is_string()) return "\"adGameIds\"/\"" + platform + "\" must be a string";
-        s.adGameIds[platform] = id.get<std::string>();
-      }
-    } else if (key == "adTestMode") {
-      if (!v.is_boolean()) return "\"adTestMode\" must be true or false";
-      s.adTestMode = v.get<bool>();
-    } else if (key == "storePage" || key == "makerSite") {
-      if (!v.is_string()) return "\"" + key + "\" must be a string";
-      std::string address = v.get<std::string>();
-      if (!address.empty())
-        if (std::string why = checkAddress(address); !why.empty()) return "\"" + key + "\": " + why;
-      (key == "storePage" ? s.storePage : s.makerSite) = address;
-    } else if (key == "musicVolume" || key == "soundVolume") {
-      if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 1))
-        return "\"" + key + "\" must be a number from 0 to 1";
-      (key == "musicVolume" ? s.musicVolume : s.soundVolume) = v.get<float>();
-    } else if (key == "fullScreen") {
-      if (!v.is_boolean()) return "\"fullScreen\" must be true or false";
-      s.fullScreen = v.get<bool>();
-    } else {
-      return "unknown key \"" + key +
-             "\" (known: adGameIds, adTestMode, storePage, makerSite, musicVolume, soundVolume, fullScreen)";
+namespace {
+
+constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+
+// One key into `s`; "" or why its value is refused (the key then keeps its default).
+std::string applyKey(const std::string& key, const json& v, Settings& s) {
+  if (key == "adGameIds") {
+    if (!v.is_object()) return "\"adGameIds\" must be an object of platform names to ids";
+    std::map<std::string, std::string> ids = s.adGameIds;
+    for (auto& [platform, id] : v.items()) {
+      if (!id.is_string()) return "\"adGameIds\"/\"" + platform + "\" must be a string";
+      ids[platform] = id.get<std::string>();
     }
+    s.adGameIds = std::move(ids);
+  } else if (key == "adTestMode") {
+    if (!v.is_boolean()) return "\"adTestMode\" must be true or false";
+    s.adTestMode = v.get<bool>();
+  } else if (key == "storePage" || key == "makerSite") {
+    if (!v.is_string()) return "\"" + key + "\" must be a string";
+    std::string address = v.get<std::string>();
+    if (!address.empty())
+      if (std::string why = checkAddress(address); !why.empty()) return "\"" + key + "\": " + why;
+    (key == "storePage" ? s.storePage : s.makerSite) = address;
+  } else if (key == "musicVolume" || key == "soundVolume") {
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 1))
+      return "\"" + key + "\" must be a number from 0 to 1";
+    (key == "musicVolume" ? s.musicVolume : s.soundVolume) = v.get<float>();
+  } else if (key == "fullScreen") {
+    if (!v.is_boolean()) return "\"fullScreen\" must be true or false";
+    s.fullScreen = v.get<bool>();
+  } else {
+    return "unknown key \"" + key +
+           "\" (known: adGameIds, adTestMode, storePage, makerSite, musicVolume, soundVolume, fullScreen)";
   }
-  out = std::move(s);
   return "";
 }
 
+}  // namespace
+
+std::vector<std::string> parseSettings(std::string_view text, Settings& out) {
+  json root;
+  try {
+    root = json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+  } catch (const json::exception& e) {  // parse errors, and numbers out of range (1e999)
+    return {std::string("not valid JSON: ") + e.what()};
+  }
+  if (!root.is_object()) return {"expected an object at the top"};
+  std::vector<std::string> problems;
+  for (auto& [key, v] : root.items())
+    if (std::string why = applyKey(key, v, out); !why.empty()) problems.push_back(why);
+  return problems;
+}
+
 Settings loadSettings(const std::filesystem::path& file, const Settings& defaults) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto status = fs::status(file, ec);  // follows a link: what matters is what it points to
+  if (!fs::exists(status)) {
+    Log::debug(file.string() + ": no settings file; using default settings");
+    return defaults;
+  }
+  auto refuse = [&](const std::string& why) {
+    Log::warn(file.string() + ": " + why + "; using default settings");
+    return defaults;
+  };
+  if (!fs::is_regular_file(status)) return refuse("not a regular file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) Log::error(file.string() + ": cannot be read; using default settings");
-    else Log::debug(file.string() + ": no settings file; using default settings");
-    return defaults;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
+  if (!in) return refuse("cannot be read");
+  // Read at most one byte past the limit: a file that grows while it is read is still bounded.
+  std::string text(kMaxSettingsBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxSettingsBytes)
+    return refuse("larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB");
   Settings s = defaults;
-  if (std::string why = parseSettings(ss.str(), s); !why.empty()) {
-    Log::error(file.string() + ": " + why + "; using default settings");
-    return defaults;
-  }
+  std::vector<std::string> problems = parseSettings(text, s);
+  if (problems.size() == 1 && (problems[0].rfind("not valid JSON", 0) == 0 || problems[0].rfind("expected an object", 0) == 0))
+    return refuse(problems[0]);
+  for (const std::string& why : problems) Log::warn(file.string() + ": " + why + "; that setting keeps its default");
   return s;
 }
+
 
 std::string saveSettings(const std::filesystem::path& file, const Settings& settings) {
   json root;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -26,11 +27,14 @@ struct Settings {
 };
 
 // Reads the file over `defaults`. A missing file gives the defaults quietly (logged at debug
-// level). A bad file gives one error line naming the file and what is wrong, and the defaults.
+// level). A file that is not JSON, not an object, not a regular file or larger than 64 KiB gives
+// one warning naming the file and what is wrong, and the defaults; each bad or unknown key gives
+// one warning naming the file and the key, which keeps its default, while the good keys apply.
 Settings loadSettings(const std::filesystem::path& file, const Settings& defaults = {});
 
-// Reads settings from JSON text; returns "" or what is wrong (without the file name).
-std::string parseSettings(std::string_view json, Settings& out);
+// Applies settings from JSON text to `out`, key by key; returns what is wrong (without the file
+// name): nothing, a whole-text problem, or one line per refused key.
+std::vector<std::string> parseSettings(std::string_view json, Settings& out);
 
 // Writes every setting to the file (through a temporary file, so a crash never leaves half a
 // file); returns "" or what went wrong.

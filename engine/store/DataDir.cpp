@@ -17,7 +17,7 @@ std::optional<fs::path> envPath(const char* name) {
 
 }  // namespace
 
-fs::path userDataDir(const std::string& appName, const std::optional<fs::path>& override) {
+fs::path userDataDirPath(const std::string& appName, const std::optional<fs::path>& override) {
     fs::path dir;
     if (override) {
         dir = *override;
@@ -29,7 +29,11 @@ fs::path userDataDir(const std::string& appName, const std::optional<fs::path>& 
         throw std::runtime_error("cannot find the user data folder: neither XDG_DATA_HOME nor HOME is set");
     }
     if (dir.empty()) throw std::runtime_error("the user data folder given is an empty path");
+    return dir;
+}
 
+fs::path userDataDir(const std::string& appName, const std::optional<fs::path>& override) {
+    const fs::path dir = userDataDirPath(appName, override);
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);

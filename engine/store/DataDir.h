@@ -12,5 +12,8 @@ namespace eng {
 // Throws std::runtime_error naming the folder and the reason if it cannot be found or created.
 std::filesystem::path userDataDir(const std::string& appName,
                                   const std::optional<std::filesystem::path>& override = std::nullopt);
+// The same folder, found the same way, but neither created nor checked.
+std::filesystem::path userDataDirPath(const std::string& appName,
+                                      const std::optional<std::filesystem::path>& override = std::nullopt);
 
 }  // namespace eng

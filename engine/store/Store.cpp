@@ -2,11 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -29,21 +36,41 @@ constexpr const char* kSchema =
     " value NOT NULL"                                     // integer for Int/Bool, text for String
     ") WITHOUT ROWID";
 
-// The file exists but is not a usable store: it gets moved aside.
+// The file's contents are not a usable store: it gets moved aside. Everything else that goes wrong
+// is a StoreError and leaves the file alone.
 struct Broken : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Failures that say nothing about the file itself (locked by another process, out of memory).
-bool isTransient(int rc) {
+// Only these say something about the bytes in the file; I/O errors, a full disk, permissions, locks
+// and read-only files say something about the machine, and the progress in the file must stay.
+bool isBrokenContents(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string describe(sqlite3* db, int rc) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (int err = db ? sqlite3_system_errno(db) : 0; err != 0 && (rc & 0xff) != SQLITE_CORRUPT &&
+                                                     (rc & 0xff) != SQLITE_NOTADB)
+        msg += std::string(" (") + std::strerror(err) + ")";
+    if ((rc & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC))
+        return msg + "; free some disk space and start again";
+    switch (rc & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: return msg + "; the file and its folder must be readable and writable by this user";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return msg + "; another program holds the store: close it and start again";
+        default: return msg;
+    }
 }
 
 [[noreturn]] void fail(sqlite3* db, int rc, const std::string& what) {
-    std::string msg = what + ": " + sqlite3_errmsg(db);
-    if (isTransient(rc)) throw std::runtime_error(msg);
-    throw Broken(msg);
+    std::string msg = what + ": " + describe(db, rc);
+    if (isBrokenContents(rc)) throw Broken(msg);
+    throw StoreError(msg);
 }
 
 struct Stmt {
@@ -118,7 +145,7 @@ fs::path moveAside(const fs::path& file) {
     std::error_code ec;
     fs::rename(file, target, ec);
     if (ec) {
-        throw std::runtime_error("cannot move broken store '" + file.string() + "' aside to '" + target +
+        throw StoreError("cannot move broken store '" + file.string() + "' aside to '" + target +
                                  "': " + ec.message());
     }
     for (const char* side : kSideFiles) {
@@ -126,7 +153,7 @@ fs::path moveAside(const fs::path& file) {
         if (!taken(from)) continue;
         fs::rename(from, target + side, ec);
         if (ec) {
-            throw std::runtime_error("cannot move '" + from.string() + "' aside to '" + target + side +
+            throw StoreError("cannot move '" + from.string() + "' aside to '" + target + side +
                                      "': " + ec.message());
         }
     }
@@ -137,30 +164,65 @@ fs::path moveAside(const fs::path& file) {
 
 void Store::DbClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-// Opens the database `name` (a file or ":memory:"), creates the schema if it is empty, checks it and
-// reads every row into `values`. Throws Broken if the file is not a valid store.
-Store::DbPtr Store::connect(const std::string& name, std::map<std::string, Value>& values) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    DbPtr db(raw);  // sqlite3_open_v2 allocates a handle even when it fails
-    if (!db) throw std::runtime_error("out of memory opening '" + name + "'");
-    if (rc != SQLITE_OK) {
-        if (rc != SQLITE_NOMEM && taken(name)) fail(db.get(), rc, "cannot open");
-        throw std::runtime_error("cannot create store '" + name + "': " + sqlite3_errmsg(db.get()));
+namespace {
+
+// One writer per store file: an exclusive flock on "<file>.lock", held until the store closes. The
+// kernel drops it when the process ends in any way (a killed game never leaves a stale lock), and
+// readers such as openReadOnly() need no lock at all (WAL lets them read while the game writes).
+int lockStore(const fs::path& file) {
+    const std::string lockName = file.string() + ".lock";
+    int fd = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        int err = errno;
+        throw StoreError("cannot create the lock file '" + lockName + "': " + std::strerror(err) +
+                         (err == ENOSPC ? "; free some disk space and start again"
+                                        : "; the folder must be writable by this user"));
     }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK)
+            throw StoreError("the save '" + file.string() +
+                             "' is in use by another running game; close that one first");
+        throw StoreError("cannot lock '" + lockName + "': " + std::strerror(err));
+    }
+    return fd;
+}
+
+}  // namespace
+
+// Opens the database `name` (a file or ":memory:"), creates the schema if it is empty, checks it and
+// reads every row into `values`; rows with invalid values are left out and named in `dropped`.
+// Throws Broken if the file's contents are not a valid store, StoreError for anything else.
+Store::DbPtr Store::connect(const std::string& name, Mode mode, std::map<std::string, Value>& values,
+                            std::set<std::string>& dropped, const WarnFn& warn) {
+    const bool write = mode == Mode::Write;
+    sqlite3* raw = nullptr;
+    int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    DbPtr db(raw);  // sqlite3_open_v2 allocates a handle even when it fails
+    if (!db) throw StoreError("out of memory opening '" + name + "'");
+    if (rc != SQLITE_OK) fail(db.get(), rc, "cannot open '" + name + "'");
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) throw Broken("the file is read-only");
+    if (write && sqlite3_db_readonly(db.get(), "main") == 1)
+        throw StoreError("'" + name + "' is read-only; make the file and its folder writable by this user");
 
-    int64_t appId = queryInt(db.get(), "PRAGMA application_id");
-    int64_t version = queryInt(db.get(), "PRAGMA user_version");
-    bool empty = appId == 0 && version == 0 && queryInt(db.get(), "SELECT count(*) FROM sqlite_master") == 0;
-    if (!empty) {
+    // What the file is, before anything is written to it: a file that is no database, or another
+    // application's, must be set aside exactly as it was found.
+    auto isEmpty = [&] {
+        int64_t appId = queryInt(db.get(), "PRAGMA application_id");
+        int64_t version = queryInt(db.get(), "PRAGMA user_version");
+        if (appId == 0 && version == 0 && queryInt(db.get(), "SELECT count(*) FROM sqlite_master") == 0) return true;
         if (appId != kApplicationId) throw Broken("not a dreamguard store (another SQLite database)");
+        if (version > kSchemaVersion)
+            throw StoreError("'" + name + "' was written by a newer version of the game (schema " +
+                             std::to_string(version) + ", this one reads " + std::to_string(kSchemaVersion) +
+                             "); it is kept as it is");
         if (version != kSchemaVersion) throw Broken("unknown schema version " + std::to_string(version));
-        std::string check = queryText(db.get(), "PRAGMA integrity_check");
-        if (check != "ok") throw Broken("integrity check failed: " + check);
-    }
+        return false;
+    };
+    if (isEmpty() && !write) return db;  // nothing in it yet
 
     // Durability: WAL with synchronous=NORMAL. A transaction is appended to the WAL and is complete or
     // ignored at recovery, so a killed process (kill -9, crash) never leaves a corrupt file or half a
@@ -168,43 +230,67 @@ Store::DbPtr Store::connect(const std::string& name, std::map<std::string, Value
     // or OS crash can drop the last few commits (still never corrupting), which is the right trade for
     // a store committed every frame: FULL would fsync on every commit. Should WAL be unavailable (a
     // file system without shared memory), the rollback journal needs synchronous=FULL to be as safe.
-    std::string mode = queryText(db.get(), "PRAGMA journal_mode=WAL");
-    if (!exec(db.get(), mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) {
-        fail(db.get(), sqlite3_errcode(db.get()), "cannot set synchronous mode");
+    if (write) {
+        std::string journal = queryText(db.get(), "PRAGMA journal_mode=WAL");
+        const char* sync = journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+        if (!exec(db.get(), sync)) fail(db.get(), sqlite3_extended_errcode(db.get()), "cannot set synchronous mode");
     }
 
-    if (empty) {
-        // In one transaction, so a crash here leaves an empty file that is initialised next time.
-        const std::string init = "BEGIN IMMEDIATE; " + std::string(kSchema) +
-                                 "; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                                 "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
-        std::string err;
-        if (!exec(db.get(), init.c_str(), &err)) {
-            int code = sqlite3_errcode(db.get());
-            exec(db.get(), "ROLLBACK");
-            if (isTransient(code)) throw std::runtime_error("cannot create the store schema: " + err);
-            throw Broken("cannot create the store schema: " + err);
+    // Checking for emptiness and creating the schema happen in one immediate transaction, so no other
+    // connection can see the file half made or make it at the same time.
+    if (!exec(db.get(), write ? "BEGIN IMMEDIATE" : "BEGIN"))
+        fail(db.get(), sqlite3_extended_errcode(db.get()), "cannot read '" + name + "'");
+    struct Rollback {
+        sqlite3* db;
+        ~Rollback() {
+            if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
         }
+    } rollback{db.get()};
+    if (isEmpty()) {
+        const std::string init = std::string(kSchema) + "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                 "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
+        if (!exec(db.get(), init.c_str()))
+            fail(db.get(), sqlite3_extended_errcode(db.get()), "cannot create the store schema in '" + name + "'");
+        sqlite3_busy_timeout(db.get(), kCommitBusyTimeoutMs);
+        return db;
     }
+    std::string check = queryText(db.get(), "PRAGMA integrity_check");
+    if (check != "ok") throw Broken("integrity check failed: " + check);
 
-    Stmt st(db.get(), "SELECT key, type, value FROM kv");
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
-        std::string key = columnString(st.s, 0);
-        int64_t type = sqlite3_column_int64(st.s, 1);
-        int valueType = sqlite3_column_type(st.s, 2);
-        int64_t n = sqlite3_column_int64(st.s, 2);
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db.get(), "SELECT key, type, value FROM kv", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        if ((rc & 0xff) == SQLITE_ERROR) throw Broken(std::string("no key table: ") + sqlite3_errmsg(db.get()));
+        fail(db.get(), rc, "cannot read '" + name + "'");
+    }
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rows(st, sqlite3_finalize);
+    static constexpr const char* kTypeNames[] = {"an int", "a bool", "a string"};
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::string key = columnString(st, 0);
+        int64_t type = sqlite3_column_int64(st, 1);
+        int valueType = sqlite3_column_type(st, 2);
+        int64_t n = sqlite3_column_int64(st, 2);
         if (type == int(Type::Int) && valueType == SQLITE_INTEGER && n >= std::numeric_limits<int32_t>::min() &&
             n <= std::numeric_limits<int32_t>::max()) {
             values[key] = static_cast<int32_t>(n);
         } else if (type == int(Type::Bool) && valueType == SQLITE_INTEGER && (n == 0 || n == 1)) {
             values[key] = n == 1;
         } else if (type == int(Type::String) && valueType == SQLITE_TEXT) {
-            values[key] = columnString(st.s, 2);
+            values[key] = columnString(st, 2);
         } else {
-            throw Broken("invalid value for key '" + key + "'");
+            std::string stored = valueType == SQLITE_TEXT || valueType == SQLITE_BLOB
+                                     ? "'" + columnString(st, 2).substr(0, 40) + "'"
+                                     : valueType == SQLITE_NULL ? std::string("null") : std::to_string(n);
+            std::string wanted = type >= 0 && type <= 2 ? kTypeNames[type] : "of unknown type " + std::to_string(type);
+            warn("store: key '" + key + "' in '" + name + "' holds an invalid value (" + stored + " for " + wanted +
+                 "); " + (write ? "dropped it, the rest of the store is kept" : "left out"));
+            dropped.insert(key);
         }
     }
-    if (rc != SQLITE_DONE) fail(db.get(), rc, "cannot read the store");
+    if (rc != SQLITE_DONE) fail(db.get(), rc, "cannot read '" + name + "'");
+    rows.reset();
+    if (!exec(db.get(), "COMMIT")) fail(db.get(), sqlite3_extended_errcode(db.get()), "cannot read '" + name + "'");
     sqlite3_busy_timeout(db.get(), kCommitBusyTimeoutMs);
     return db;
 }
@@ -215,30 +301,64 @@ std::unique_ptr<Store> Store::open(const fs::path& file, WarnFn warn) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     if (ec) {
-        throw std::runtime_error("cannot create the folder of store '" + path.string() + "': " + ec.message());
+        throw StoreError("cannot create the folder of store '" + path.string() + "': " + ec.message());
     }
+    struct Lock {
+        int fd;
+        ~Lock() {
+            if (fd >= 0) ::close(fd);
+        }
+    } lock{lockStore(path)};
+    auto make = [&](DbPtr db, std::map<std::string, Value> values, const std::set<std::string>& dropped) {
+        auto store = std::unique_ptr<Store>(new Store(path.string(), std::move(db), std::move(values), warn));
+        store->dirty_ = dropped;  // deleted from the file at the first commit
+        store->lockFd_ = std::exchange(lock.fd, -1);
+        return store;
+    };
     std::map<std::string, Value> values;
+    std::set<std::string> dropped;
     try {
-        DbPtr db = connect(path.string(), values);
-        return std::unique_ptr<Store>(new Store(path.string(), std::move(db), std::move(values), warn));
+        DbPtr db = connect(path.string(), Mode::Write, values, dropped, warn);
+        return make(std::move(db), std::move(values), dropped);
     } catch (const Broken& e) {
         fs::path aside = moveAside(path);  // the failed connection is closed by now
         warn("store: '" + path.string() + "' is not a valid store (" + e.what() + "); moved it to '" +
              aside.string() + "' and started a new store");
     }
     values.clear();
+    dropped.clear();
     try {
-        DbPtr db = connect(path.string(), values);
-        return std::unique_ptr<Store>(new Store(path.string(), std::move(db), std::move(values), warn));
+        DbPtr db = connect(path.string(), Mode::Write, values, dropped, warn);
+        return make(std::move(db), std::move(values), dropped);
     } catch (const Broken& e) {
-        throw std::runtime_error("cannot create a new store '" + path.string() + "': " + e.what());
+        throw StoreError("cannot create a new store '" + path.string() + "': " + e.what());
     }
+}
+
+std::unique_ptr<Store> Store::openReadOnly(const fs::path& file, WarnFn warn) {
+    if (!warn) warn = [](const std::string& msg) { std::cerr << msg << '\n'; };
+    const fs::path path = fs::absolute(file);
+    std::map<std::string, Value> values;
+    std::set<std::string> dropped;
+    DbPtr db;
+    if (taken(path)) {
+        try {
+            db = connect(path.string(), Mode::ReadOnly, values, dropped, warn);
+        } catch (const Broken& e) {
+            throw StoreError("'" + path.string() + "' is not a valid store (" + e.what() +
+                             "); it is left as it is until the game starts and sets it aside");
+        }
+    }
+    auto store = std::unique_ptr<Store>(new Store(path.string(), std::move(db), std::move(values), warn));
+    store->readOnly_ = true;
+    return store;
 }
 
 std::unique_ptr<Store> Store::openInMemory(WarnFn warn) {
     if (!warn) warn = [](const std::string& msg) { std::cerr << msg << '\n'; };
     std::map<std::string, Value> values;
-    DbPtr db = connect(":memory:", values);
+    std::set<std::string> dropped;
+    DbPtr db = connect(":memory:", Mode::Write, values, dropped, warn);
     return std::unique_ptr<Store>(new Store("(in memory)", std::move(db), std::move(values), warn));
 }
 
@@ -248,17 +368,24 @@ Store::Store(std::string name, DbPtr db, std::map<std::string, Value> values, Wa
 Store::~Store() {
     try {
         commit();
-        if (hasPendingChanges()) {
-            warn_("store: " + std::to_string(dirty_.size() + (clearPending_ ? 1 : 0)) +
-                  " change(s) could not be written to '" + name_ + "' and are lost");
+        if (hasPendingChanges() && !readOnly_) {
+            warn_("store: " + std::to_string(pendingCount()) + " change(s) could not be written to '" + name_ +
+                  "' and are lost");
         }
     } catch (...) {
         // a destructor must not throw (the warning callback might)
     }
+    db_.reset();  // closed before the lock is given up
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void Store::save(const std::string& key, Value v) {
-    values_[key] = std::move(v);
+    // Saving what is already held (same type, same value) changes nothing on disk: no commit for it.
+    auto [it, added] = values_.try_emplace(key, v);
+    if (!added) {
+        if (it->second == v) return;
+        it->second = std::move(v);
+    }
     dirty_.insert(key);
 }
 
@@ -307,7 +434,7 @@ void Store::clearAll() {
 }
 
 void Store::commit() {
-    if (!hasPendingChanges()) return;
+    if (!hasPendingChanges() || readOnly_) return;
     if (writePending()) {
         dirty_.clear();
         clearPending_ = false;
@@ -328,10 +455,19 @@ bool Store::writePending() {
     if (ok && clearPending_) ok = exec(db, "DELETE FROM kv", &err);
     if (ok && !dirty_.empty()) {
         sqlite3_stmt* st = nullptr;
+        sqlite3_stmt* del = nullptr;
         ok = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &st,
-                                nullptr) == SQLITE_OK;
+                                nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
         for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-            const Value& v = values_.at(*it);
+            auto found = values_.find(*it);
+            if (found == values_.end()) {  // a dropped row
+                sqlite3_bind_text(del, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+                ok = sqlite3_step(del) == SQLITE_DONE;
+                sqlite3_reset(del);
+                continue;
+            }
+            const Value& v = found->second;
             sqlite3_bind_text(st, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
             sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
             if (auto* s = std::get_if<std::string>(&v)) {
@@ -342,8 +478,9 @@ bool Store::writePending() {
             ok = sqlite3_step(st) == SQLITE_DONE;
             sqlite3_reset(st);
         }
-        if (!ok) err = sqlite3_errmsg(db);
+        if (!ok) err = describe(db, sqlite3_extended_errcode(db));
         sqlite3_finalize(st);
+        sqlite3_finalize(del);
     }
     if (ok) ok = exec(db, "COMMIT", &err);
     if (ok) return true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +15,13 @@
 struct sqlite3;
 
 namespace eng {
+
+// A store that cannot be used as it is, for a reason outside the file's contents (I/O error, full
+// disk, read-only file or folder, permissions, in use by another process, a newer schema). The
+// file is left exactly where and as it is; the message says what to do.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Persistent key -> typed value store (int32, bool or string; one type per key), kept in one SQLite file.
 //
@@ -29,13 +37,20 @@ public:
     enum class Type { Int, Bool, String };
     using WarnFn = std::function<void(const std::string&)>;
 
-    // Opens (or creates) the store in `file`, creating its parent folders. A file that is not a valid
-    // store (not an SQLite database, another schema, failing the integrity check, unreadable...) is moved
-    // aside to "<file>.broken-<YYYYMMDD-HHMMSS>[-N]", never deleted; `warn` gets one line naming both
-    // files and a fresh store is created. `warn` defaults to printing on stderr.
-    // Throws std::runtime_error if no usable store can be made (folder not writable, file locked by
-    // another process...).
+    // Opens (or creates) the store in `file`, creating its parent folders, and holds "<file>.lock" for
+    // as long as the store lives, so one store file has one writer. Only a file whose contents are
+    // broken (SQLite reads it as no database or a corrupt one, it fails its integrity check, or it is
+    // another application's database) is moved aside to "<file>.broken-<YYYYMMDD-HHMMSS>[-N]", never
+    // deleted; `warn` gets one line naming both files and a fresh store is created. A row with an
+    // invalid value is dropped with a warning naming its key (the key reads as missing) and the rest
+    // is kept. `warn` defaults to printing on stderr.
+    // Throws StoreError, touching nothing, for everything else: I/O errors, a full disk, read-only or
+    // unreadable file or folder, the store in use by another process, a schema newer than this code.
     static std::unique_ptr<Store> open(const std::filesystem::path& file, WarnFn warn = {});
+    // Reads the store without locking, creating, repairing or moving anything (a store in use by a
+    // running game can be read). A missing file reads as empty. Commits write nothing.
+    // Throws StoreError, also for a broken file.
+    static std::unique_ptr<Store> openReadOnly(const std::filesystem::path& file, WarnFn warn = {});
     // A store that lives in memory only (for tests); it behaves like a file store otherwise.
     static std::unique_ptr<Store> openInMemory(WarnFn warn = {});
 
@@ -64,6 +79,8 @@ public:
     // every frame), and a later successful commit is reported too.
     void commit();
     bool hasPendingChanges() const { return clearPending_ || !dirty_.empty(); }
+    // Saved keys (plus one for a clear) not yet on disk.
+    size_t pendingCount() const { return dirty_.size() + (clearPending_ ? 1 : 0); }
 
     // The whole store as one JSON object, keys sorted: ints as numbers, bools as true/false, strings as
     // JSON strings (invalid UTF-8 replaced by U+FFFD).
@@ -76,8 +93,10 @@ private:
     };
     using DbPtr = std::unique_ptr<sqlite3, DbClose>;
 
+    enum class Mode { Write, ReadOnly };
     Store(std::string name, DbPtr db, std::map<std::string, Value> values, WarnFn warn);
-    static DbPtr connect(const std::string& name, std::map<std::string, Value>& values);
+    static DbPtr connect(const std::string& name, Mode mode, std::map<std::string, Value>& values,
+                         std::set<std::string>& dropped, const WarnFn& warn);
     void save(const std::string& key, Value v);
     template <class T>
     T load(const std::string& key, T def, Type want) const;
@@ -86,10 +105,12 @@ private:
     std::string name_;  // file name, for messages
     DbPtr db_;
     std::map<std::string, Value> values_;  // the truth for reads
-    std::set<std::string> dirty_;          // keys saved since the last commit
+    std::set<std::string> dirty_;          // keys saved (or dropped: absent from values_) since the last commit
     bool clearPending_ = false;            // clearAll() since the last commit (applied before dirty_)
     int failedCommits_ = 0;                // consecutive failed commits
     WarnFn warn_;
+    int lockFd_ = -1;  // holds "<file>.lock" (flock) while this store is open for writing
+    bool readOnly_ = false;
 };
 
 }  // namespace eng

@@ -7,8 +7,11 @@ namespace hit_slowmo {
 
 bool step(double startedAt, eng::AudioSource* levelMusic, eng::AudioSource* sfx,
           const std::shared_ptr<const eng::AudioClip>& hitSound) {
+  // A pause (menu, Escape, the app leaving the screen, a video) holds time at 0 until it is
+  // resumed: the effect neither slows a paused night nor wakes it when it ends.
+  const bool paused = eng::Time::scale() == 0;
   if (eng::Time::realtime() < startedAt + kSeconds) {
-    eng::Time::setScale(kTimeScale);
+    if (!paused) eng::Time::setScale(kTimeScale);
     if (levelMusic) {
       levelMusic->setPitch(0.5f);
       levelMusic->setVolume(0.2f);
@@ -20,7 +23,7 @@ bool step(double startedAt, eng::AudioSource* levelMusic, eng::AudioSource* sfx,
     }
     return true;
   }
-  eng::Time::setScale(1);
+  if (!paused) eng::Time::setScale(1);
   if (levelMusic) {
     levelMusic->setPitch(1);
     levelMusic->setVolume(1);

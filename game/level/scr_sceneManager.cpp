@@ -116,7 +116,7 @@ void scr_sceneManager::onStart() {
   slowmoSettings = 1;
 
   store.saveInt(keys::currentLevel, levelNumber);
-  if (gameData) gameData->selectedHero = store.loadInt(keys::selectedHero);
+  if (gameData) gameData->selectedHero = keys::heroIndex(store.loadInt(keys::selectedHero));
 
   playCue(audioSource, level_audio::music(musicLibrary, level_audio::Music::LevelStart), true);
 
@@ -130,11 +130,13 @@ void scr_sceneManager::onStart() {
   rateGameWindowShown = false;
 
   startedAt_ = eng::Time::time();
+  outcomeAt_ = -1;
   childPlaced_ = false;
   nightReported_ = false;
 }
 
 void scr_sceneManager::onFrame() {
+  if ((won || lost) && outcomeAt_ < 0) outcomeAt_ = eng::Time::time();
   musicSteps();
   placeChild();
   titleCard();
@@ -236,6 +238,7 @@ void scr_sceneManager::endOfWonRun() {
     setActive(gameWon, true);
     setActive(popUpBg, true);
     if (starMgmt) starMgmt->GiveStar(starGive);
+    reportNight("won");
     // Offered over the won panel only, never over a reward dialog.
     if (!rateGameWindowShown && store.loadInt(keys::engageCount) > 12 &&
         !store.loadBool(keys::android_rate_done)) {
@@ -262,10 +265,12 @@ void scr_sceneManager::endOfLostRun() {
   } else {
     eng::Store& store = eng::Saves::store();
     if (store.loadInt(keys::firstRetry) == 0) store.saveInt(keys::firstRetry, 1);
+    reportNight("lost");  // the game-over panel is up since the accounting
   }
   if (t > afterShoot + 1 && rewardCheckDone) {
     setActive(gameLost, true);
     setActive(popUpBg, true);
+    reportNight("lost");
   }
 }
 
@@ -295,7 +300,7 @@ void scr_sceneManager::reportNight(const char* outcome) {
                                     {"stars", won ? starGive : 0},
                                     {"points", static_cast<int>(std::lround(pts))},
                                     {"kills", kills},
-                                    {"seconds", static_cast<float>(eng::Time::time() - startedAt_)}});
+                                    {"seconds", static_cast<float>((outcomeAt_ < 0 ? eng::Time::time() : outcomeAt_) - startedAt_)}});
 }
 
 void scr_sceneManager::onDisable() {

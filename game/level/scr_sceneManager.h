@@ -101,8 +101,10 @@ class scr_sceneManager : public eng::Component {
   void endOfLostRun();
   void pointsAndMultiplier();
   void reportNight(const char* outcome);
-  // One run-report entry per night: at the end of the accounting, or when the scene is left.
+  // One run-report entry per night: when its end panel shows (after every reward dialog), or
+  // when the scene is left before that. Its length runs from the first tick to the outcome.
   bool nightReported_ = false;
   bool childPlaced_ = false;
   double startedAt_ = 0;
+  double outcomeAt_ = -1;  // scaled time the night was won or lost; -1 while running
 };

@@ -72,7 +72,6 @@ void scr_sceneManager::SaveUpdate() {
   } else {
     eng::Log::warn("scr_sceneManager: no game data; motivation not updated");
   }
-  reportNight(won ? "won" : lost ? "lost" : "none");
 }
 
 void scr_sceneManager::RewardCheck() {

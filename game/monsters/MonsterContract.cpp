@@ -1,9 +1,17 @@
 #include "game/monsters/MonsterContract.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/monsters/scr_ghost_linearForce.h"
 #include "game/monsters/scr_objectPooler.h"
 
 namespace monsters {
@@ -32,6 +40,83 @@ eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float 
   eng::GameObject* o = scr_objectPooler::Spawn(tag, position, rotation);
   if (o) o->transform().setLocalScale(scale);
   return o;
+}
+
+void entryAndBlink(eng::SpriteRenderer* sr, const BlinkFrames& f, float& t2, float& t3, float blinkTime,
+                   bool gotHit, float dt) {
+  if (!sr) return;
+  if (t2 < 0) sr->sprite = f.ghostEntry;
+  else if (sr->sprite == f.ghostEntry) sr->sprite = f.ghost;
+  t2 += dt;
+  if (t2 > blinkTime && !gotHit) {
+    t3 += dt;
+    sr->sprite = f.ghostBlink;
+    if (t3 > kFlashSeconds) {
+      t2 = 0;
+      t3 = 0;
+      sr->sprite = f.ghost;
+    }
+  }
+}
+
+float faceAwayFromChildSide(eng::GameObject& self, float size, eng::GameObject** childOut) {
+  eng::GameObject* child = self.engine().findWithTag(kTagSleepingBaby);
+  if (childOut) *childOut = child;
+  const float flip = (child && self.transform().position().x > child->transform().position().x) ? -1.f : 1.f;
+  self.transform().setLocalScale({size * flip, size, size});
+  return flip;
+}
+
+void setUpFloaterMovement(scr_ghost_linearForce* move, bool dancing) {
+  if (!move) return;
+  if (dancing) {
+    move->swaySpeed = eng::Random::range(2.5f, 2.85f);
+    move->forceMagnitude = eng::Random::range(0.012f, 0.0155f);
+    move->speed = eng::Random::range(55.f, 75.f);
+  } else {
+    move->swaySpeed = 0;
+    move->forceMagnitude = 0;
+    move->speed = eng::Random::range(45.f, 60.f);
+  }
+}
+
+float sizeByHealth(float tempHealth, float health, float minSize, float maxSize) {
+  const float k = health != 0 ? eng::clampf(tempHealth / health, 0.f, 1.f) : 0.f;
+  return eng::lerpf(minSize, maxSize, k);
+}
+
+int helmetWear(float tempHealth, float health, float shieldHealth) {
+  const float left = tempHealth - health;
+  if (left > 0.75f * shieldHealth) return 1;
+  if (left > 0.5f * shieldHealth) return 2;
+  if (left > 0.25f * shieldHealth) return 3;
+  return 4;
+}
+
+void playHitSound(eng::AudioSource* src, const ClipList& clips, size_t first, size_t count, float volMin,
+                  float volMax) {
+  if (!src || src->isPlaying() || first + count > clips.size() || count == 0) return;
+  src->setLoop(false);
+  src->setPitch(eng::Random::range(1.f, 1.5f));
+  src->setVolume(eng::Random::range(volMin, volMax));
+  src->setClip(clips[first + static_cast<size_t>(eng::Random::range(0, static_cast<int>(count)))]);
+  src->play();
+}
+
+eng::Vec2 rotationRight(float worldDegrees) {
+  const float r = worldDegrees * std::numbers::pi_v<float> / 180.f;
+  return {std::cos(r), std::sin(r)};
+}
+
+eng::Vec2 rotationUp(float worldDegrees) {
+  const float r = worldDegrees * std::numbers::pi_v<float> / 180.f;
+  return {-std::sin(r), std::cos(r)};
+}
+
+Touch touchOf(const std::string& tag, bool underBedCounts) {
+  if (tag == kTagSleepingBaby || (underBedCounts && tag == kTagUnderBed)) return Touch::Child;
+  if (tag == kTagBoundingBox) return Touch::Bounds;
+  return Touch::None;
 }
 
 }  // namespace monsters

@@ -1,15 +1,22 @@
 #pragma once
 // What every monster kind shares: the tags others find monsters by, and the scoring steps of a
 // kill (multiplier and points) that all kinds with a kill count run the same way.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
+class AudioSource;
 class GameObject;
+class SpriteRenderer;
 class TextRenderer;
-}
+}  // namespace eng
 class scr_levelStats;
+class scr_ghost_linearForce;
 
 namespace monsters {
 
@@ -21,7 +28,17 @@ inline constexpr const char* kTagBoundingBox = "boundingBox";
 inline constexpr const char* kTagBonusZone = "bonusPointsZone";
 inline constexpr const char* kTagGameController = "GameController";
 inline constexpr const char* kTagBossWeakPoint = "bigBossWeakPoint";
+inline constexpr const char* kTagSpiderThread = "spider_thread";
+inline constexpr const char* kTagRoom = "room";
+inline constexpr const char* kFloorName = "floor";
+inline constexpr const char* kTagExplosionRadius = "explosionRadius";
+inline constexpr const char* kTagCrawlerWaypoint = "crawler_waypoint";
+inline constexpr const char* kTagPusherWaypoint = "crawler_waypoint1";
 inline constexpr const char* kPoolTextPoint = "textPoint";
+inline constexpr const char* kPoolFloaterRemains = "ps_floater";
+inline constexpr const char* kPoolSpiderRemains = "ps_spider";
+inline constexpr const char* kPoolCrawlerRemains = "ps_crawler";
+inline constexpr const char* kPoolShieldRemains = "shield_dead";
 inline constexpr const char* kPoolPuff = "puff";
 inline constexpr const char* kPoolKidGhost = "ghost_kid";
 
@@ -37,5 +54,48 @@ bool scoreKill(scr_levelStats* stats, bool insideBonusZone, float pointsValue, e
 
 // Spawns a death effect and gives it the monster's local scale (size and facing).
 eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float rotation, eng::Vec3 scale);
+
+using SpritePtr = std::shared_ptr<const eng::Sprite>;
+using ClipList = std::vector<std::shared_ptr<const eng::AudioClip>>;
+
+// Seconds a hit frame and a blink frame stay; the entry frame shows this long after enabling.
+inline constexpr float kFlashSeconds = 0.15f;
+inline constexpr float kEntrySeconds = 0.1f;
+
+// The sprite cycle's clocks and frames, shared by every kind that blinks.
+struct BlinkFrames {
+  SpritePtr ghost, ghostBlink, ghostEntry;
+};
+// Entry frame while t2 < 0, then the normal frame; a blink of kFlashSeconds every blinkTime seconds
+// unless a hit is shown.
+void entryAndBlink(eng::SpriteRenderer* sr, const BlinkFrames& f, float& t2, float& t3, float blinkTime,
+                   bool gotHit, float dt);
+
+// Mirrors a monster that starts right of the child; returns the flip (-1 or +1) and the child.
+float faceAwayFromChildSide(eng::GameObject& self, float size, eng::GameObject** childOut);
+
+// The floater movement's draw for one life: a dancing one sways and is faster.
+void setUpFloaterMovement(scr_ghost_linearForce* move, bool dancing);
+
+// Scale between minSize and maxSize by the share of health left, clamped to 0..1.
+float sizeByHealth(float tempHealth, float health, float minSize, float maxSize);
+
+// Helmet picture (1 intact .. 4 nearly broken) by the helmet's share left: tempHealth - health
+// against shieldHealth, above 75 %, 50 %, 25 %.
+int helmetWear(float tempHealth, float health, float shieldHealth);
+
+// A hit sound unless one is playing: clips[first .. first+count) at random, pitch 1..1.5.
+void playHitSound(eng::AudioSource* src, const ClipList& clips, size_t first, size_t count, float volMin,
+                  float volMax);
+
+// The world directions of an object's rotation alone, whatever its mirroring: what a monster
+// moves along when it walks forward or lowers itself.
+eng::Vec2 rotationRight(float worldDegrees);
+eng::Vec2 rotationUp(float worldDegrees);
+
+// What touching an object means to a monster: reaching the child (or the area under the bed, for
+// kinds that notice it), or leaving the playfield.
+enum class Touch { None, Child, Bounds };
+Touch touchOf(const std::string& tag, bool underBedCounts);
 
 }  // namespace monsters

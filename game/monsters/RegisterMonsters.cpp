@@ -2,6 +2,18 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/monsters/scr_bonusZone.h"
+#include "game/monsters/scr_crawler_shield_main.h"
+#include "game/monsters/scr_crawler_wayPoints.h"
+#include "game/monsters/scr_explosionRadius.h"
+#include "game/monsters/scr_ghostCrawlerMovement.h"
+#include "game/monsters/scr_ghostCrawler_main.h"
+#include "game/monsters/scr_ghostWithShield_main.h"
+#include "game/monsters/scr_ghost_shield_main.h"
+#include "game/monsters/scr_ghost_spider_main.h"
+#include "game/monsters/scr_ghost_spider_move.h"
+#include "game/monsters/scr_ghost_spider_thread.h"
+#include "game/monsters/scr_shieldHealth.h"
+#include "game/monsters/scr_shieldParent.h"
 #include "game/monsters/scr_bubbleMove.h"
 #include "game/monsters/scr_crawlerEggSpawner.h"
 #include "game/monsters/scr_deadBodies.h"
@@ -41,6 +53,18 @@ void registerMonsterTypes() {
     t.add<scr_randomOrientor>("scr_randomOrientor");
     t.add<scr_objRotate>("scr_objRotate");
     t.add<scr_keepChildActive>("scr_keepChildActive");
+    t.add<scr_ghost_shield_main>("scr_ghost_shield_main");
+    t.add<scr_shieldHealth>("scr_shieldHealth");
+    t.add<scr_shieldParent>("scr_shieldParent");
+    t.add<scr_ghostWithShield_main>("scr_ghostWithShield_main");
+    t.add<scr_ghost_spider_main>("scr_ghost_spider_main");
+    t.add<scr_ghost_spider_move>("scr_ghost_spider_move");
+    t.add<scr_ghost_spider_thread>("scr_ghost_spider_thread");
+    t.add<scr_explosionRadius>("scr_explosionRadius");
+    t.add<scr_ghostCrawler_main>("scr_ghostCrawler_main");
+    t.add<scr_crawler_shield_main>("scr_crawler_shield_main");
+    t.add<scr_ghostCrawlerMovement>("scr_ghostCrawlerMovement");
+    t.add<scr_crawler_wayPoints>("scr_crawler_wayPoints");
     return true;
   }();
   (void)done;

@@ -13,10 +13,8 @@
 #include "game/monsters/MonsterContract.h"
 #include "game/monsters/scr_ghost_linearForce.h"
 
-namespace {
-constexpr float kFlashSeconds = 0.15f;
-constexpr float kEntrySeconds = 0.1f;
-}  // namespace
+using monsters::kEntrySeconds;
+using monsters::kFlashSeconds;
 
 void scr_ghost_main::describe(eng::TypeBuilder<scr_ghost_main>& b) {
   b.field("bossLevel", &scr_ghost_main::bossLevel)
@@ -49,39 +47,29 @@ void scr_ghost_main::show(const std::shared_ptr<const eng::Sprite>& s) {
   if (sr) sr->sprite = s;
 }
 
-bool scr_ghost_main::shows(const std::shared_ptr<const eng::Sprite>& s) const {
-  return sr && sr->sprite == s;
-}
-
 void scr_ghost_main::onCreate() {
   sr = gameObject().getComponent<eng::SpriteRenderer>();
   if (!kidGhost) scrDancingForce = gameObject().getComponent<scr_ghost_linearForce>();
 }
 
 void scr_ghost_main::setUpMovement() {
-  if (kidGhost || !scrDancingForce) return;
-  if (dancingGhost) {
-    scrDancingForce->swaySpeed = eng::Random::range(2.5f, 2.85f);
-    scrDancingForce->forceMagnitude = eng::Random::range(0.012f, 0.0155f);
-    scrDancingForce->speed = eng::Random::range(55.f, 75.f);
-  } else {
-    scrDancingForce->swaySpeed = 0;
-    scrDancingForce->forceMagnitude = 0;
-    scrDancingForce->speed = eng::Random::range(45.f, 60.f);
-  }
+  if (!kidGhost) monsters::setUpFloaterMovement(scrDancingForce, dancingGhost);
 }
 
 void scr_ghost_main::onEnable() {
   if (sr) sr->sortingOrder = eng::Random::range(2, 25);
   gameover = false;
   insideBonusZone = false;
+  // A copy back from the pool arrives on its entry frame, without the last life's hit flash
+  // or hit sound.
+  gotHit = false;
+  t = 0;
+  t3 = 0;
   tempHealth = health;
   currentScale = maxSize;
 
   // Facing is fixed for the whole life: mirrored when it starts right of the child.
-  playerObj = gameObject().engine().findWithTag(monsters::kTagSleepingBaby);
-  flipScale = (playerObj && transform().position().x > playerObj->transform().position().x) ? -1.f : 1.f;
-  transform().setLocalScale({maxSize * flipScale, maxSize, maxSize});
+  flipScale = monsters::faceAwayFromChildSide(gameObject(), maxSize, &playerObj);
 
   blinkTime = eng::Random::range(0.7f, 1.5f);
   setUpMovement();
@@ -128,19 +116,7 @@ void scr_ghost_main::onFrame() {
   const float dt = eng::Time::delta();
   if (bossLevel) watchBoss();
 
-  if (t2 < 0) show(ghostEntry);
-  else if (shows(ghostEntry)) show(ghost);
-
-  t2 += dt;
-  if (t2 > blinkTime && !gotHit) {
-    t3 += dt;
-    show(ghostBlink);
-    if (t3 > kFlashSeconds) {
-      t2 = 0;
-      t3 = 0;
-      show(ghost);
-    }
-  }
+  monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
 
   // Kill sequence. Death is decided here, never inside a hit.
   if (monsters::runOver()) {
@@ -155,13 +131,7 @@ void scr_ghost_main::onFrame() {
   }
 
   if (gotHit) {
-    if (audSrc && !audSrc->isPlaying() && !soundClip.empty()) {
-      audSrc->setLoop(false);
-      audSrc->setPitch(eng::Random::range(1.f, 1.5f));
-      audSrc->setVolume(eng::Random::range(0.75f, 1.f));
-      audSrc->setClip(soundClip[static_cast<size_t>(eng::Random::range(0, static_cast<int>(soundClip.size())))]);
-      audSrc->play();
-    }
+    monsters::playHitSound(audSrc, soundClip, 0, soundClip.size(), 0.75f, 1.f);
     t += dt;
     show(ghostHit);
     if (t > kFlashSeconds) {
@@ -175,8 +145,7 @@ void scr_ghost_main::onFrame() {
 void scr_ghost_main::hit(float hitVal) {
   tempHealth -= hitVal;
   gotHit = true;
-  float k = health != 0 ? eng::clampf(tempHealth / health, 0.f, 1.f) : 0.f;
-  currentScale = eng::lerpf(minSize, maxSize, k);
+  currentScale = monsters::sizeByHealth(tempHealth, health, minSize, maxSize);
   transform().setLocalScale({currentScale * flipScale, currentScale, currentScale});
 }
 
@@ -192,13 +161,14 @@ void scr_ghost_main::Vanish() {
 }
 
 void scr_ghost_main::touched(eng::Collider& other) {
-  const std::string& tag = other.gameObject().tag();
-  if (tag == monsters::kTagSleepingBaby || tag == monsters::kTagUnderBed) {
-    // The child takes the harm herself, from the "ghost" tag; the floater just leaves.
-    if (levelStats) levelStats->pointsMultiplier = 1;
-    gameObject().setActive(false);
-  } else if (tag == monsters::kTagBoundingBox) {
-    gameObject().setActive(false);
+  switch (monsters::touchOf(other.gameObject().tag(), true)) {
+    case monsters::Touch::Child:
+      // The child takes the harm herself, from the "ghost" tag; the floater just leaves.
+      if (levelStats) levelStats->pointsMultiplier = 1;
+      gameObject().setActive(false);
+      break;
+    case monsters::Touch::Bounds: gameObject().setActive(false); break;
+    case monsters::Touch::None: break;
   }
 }
 

@@ -77,7 +77,6 @@ class scr_ghost_main final : public eng::Component {
   void hit(float hitVal);
   void setUpMovement();
   void show(const std::shared_ptr<const eng::Sprite>& s);
-  bool shows(const std::shared_ptr<const eng::Sprite>& s) const;
   void watchBoss();
   void findBoss();
   void touched(eng::Collider& other);

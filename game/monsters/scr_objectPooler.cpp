@@ -9,7 +9,9 @@
 void scr_objectPooler::describe(eng::TypeBuilder<scr_objectPooler>& b) {
   b.field("poolTags", &scr_objectPooler::poolTags)
       .field("poolPrefabs", &scr_objectPooler::poolPrefabs)
-      .field("poolSizes", &scr_objectPooler::poolSizes);
+      .namesPrefabs()
+      .field("poolSizes", &scr_objectPooler::poolSizes)
+      .range(0, kMaxCopies);
 }
 
 scr_objectPooler::~scr_objectPooler() {

@@ -23,6 +23,9 @@ class scr_objectPooler final : public eng::Component {
     int size = 0;        // number of copies
   };
 
+  // Copies of one kind a scene may ask for: far above any level's need, far below memory trouble.
+  static constexpr int kMaxCopies = 1000;
+
   static void describe(eng::TypeBuilder<scr_objectPooler>& b);
   ~scr_objectPooler() override;
 

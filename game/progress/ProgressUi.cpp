@@ -22,7 +22,7 @@ void enableAnimator(eng::GameObject* obj, bool on) {
 
 int sceneLevelNumber(eng::Engine& engine) {
   if (auto* controller = engine.findObjectOfType<scr_sceneManager>()) return controller->levelNumber;
-  return eng::Saves::store().loadInt(keys::currentLevel);
+  return keys::levelIndex(eng::Saves::store().loadInt(keys::currentLevel));
 }
 
 void alignX(eng::GameObject* mover, eng::GameObject* target) {

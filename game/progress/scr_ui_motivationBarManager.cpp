@@ -43,7 +43,7 @@ void scr_ui_motivationBarManager::onLateFrame() {
   if (DashboardOne || meterupdate) return;
   const eng::Store& store = eng::Saves::store();
   const int moral = store.loadInt(keys::moral);
-  const bool current = levelNumber == store.loadInt(keys::currentLevel) + 1;
+  const bool current = levelNumber == keys::levelIndex(store.loadInt(keys::currentLevel)) + 1;
   if (current) progress_ui::showSegments(segments, moral);
   if (progress_ui::isWeekFirst(levelNumber)) {
     const int cp = checkpointOf(levelNumber);

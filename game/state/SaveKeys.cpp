@@ -1,5 +1,9 @@
 #include "game/state/SaveKeys.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
 namespace keys {
 
 namespace {
@@ -87,6 +91,30 @@ std::string heroBadge(int n) { return indexed("heroBadge_", n); }
 const std::vector<SaveKey>& all() {
   static const std::vector<SaveKey> table = build();
   return table;
+}
+
+namespace {
+// Once per key and value: these are read every frame in places.
+void warnOutOfRange(const char* key, int stored, int used) {
+  static std::vector<std::pair<std::string, int>> told;
+  std::pair<std::string, int> k{key, stored};
+  if (std::find(told.begin(), told.end(), k) != told.end()) return;
+  told.push_back(k);
+  eng::Log::warn(std::string("save: ") + key + " " + std::to_string(stored) + " is out of range; using " +
+                 std::to_string(used));
+}
+}  // namespace
+
+int levelIndex(int stored) {
+  int used = std::clamp(stored, 0, kLevelCount - 1);
+  if (used != stored) warnOutOfRange(currentLevel, stored, used);
+  return used;
+}
+
+int heroIndex(int stored) {
+  if (stored >= 0 && stored < kHeroCount) return stored;
+  warnOutOfRange(selectedHero, stored, 0);
+  return 0;
 }
 
 }  // namespace keys

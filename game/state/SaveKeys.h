@@ -78,6 +78,11 @@ std::string goodnight(int n);
 std::string levBadge(int n);
 std::string heroBadge(int n);
 
+// Levels and toys read back from the store index tables and name scenes, and the file may have been
+// edited or damaged: these bring a stored value into range (with a warning), where it is used.
+int levelIndex(int stored);  // clamped to 0 .. kLevelCount - 1
+int heroIndex(int stored);   // toy 0 outside 0 .. kHeroCount - 1
+
 // The first value fixes the key's type: int32, bool or string.
 using FirstValue = std::variant<int32_t, bool, std::string>;
 

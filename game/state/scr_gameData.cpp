@@ -53,7 +53,7 @@ void scr_gameData::describe(eng::TypeBuilder<scr_gameData>& b) {
       .op("FindCurrentLevel", &scr_gameData::FindCurrentLevel)
       .op("ShowStats", &scr_gameData::ShowStats)
       .op("ClearAll", &scr_gameData::ClearAll)
-      .op("GameOverReset", &scr_gameData::GameOverReset);
+      .op("GameOverReset", &scr_gameData::GameOverReset, {0, keys::kLevelCount - 1});
 }
 
 scr_gameData::~scr_gameData() {
@@ -95,11 +95,11 @@ void scr_gameData::Initialize() {
   moralLevel = store.loadInt(keys::moral);
   FindCurrentLevel();
   ShowStats();
-  selectedHero = store.loadInt(keys::selectedHero);
+  selectedHero = keys::heroIndex(store.loadInt(keys::selectedHero));
 }
 
 int scr_gameData::FindCurrentLevel() {
-  currentLevel = eng::Saves::store().loadInt(keys::currentLevel);
+  currentLevel = keys::levelIndex(eng::Saves::store().loadInt(keys::currentLevel));
   return currentLevel;
 }
 
@@ -163,6 +163,7 @@ int scr_gameData::HighestLevel() const {
 }
 
 void scr_gameData::GameOverReset(int lostLevel) {
+  lostLevel = std::clamp(lostLevel, 0, keys::kLevelCount - 1);
   eng::Store& store = eng::Saves::store();
   int week = 0;
   int restartMoral = 4;

@@ -188,9 +188,10 @@ void scr_gunFire::FireNow() {
   const eng::Vec3 origin = tr.position();
   const float rotation = tr.rotation();
   std::optional<eng::RaycastHit> hit;
-  // The pickup catcher follows the finger, so it sits on the very target: shots pass through it.
-  auto notTheCatcher = [](const eng::Collider& c) { return !c.gameObject().compareTag("Player"); };
-  if (eng::Physics::hasWorld()) hit = eng::Physics::raycast(origin.xy(), tr.right(), notTheCatcher);
+  // A shot ends only on what it can hit: tracers, zones and the pickup catcher (which follows
+  // the finger onto the very target) let it through.
+  static const eng::CategoryMask shotHits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
+  if (eng::Physics::hasWorld()) hit = eng::Physics::raycast(origin.xy(), tr.right(), shotHits);
 
   scr_objectPooler::Spawn(bulletName, origin, rotation);
   if (hit && hit->gameObject) {

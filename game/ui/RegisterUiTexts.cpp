@@ -2,7 +2,9 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/ui/Translations.h"
+#include "game/ui/scr_backKey.h"
 #include "game/ui/scr_quitBoxTextManager.h"
+#include "game/ui/scr_quitGameBox.h"
 #include "game/ui/scr_rateTheGame.h"
 #include "game/ui/scr_ui_allText.h"
 
@@ -12,4 +14,6 @@ void registerUiTextTypes() {
   types.add<scr_ui_allText>("scr_ui_allText");
   types.add<scr_quitBoxTextManager>("scr_quitBoxTextManager");
   types.add<scr_rateTheGame>("scr_rateTheGame");
+  types.add<scr_quitGameBox>("scr_quitGameBox");
+  types.add<scr_backKey>("scr_backKey");
 }

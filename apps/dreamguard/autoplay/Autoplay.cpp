@@ -1,4 +1,5 @@
 #include "autoplay/Autoplay.h"
+#include "autoplay/HomeErrands.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +21,7 @@
 #include "game/level/flow/scr_GameLoadingManager.h"
 #include "game/level/scr_gameStartButton.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/progress/scr_ui_cp_final.h"
 #include "game/toys/scr_gunAngleCtrl.h"
 #include "game/toys/scr_gunFire.h"
 
@@ -135,6 +137,7 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     if (b) out.push_back(b);
   };
   add(anyButtonUnder(engine_.findWithTag("ui_unlockables")));
+  if (auto* checkpoint = engine_.findObjectOfType<scr_ui_cp_final>()) add(buttonOn(&checkpoint->gameObject(), "continue"));
   add(buttonOn(engine_.findWithTag("ui_gameOver"), "startOver"));
   add(buttonOn(engine_.findWithTag("ui_gameWon"), "next"));
   add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));
@@ -150,6 +153,13 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     return out;
   }
   if (!out.empty() || levelController()) return out;
+  // The home screen's errands (toys, medals) come before playing on.
+  homePoint_.reset();
+  if (HomeTouch t = nextHomeTouch(engine_); t.button || t.atPoint) {
+    if (t.button) out.push_back(t.button);
+    else homePoint_ = t.point;
+    return out;
+  }
   for (auto* root : engine_.roots()) {
     std::vector<eng::Button*> all;
     root->getComponentsInChildren(all);
@@ -301,6 +311,10 @@ void Autoplay::poll(eng::InputSystem& in) {
         if (engine_.find("tutor_powerUp")) slotsUsed_.insert(&b->gameObject());
         break;
       }
+    return;
+  }
+  if (homePoint_) {
+    if (now >= nextTapAt_) tapAt(in, *homePoint_);
     return;
   }
   if (anywhere) {

@@ -52,6 +52,7 @@ void scr_GameLoadingManager::onEnable() {
   if (overide) currentLevel = testCurrentLevel;
   else if (auto* gd = scr_gameData::instance()) currentLevel = gd->FindCurrentLevel();
   else currentLevel = store.loadInt(keys::currentLevel);
+  currentLevel = keys::levelIndex(currentLevel);
   lan = store.loadString(keys::lan);
 
   levelName = "level_" + std::to_string(currentLevel + 1);

@@ -4,7 +4,6 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/level/flow/FlowHelpers.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/ui/audio/scr_music_libraryGeneral.h"
@@ -40,10 +39,6 @@ void scr_pause::TogglePause() {
     scr_sceneManager::interactionOn = false;
     eng::Time::setScale(0);
   }
-}
-
-void scr_pause::onFrame() {
-  if (eng::Input::backPressed()) TogglePause();
 }
 
 void scr_pause::onAppPause(bool paused) {

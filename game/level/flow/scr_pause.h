@@ -9,9 +9,9 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // The level's pause menu, on the level's "Canvas". Its five objects ("Restart", "Quit",
-// "Resume", "Game Paused", "pauseBg") are found by name at creation and hidden. Escape or the
-// system back button toggles it like the pause button; the app leaving the screen during a
-// running night pauses it without touching the volume.
+// "Resume", "Game Paused", "pauseBg") are found by name at creation and hidden. The app leaving
+// the screen during a running night pauses it without touching the volume; Escape reaches it
+// through the screen's back key (scr_backKey).
 class scr_pause final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pause>& b);
@@ -23,7 +23,6 @@ class scr_pause final : public eng::Component {
   bool menuShown() const;
 
   void onCreate() override;
-  void onFrame() override;
   void onAppPause(bool paused) override;
 
  private:

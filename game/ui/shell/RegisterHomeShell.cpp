@@ -15,7 +15,6 @@
 
 void registerHomeShellTypes() {
   auto& types = eng::ComponentTypes::global();
-  // The panel switch first: the quit confirmation refers to it.
   types.add<scr_ui_panelSwitch>("scr_ui_panelSwitch");
   types.add<scr_gameQuitOption>("scr_gameQuitOption");
   types.add<scr_bottomToolbar>("scr_bottomToolbar");

@@ -1,5 +1,5 @@
 // Every pool tag a level can ask for is in that level's pool: the spawners' kinds, the gun's
-// tracer, and the tags the game spawns by literal name. A missing tag would only show as a
+// tracer, the tags the game spawns by literal name, and the remains of every pooled kind. A missing tag would only show as a
 // log line and an empty spawn in play.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,13 @@
 #include "Platform.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Prefab.h"
 #include "engine/data/SceneLoader.h"
+#include "game/monsters/scr_crawler_shield_main.h"
+#include "game/monsters/scr_ghostCrawler_main.h"
+#include "game/monsters/scr_ghost_main.h"
+#include "game/monsters/scr_ghost_shield_main.h"
+#include "game/monsters/scr_ghost_spider_main.h"
 #include "game/monsters/scr_crawlerEggSpawner.h"
 #include "game/monsters/scr_ghostSpawner.h"
 #include "game/monsters/scr_objectPooler.h"
@@ -21,6 +27,38 @@ struct Asked {
   std::set<std::string> wanted;
 };
 
+template <class Main>
+bool has(eng::GameObject& o) {
+  std::vector<Main*> found;
+  o.getComponentsInChildren<Main>(found, true);
+  return !found.empty();
+}
+
+// What a pooled kind spawns by name when it dies: its remains, and a freezer's ice and helmet.
+void remainsOf(const std::string& prefab, std::set<std::string>& out) {
+  eng::Engine engine;
+  eng::GameObject& o = eng::instantiatePrefab(engine, prefab);
+  std::vector<scr_ghost_main*> floaters;
+  o.getComponentsInChildren(floaters, true);
+  for (auto* f : floaters) {
+    out.insert(f->deadBodyName);
+    if (f->freeze) out.insert("ghost_shield");
+  }
+  std::vector<scr_ghost_shield_main*> helmeted;
+  o.getComponentsInChildren(helmeted, true);
+  std::vector<scr_ghost_spider_main*> spiders;
+  o.getComponentsInChildren(spiders, true);
+  bool freezer = false;
+  for (auto* h : helmeted) freezer = freezer || h->freeze;
+  for (auto* sp : spiders) freezer = freezer || sp->freeze;
+  if (freezer) out.insert({"ghost_shield", "shield_dead"});
+  for (auto* h : helmeted)
+    if (!h->freeze) out.insert("ps_floater");
+  for (auto* sp : spiders)
+    if (!sp->freeze) out.insert("ps_spider");
+  if (has<scr_ghostCrawler_main>(o) || has<scr_crawler_shield_main>(o)) out.insert("ps_crawler");
+}
+
 Asked scan(const std::string& scene) {
   eng::Engine engine;
   eng::Staging staging(engine);
@@ -28,7 +66,10 @@ Asked scan(const std::string& scene) {
   // The effects every kill and hit spawns, whatever the night holds.
   Asked a{{}, {"ps_floater", "puff", "textPoint", "bulletMark"}};
   for (auto& o : staging.objects()) {
-    if (auto* pool = o->getComponent<scr_objectPooler>()) a.pool.insert(pool->poolTags.begin(), pool->poolTags.end());
+    if (auto* pool = o->getComponent<scr_objectPooler>()) {
+      a.pool.insert(pool->poolTags.begin(), pool->poolTags.end());
+      for (const std::string& prefab : pool->poolPrefabs) remainsOf(prefab, a.wanted);
+    }
     for (auto* s : o->getComponents<scr_ghostSpawner>()) {
       if (!s->ghostType.empty()) a.wanted.insert(s->ghostType);
       if (s->multipleGhost && !s->ghostType2.empty()) a.wanted.insert(s->ghostType2);
@@ -47,11 +88,11 @@ TEST(PoolTags, EveryLevelPoolsWhatItsSpawnersAndGunsAskFor) {
   eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
   int levels = 0;
   for (const std::string& scene : eng::listScenes()) {
-    if (scene.rfind("level_", 0) != 0 && scene != "test_night") continue;
+    if (scene.rfind("level_", 0) != 0 && scene != "test_night" && scene != "test_monsters") continue;
     ++levels;
     Asked a = scan(scene);
     EXPECT_FALSE(a.pool.empty()) << scene << " has no pool";
     for (const std::string& tag : a.wanted) EXPECT_TRUE(a.pool.count(tag)) << scene << ": pool has no \"" << tag << "\"";
   }
-  EXPECT_EQ(levels, 51);
+  EXPECT_EQ(levels, 52);
 }

@@ -44,6 +44,18 @@ TEST(Autoplay, IdleRetriesWithoutKillingAndStopsAfterTheNights) {
   EXPECT_GT(j["frames"].get<long>(), 600) << r.out;
 }
 
+// The week's last night ends only once its rewards are booked: --nights stops after its panel.
+TEST(Autoplay, SevenNightsFromAFreshSaveKeepEveryRewardOfTheLast) {
+  TempDir dir;
+  Result r = run("--headless --autoplay --nights 7 --seed 1 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_EQ(report(r)["nights"].size(), 7u) << r.out;
+  Result save = run("--print-save", dir);
+  auto j = report(save);
+  for (const char* medal : {"medals_0", "medals_16", "medals_26"}) EXPECT_EQ(j[medal], 0) << medal << save.out;
+  EXPECT_EQ(j["showCPSelection"], 7) << save.out;
+}
+
 // From the title the bot presses play on the title and home screens and leaves them.
 TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
   TempDir dir;

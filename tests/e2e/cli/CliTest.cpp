@@ -39,13 +39,23 @@ TEST_F(Cli, HeadlessRunReportsJson) {
   EXPECT_NEAR(j["simulated_seconds"].get<double>(), 2.0, 1e-6);
   EXPECT_TRUE(j["wall_seconds"].is_number());
   EXPECT_TRUE(j["nights"].is_array());
+  // The frame budget: mean, 99th percentile and worst of the frame work, and peak memory.
+  const double mean = j["frame_work_ms"], p99 = j["frame_work_p99_ms"], worst = j["frame_work_worst_ms"];
+  EXPECT_GT(mean, 0);
+  EXPECT_GT(p99, 0);
+  EXPECT_LE(mean, worst);
+  EXPECT_LE(p99, worst);
+  EXPECT_GT(j["peak_resident_mb"].get<double>(), 1);
 }
 
 TEST_F(Cli, UsageErrorsAreOneLineAndExitTwo) {
   struct Case { const char* args; const char* names; };
   for (Case c : {Case{"--frobnicate", "--frobnicate"}, Case{"--headless --frames ten", "--frames"},
                  Case{"--headless --scene no_such_scene", "no_such_scene"}, Case{"--window-size 12", "--window-size"},
-                 Case{"--report xml", "--report"}, Case{"--headless --frames", "--frames"}}) {
+                 Case{"--report xml", "--report"}, Case{"--headless --frames", "--frames"},
+                 Case{"--headless --scene smoke --frames 2 --screenshot shot.jpg", "--screenshot"},
+                 // Found before the run: the run asked for would take minutes.
+                 Case{"--headless --scene smoke --seconds 100000 --screenshot no-such-folder/shot.png", "no-such-folder"}}) {
     Result r = run(c.args, dir);
     EXPECT_EQ(r.status, 2) << c.args << ": " << r.out;
     EXPECT_NE(r.out.find(c.names), std::string::npos) << r.out;
@@ -58,6 +68,33 @@ TEST_F(Cli, BadInputScriptNamesTheLine) {
   Result r = run("--headless --scene smoke --frames 5 --input '" + (dir / "bad.txt").string() + "'", dir);
   EXPECT_EQ(r.status, 2) << r.out;
   EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, PrintSaveOfAFolderWithoutAStoreSaysSoAndCreatesNothing) {
+  const fs::path none = dir / "never-played";
+  Result r = runGame("--print-save", none);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("no save store"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(none));
+}
+
+// A script longer than the run: the run still ends where asked, and says what is cut off.
+TEST_F(Cli, InputScriptPastTheRunsEndIsWarnedAbout) {
+  std::ofstream(dir / "long.txt") << "0.5 tap 10 10\n12.0 tap 20 20\n";
+  const std::string script = " --input '" + (dir / "long.txt").string() + "'";
+  Result r = run("--headless --scene smoke" + script, dir);  // the default 600 frames: 10 s
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("warning: --input"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("10.00 s"), std::string::npos) << r.out;
+  r = run("--headless --scene smoke --seconds 12.5" + script, dir);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("warning"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, HelpNamesTheHeadlessDefault) {
+  Result r = run("--help", dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("600 frames"), std::string::npos) << r.out;
 }
 
 TEST_F(Cli, PrintSaveDumpsTheStoreAsJson) {

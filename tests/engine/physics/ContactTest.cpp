@@ -294,3 +294,44 @@ TEST_F(PhysicsTest, ChildColliderRidesOnTheParentBody) {
   EXPECT_NEAR(child.transform().position().x, 2, 1e-4);
   EXPECT_LT(child.transform().position().y, 1);
 }
+
+// A pair touches only when each side's mask holds the other's category; no names mean the
+// default category and every mask. The kinematic cases take the engine's own trigger test.
+TEST_F(PhysicsTest, CategoriesAndMasksDecideWhichPairsTouch) {
+  struct Case {
+    const char* name;
+    BodyType moverBody;
+    const char* moverCategory;
+    std::vector<std::string> moverMask;
+    const char* targetCategory;
+    std::vector<std::string> targetMask;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"unnamed on both sides", BodyType::Dynamic, "", {}, "", {}, true},
+      {"mask names the other", BodyType::Dynamic, "crowd", {"wall"}, "wall", {}, true},
+      {"mask leaves the other out", BodyType::Dynamic, "crowd", {"wall"}, "crowd", {}, false},
+      {"the other's mask leaves it out", BodyType::Dynamic, "crowd", {}, "wall", {"zone"}, false},
+      {"default named in a mask", BodyType::Dynamic, "crowd", {"default"}, "", {}, true},
+      {"kinematic, mask names the other", BodyType::Kinematic, "crowd", {"wall"}, "wall", {}, true},
+      {"kinematic, mask leaves it out", BodyType::Kinematic, "crowd", {"zone"}, "wall", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& target = object("target", {0, 0});
+    auto& tc = box(target, {1, 1}, true);
+    tc.category = c.targetCategory;
+    tc.mask = c.targetMask;
+    auto& targetLog = recorder(target);
+    auto& mover = object("mover", {5, 0});
+    auto& mc = box(mover, {1, 1}, true, c.moverBody);
+    mc.category = c.moverCategory;
+    mc.mask = c.moverMask;
+    mover.transform().setPosition({0.2f, 0});
+    step(3);
+    EXPECT_EQ(targetLog.count("trigger-enter"), c.touches ? 1 : 0);
+    EXPECT_EQ(world.touchingPairCount(), c.touches ? 1u : 0u);
+    engine.destroyImmediate(mover);
+    engine.destroyImmediate(target);
+  }
+}

@@ -49,6 +49,20 @@ TEST_F(PhysicsTest, RayFilterSkipsRejectedColliders) {
   EXPECT_NEAR(hit->distance, 4.5, 1e-4);
 }
 
+TEST_F(PhysicsTest, RayStopsOnlyOnTheCategoriesItMeets) {
+  auto& zone = object("zone", {2, 0});
+  box(zone, {1, 1}, true).category = "zone";
+  auto& plain = object("plain", {4, 0});
+  box(plain, {1, 1}, true);
+  auto& wall = object("wall", {6, 0});
+  box(wall, {1, 1}, false).category = "wall";
+  using Cats = eng::CollisionCategories;
+  EXPECT_EQ(hitName(world.raycast({0, 0}, {1, 0}, Cats::mask({"wall", "default"}))), "plain");
+  EXPECT_EQ(hitName(world.raycast({0, 0}, {1, 0}, Cats::mask({"wall"}))), "wall");
+  EXPECT_EQ(hitName(world.raycast({0, 0}, {1, 0}, Cats::mask({}))), "zone") << "no names: every category";
+  EXPECT_EQ(hitName(eng::Physics::raycast({0, 0}, {1, 0}, Cats::mask({"elsewhere"}))), "nothing");
+}
+
 TEST_F(PhysicsTest, RayIgnoresCollidersAroundItsOriginAndRejectsZeroDirection) {
   auto& room = object("room", {0, 0});
   box(room, {4, 4}, false);

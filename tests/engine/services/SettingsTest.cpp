@@ -45,20 +45,27 @@ TEST(Settings, FileOverridesTheKeysItNames) {
   EXPECT_EQ(s.makerSite, "https://other.example.org/games");
 }
 
-TEST(Settings, BadFileGivesOneLineNamingFileAndProblemAndTheDefaults) {
+// Every bad file or bad value gives one line naming the file and the problem; a bad key keeps its
+// default while the good keys next to it still apply, so a typo never costs the other settings.
+TEST(Settings, BadFileOrValueGivesOneLineAndTheDefault) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* says;
+    bool goodKeyApplies;  // the file also sets "adGameIds"/"ios" correctly
   };
+  const std::string good = R"("adGameIds": {"ios": "300"})";
   const Case cases[] = {
-      {R"({"adTestMode": )", "not valid JSON"},
-      {R"([1, 2])", "expected an object"},
-      {R"({"adTestMode": "yes"})", "\"adTestMode\" must be true or false"},
-      {R"({"adGameIds": ["1"]})", "\"adGameIds\" must be an object"},
-      {R"({"adGameIds": {"ios": 3}})", "\"adGameIds\"/\"ios\" must be a string"},
-      {R"({"storePage": "http://store.example.org/app/1"})", "\"storePage\": not an https address"},
-      {R"({"makerSite": "https://maker.example.org/a b"})", "\"makerSite\": space in the address"},
-      {R"({"adTestmode": false})", "unknown key \"adTestmode\""},
+      {R"({"adTestMode": )", "not valid JSON", false},
+      {R"({"adTestMode": 1e999})", "not valid JSON", false},
+      {R"([1, 2])", "expected an object", false},
+      {std::string(70 * 1024, ' ') + "{}", "larger than 64 KiB", false},
+      {"{" + good + R"(, "adTestMode": "yes"})", "\"adTestMode\" must be true or false", true},
+      {"{" + good + R"(, "adTestMode": 1})", "\"adTestMode\" must be true or false", true},
+      {R"({"adGameIds": ["1"]})", "\"adGameIds\" must be an object", false},
+      {R"({"adGameIds": {"ios": 3}})", "\"adGameIds\"/\"ios\" must be a string", false},
+      {"{" + good + R"(, "storePage": "http://store.example.org/app/1"})", "\"storePage\": not an https address", true},
+      {"{" + good + R"(, "makerSite": "https://maker.example.org/a b"})", "\"makerSite\": space in the address", true},
+      {"{" + good + R"(, "adTestmode": false})", "unknown key \"adTestmode\"", true},
   };
   TempDir dir;
   auto file = dir.path() / "settings.json";
@@ -66,9 +73,30 @@ TEST(Settings, BadFileGivesOneLineNamingFileAndProblemAndTheDefaults) {
     write(file, c.text);
     LogCapture log;
     Settings s = loadSettings(file, defaults());
-    EXPECT_TRUE(s == defaults()) << c.text;
-    ASSERT_EQ(log.lines().size(), 1u) << c.text;
+    Settings expected = defaults();
+    if (c.goodKeyApplies) expected.adGameIds["ios"] = "300";
+    EXPECT_TRUE(s == expected) << c.text.substr(0, 80);
+    ASSERT_EQ(log.lines().size(), 1u) << c.text.substr(0, 80);
     EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
     EXPECT_NE(log.lines()[0].find(c.says), std::string::npos) << log.lines()[0];
   }
+}
+
+// A settings file that is a link to something endless is refused, never read without bound.
+TEST(Settings, LinkToADeviceOrAHugeFileIsRefused) {
+  TempDir dir;
+  auto file = dir.path() / "settings.json";
+  std::filesystem::create_symlink("/dev/zero", file);
+  LogCapture log;
+  EXPECT_TRUE(loadSettings(file, defaults()) == defaults());
+  EXPECT_TRUE(log.contains("not a regular file")) << (log.lines().empty() ? "" : log.lines()[0]);
+
+  std::filesystem::remove(file);
+  auto huge = dir.path() / "huge";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, std::uintmax_t(8) << 30);  // sparse: costs no disk
+  std::filesystem::create_symlink(huge, file);
+  log.clear();
+  EXPECT_TRUE(loadSettings(file, defaults()) == defaults());
+  EXPECT_TRUE(log.contains("larger than 64 KiB"));
 }

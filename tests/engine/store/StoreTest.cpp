@@ -80,6 +80,8 @@ protected:
     Store::WarnFn warn = [this](const std::string& msg) { warnings.push_back(msg); };
 
     std::unique_ptr<Store> open() { return Store::open(file, warn); }
+    // A look at the file while the store is open (a second writer is refused).
+    std::unique_ptr<Store> peek() { return Store::openReadOnly(file, warn); }
 };
 
 // --- values, types, defaults --------------------------------------------------------------------
@@ -211,13 +213,13 @@ TEST_F(StoreTest, UncommittedChangesAreNotOnDisk) {
     EXPECT_EQ(a->loadInt("x"), 2) << "saves are visible to loads at once";
     EXPECT_TRUE(a->hasPendingChanges());
 
-    auto before = open();  // sees the file as it is on disk
+    auto before = peek();  // sees the file as it is on disk
     EXPECT_EQ(before->loadInt("x"), 1);
     EXPECT_FALSE(before->exists("y"));
 
     a->commit();
     EXPECT_FALSE(a->hasPendingChanges());
-    auto after = open();
+    auto after = peek();
     EXPECT_EQ(after->loadInt("x"), 2);
     EXPECT_TRUE(after->loadBool("y"));
     EXPECT_TRUE(warnings.empty());
@@ -231,9 +233,9 @@ TEST_F(StoreTest, ClearAllIsCommittedAtomicallyWithItsFrame) {
         s->commit();
         s->clearAll();
         s->saveInt("c", 3);
-        EXPECT_EQ(open()->keys(), (std::vector<std::string>{"a", "b"})) << "nothing of the frame before commit";
+        EXPECT_EQ(peek()->keys(), (std::vector<std::string>{"a", "b"})) << "nothing of the frame before commit";
         s->commit();
-        EXPECT_EQ(open()->keys(), std::vector<std::string>{"c"}) << "the clear and the save together";
+        EXPECT_EQ(peek()->keys(), std::vector<std::string>{"c"}) << "the clear and the save together";
         s->clearAll();
     }
     EXPECT_TRUE(open()->keys().empty());
@@ -334,6 +336,32 @@ TEST_F(StoreTest, CommitWithNothingPendingTouchesNothing) {
     other.exec("ROLLBACK");
 }
 
+TEST_F(StoreTest, SavingAnUnchangedValueTouchesNothing) {
+    auto s = open();
+    s->saveInt("a", 1);
+    s->saveBool("b", true);
+    s->saveString("c", "x");
+    s->commit();
+    RawDb other(file);
+    other.exec("BEGIN IMMEDIATE");  // any write by the store would fail and warn
+    s->saveInt("a", 1);
+    s->saveBool("b", true);
+    s->saveString("c", "x");
+    EXPECT_FALSE(s->hasPendingChanges());
+    s->commit();
+    EXPECT_TRUE(warnings.empty());
+    other.exec("ROLLBACK");
+
+    // Same number under another type, or a real change, is still written.
+    s->saveBool("a", true);
+    s->saveInt("b", 2);
+    EXPECT_TRUE(s->hasPendingChanges());
+    s->commit();
+    auto again = (s.reset(), open());
+    EXPECT_TRUE(again->loadBool("a"));
+    EXPECT_EQ(again->loadInt("b"), 2);
+}
+
 TEST_F(StoreTest, FailedCommitKeepsChangesAndRetries) {
     auto s = open();
     s->saveInt("a", 1);
@@ -357,7 +385,7 @@ TEST_F(StoreTest, FailedCommitKeepsChangesAndRetries) {
     s->commit();
     EXPECT_FALSE(s->hasPendingChanges());
     EXPECT_EQ(warnings.size(), 2u) << "the recovery is reported";
-    auto again = open();
+    auto again = peek();
     EXPECT_EQ(again->loadInt("a"), 2);
     EXPECT_EQ(again->loadString("b"), "frame");
     EXPECT_TRUE(again->loadBool("c"));
@@ -438,7 +466,7 @@ TEST_F(StoreTest, EmptyFileBecomesAStore) {
     EXPECT_TRUE(warnings.empty()) << "an empty file holds nothing to keep";
     s->saveInt("a", 1);
     s->commit();
-    EXPECT_EQ(open()->loadInt("a"), 1);
+    EXPECT_EQ(peek()->loadInt("a"), 1);
 }
 
 // --- JSON ---------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "game/level/flow/scr_pause.h"
 #include "game/level/flow/scr_restartCurrentLevele.h"
 #include "game/state/SaveKeys.h"
+#include "game/ui/scr_backKey.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class LevelFlowTest : public FlowTest {
       eng::GameObject& canvas = st.create("Canvas");
       canvas.addComponent<scr_loadScene>();
       canvas.addComponent<scr_pause>();
+      canvas.addComponent<scr_backKey>().pause = canvas.getComponent<scr_pause>();
       for (const char* n : scr_pause::kMenuNames) st.create(n, &canvas).setActive(false);
       st.create("Full Cover", &canvas);
       st.create("HomeButton", &canvas).addComponent<scr_restartCurrentLevele>();
@@ -92,15 +94,24 @@ TEST_F(LevelFlowTest, ResumingAnEndedNightKeepsInteractionClosed) {
   }
 }
 
-TEST_F(LevelFlowTest, BackKeyTogglesThePause) {
+TEST_F(LevelFlowTest, BackKeyPausesOnlyANightInPlay) {
   enterLevel();
+  auto back = [this] {
+    input->push(eng::RawEvent::simple(eng::RawEvent::Kind::Back));
+    frames(1);
+  };
+  back();  // not started yet
+  EXPECT_EQ(eng::Time::scale(), 1.0f);
+  EXPECT_TRUE(menuHidden());
   runningNight();
-  input->push(eng::RawEvent::simple(eng::RawEvent::Kind::Back));
-  frames(1);
+  back();
   EXPECT_EQ(eng::Time::scale(), 0.0f);
   EXPECT_TRUE(menuShown());
-  input->push(eng::RawEvent::simple(eng::RawEvent::Kind::Back));
-  frames(1);
+  back();  // only the menu's own resume control takes it down; there is none here
+  EXPECT_EQ(eng::Time::scale(), 0.0f);
+  pause().TogglePause();
+  scr_sceneManager::lost = true;
+  back();  // the night has ended
   EXPECT_EQ(eng::Time::scale(), 1.0f);
   EXPECT_TRUE(menuHidden());
 }

@@ -142,6 +142,30 @@ TEST_F(Accounting, FirstWinOfTheFirstWeekEndShowsItsRewardsOneAtATime) {
             Translations::Writing("heroBadge0", "en"));
 }
 
+// A night counts as ended (for --nights and the run report) once its end panel shows, after
+// every reward dialog; its length stops at the outcome. The panels then write nothing more.
+TEST_F(Accounting, TheNightIsReportedWhenItsPanelShowsWithItsOwnLength) {
+  levelNumber = 6;
+  for (int n = 0; n < 6; ++n) saved().saveInt(keys::level(n), 3);
+  load();
+  seconds(2);
+  finish(true);
+  seconds(3);  // the first dialog waits as long as the player likes
+  EXPECT_FALSE(eng::RunReport::lists().count("nights"));
+  acceptAll();
+  seconds(1.1);
+  ASSERT_TRUE(shown("Canvas/Won"));
+  const auto& nights = eng::RunReport::lists().at("nights");
+  ASSERT_EQ(nights.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(nights[0][1].second), "won");
+  EXPECT_NEAR(std::get<float>(nights[0][5].second), 2, 0.05);
+  EXPECT_EQ(saved().loadInt(keys::medals(26)), 0);
+
+  store->commit();
+  seconds(1);
+  EXPECT_FALSE(store->hasPendingChanges());
+}
+
 TEST_F(Accounting, KillMedalsComeOnePerDialogEvenOnALostRun) {
   saved().saveInt(keys::kills, 40);
   saved().saveInt(keys::moral, 4);

@@ -1,4 +1,5 @@
 #include "engine/services/Device.h"
+#include "game/level/flow/scr_pause.h"
 #include "game/level/scr_roomController.h"
 #include "LevelFixture.h"
 
@@ -89,6 +90,32 @@ TEST_F(LevelTest, HitAfterAPlusOneStillSlowsTime) {
   hitChild();  // 2 again, the value the display last saw before the pick-ups
   EXPECT_EQ(symbols(*display), 2);
   EXPECT_FLOAT_EQ(eng::Time::scale(), 0.1f);
+}
+
+// The pause button, Escape and the app leaving the screen all set time to 0; the slow motion
+// of a hit in the moment before must neither undo that nor end it.
+TEST_F(LevelTest, APauseDuringTheHitSlowMotionHoldsUntilResumed) {
+  scr_pause* pause = nullptr;
+  extra = [&pause](eng::Staging& st) { pause = &st.create("PauseMenu").addComponent<scr_pause>(); };
+  load();
+  seconds(1.1);
+  auto& m = touchChild();
+  frames(2);
+  ASSERT_FLOAT_EQ(eng::Time::scale(), 0.1f);
+  engine.destroy(m);
+
+  pause->TogglePause();
+  frames(1);
+  EXPECT_FLOAT_EQ(eng::Time::scale(), 0);  // inside the slow motion's 0.9 s
+  seconds(1.5);
+  EXPECT_FLOAT_EQ(eng::Time::scale(), 0);  // after its end
+  EXPECT_FALSE(Ctl::interactionOn);
+
+  pause->TogglePause();
+  frames(2);
+  EXPECT_FLOAT_EQ(eng::Time::scale(), 1);
+  EXPECT_TRUE(Ctl::interactionOn);
+  EXPECT_FLOAT_EQ(controller->gameObject().getComponent<eng::AudioSource>()->volume(), 1);
 }
 
 TEST(RoomPictures, ChildPictureByStarsOrMotivation) {

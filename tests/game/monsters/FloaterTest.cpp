@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "MonsterFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -50,6 +51,25 @@ TEST_F(Floater, ShrinksWithDamageAndFlashesTheHitFrame) {
   seconds(0.2);
   EXPECT_EQ(sr->sprite, f.ghost);
   EXPECT_FALSE(f.gotHit);
+}
+
+// Taken away in the middle of its hit flash (it reached the child), then reused from the pool.
+TEST_F(Floater, AReusedCopyArrivesOnItsEntryFrameSilently) {
+  makeLevel({entry("ghost_floater", "monsters/floater", 1)});
+  frames(1);
+  scr_ghost_main& f = spawnFloater({2, 2, 0});
+  seconds(0.2);
+  f.HitByRay(0.3f);
+  frames(1);
+  ASSERT_TRUE(f.gotHit);
+  f.gameObject().setActive(false);
+
+  ASSERT_EQ(&spawnFloater({-2, 2, 0}), &f);
+  frames(1);
+  auto* sr = f.gameObject().getComponent<eng::SpriteRenderer>();
+  EXPECT_EQ(sr->sprite, f.ghostEntry);
+  EXPECT_FALSE(f.gotHit);
+  EXPECT_FALSE(f.gameObject().getComponent<eng::AudioSource>()->isPlaying());
 }
 
 TEST_F(Floater, BonusZoneRaisesTheMultiplierAndAKillOutsideResetsIt) {

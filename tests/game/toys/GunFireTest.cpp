@@ -1,4 +1,10 @@
 #include "ToyRig.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
+#include "engine/data/Prefab.h"
+#include "engine/physics/RegisterPhysics.h"
+#include "engine/render/RegisterRender.h"
+#include "game/RegisterGame.h"
 #include "game/toys/scr_ui_gun1_bullets.h"
 
 class GunFire : public ToyRig {
@@ -154,6 +160,36 @@ TEST_F(GunFire, TheShieldTakesTheShotNotTheMonsterBehindIt) {
   EXPECT_EQ(shield.hits.size(), 1u);
   EXPECT_TRUE(monster.hits.empty());
   EXPECT_TRUE(wall->hits.empty());
+}
+
+// A tracer of an earlier shot, or the bonus zone the monster floats in, lies on the ray: the
+// shot must still end on the monster (real prefabs, so their collision categories count).
+TEST_F(GunFire, TracersAndZonesOnTheWayLetTheShotThrough) {
+  eng::registerRenderTypes();
+  eng::registerPhysicsTypes();
+  eng::registerAudioTypes();
+  registerGameTypes();
+  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+  wall->gameObject().setActive(false);
+  frames(20);
+  struct Case {
+    const char* prefab;
+    float at;
+  };
+  for (Case c : {Case{"fx/tracer_bullet1", 7}, Case{"fx/bonusZone", 14}}) {
+    SCOPED_TRACE(c.prefab);
+    eng::GameObject& monster = eng::instantiatePrefab(engine, "monsters/floater", nullptr, {14, 0, 0});
+    auto& hits = monster.addComponent<RayRecorder>();
+    eng::GameObject& inTheWay = eng::instantiatePrefab(engine, c.prefab, nullptr, {c.at, 0, 0});
+    down({2, 0});
+    frames(1);
+    EXPECT_EQ(hits.hits.size(), 1u);
+    up();
+    frames(30);
+    engine.destroy(monster);
+    engine.destroy(inTheWay);
+    frames(1);
+  }
 }
 
 TEST_F(GunFire, OnlyRayTargetsAreSentTheHit) {

@@ -1,0 +1,121 @@
+#include "game/monsters/scr_ghostCrawlerMovement.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/scr_levelStats.h"
+#include "game/level/scr_sceneManager.h"
+#include "game/monsters/MonsterContract.h"
+#include "game/monsters/scr_crawler_wayPoints.h"
+
+void scr_ghostCrawlerMovement::describe(eng::TypeBuilder<scr_ghostCrawlerMovement>& b) {
+  using S = scr_ghostCrawlerMovement;
+  b.field("bombPusher", &S::bombPusher).field("speed", &S::speed).field("compressLimit", &S::compressLimit);
+}
+
+void scr_ghostCrawlerMovement::drawSpeed() {
+  tempSpeed = eng::Random::range(speed - 3, speed + 3);
+  squezeSpeed = tempSpeed / 250.f;
+}
+
+void scr_ghostCrawlerMovement::onCreate() {
+  rb = gameObject().getComponent<eng::Rigidbody2D>();
+  defaultScale = transform().localScale().x;
+  if (defaultScale < 0 && bombPusher) {
+    eng::Vec3 s = transform().localScale();
+    s.x = -s.x;
+    transform().setLocalScale(s);
+  }
+  sr = gameObject().getComponent<eng::SpriteRenderer>();
+  if (eng::GameObject* gc = gameObject().engine().findWithTag(monsters::kTagGameController))
+    levelStats = gc->getComponent<scr_levelStats>();
+  drawSpeed();
+}
+
+void scr_ghostCrawlerMovement::onEnable() {
+  t = 0;
+  t2 = 0;
+  turnNow = false;
+  eng::Vec3 s = transform().localScale();
+  if (bombPusher) {
+    // Faces the middle from either side, however it faced in its last life.
+    s.x = transform().position().x > 0 ? -std::abs(s.x) : std::abs(s.x);
+  } else if (s.y < 0) {
+    // A re-used crawler starts the right way up; its spawner mirrors it when needed.
+    s.y = -s.y;
+  }
+  transform().setLocalScale(s);
+  drawSpeed();
+}
+
+namespace {
+
+// Shortest way from one heading to another.
+float slerpAngle(float from, float to, float k) {
+  float d = std::fmod(to - from, 360.f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return from + d * k;
+}
+
+// Positions as vectors from the origin: the direction turns, the length changes linearly.
+eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
+  const float la = a.length(), lb = b.length();
+  if (la < 1e-5f || lb < 1e-5f) return eng::lerp(a, b, k);
+  const float angle = std::atan2(a.x * b.y - a.y * b.x, eng::Vec2::dot(a, b)) * k;
+  const eng::Vec2 u = a / la;
+  const float c = std::cos(angle), s = std::sin(angle);
+  return eng::Vec2{u.x * c - u.y * s, u.x * s + u.y * c} * eng::lerpf(la, lb, k);
+}
+
+}  // namespace
+
+void scr_ghostCrawlerMovement::onPhysicsStep() {
+  const float step = eng::Time::fixedStep();
+  const float slowmo = scr_sceneManager::slowmoSettings;
+  t += step;
+  if (rb) rb->setVelocity(monsters::rotationRight(transform().rotation()) * (tempSpeed * slowmo * step));
+
+  scaleX = eng::lerpf(compressLimit, defaultScale, std::abs(std::sin(t * slowmo * tempSpeed * squezeSpeed)));
+  eng::Vec3 s = transform().localScale();
+  if (bombPusher) s.y = scaleX;
+  else s.x = scaleX;
+  transform().setLocalScale(s);
+
+  if (turnNow) {
+    t2 += step;
+    const float k = eng::clampf(t2, 0, 1);
+    transform().setRotation(slerpAngle(transform().rotation(), angleToTurn, k));
+    const eng::Vec3 p = transform().position();
+    const eng::Vec2 landing = onGround ? eng::Vec2{p.x, landingPos.y} : eng::Vec2{landingPos.x, p.y};
+    const eng::Vec2 to = slerpVector(p.xy(), landing, k);
+    transform().setPosition({to.x, to.y, p.z});
+    if (t2 > 1) turnNow = false;
+  }
+}
+
+void scr_ghostCrawlerMovement::onTriggerEnter(eng::Collider& other) {
+  // Pushing monsters keep to their own waypoints.
+  const char* wanted = bombPusher ? monsters::kTagPusherWaypoint : monsters::kTagCrawlerWaypoint;
+  if (!isActiveAndEnabled() || other.gameObject().tag() != wanted) return;
+  auto* wp = other.gameObject().getComponent<scr_crawler_wayPoints>();
+  if (!wp) return;
+  angleToTurn = wp->angleToTurn;
+  rightDirection = wp->rightDirection;
+  landingPos = wp->landingPosition;
+  onGround = wp->onGround;
+  turnNow = true;
+  t2 = wp->turner ? 0 : 2;
+  if (angleToTurn == -90 && !rightDirection) {
+    eng::Vec3 s = transform().localScale();
+    s.y = -std::abs(s.y);
+    transform().setLocalScale(s);
+  }
+}

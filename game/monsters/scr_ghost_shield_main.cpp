@@ -1,0 +1,183 @@
+#include "game/monsters/scr_ghost_shield_main.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/scr_levelStats.h"
+#include "game/level/scr_sceneManager.h"
+#include "game/monsters/MonsterContract.h"
+#include "game/monsters/scr_ghost_linearForce.h"
+
+namespace {
+constexpr size_t kBreakClip = 0;
+constexpr size_t kHelmetHitClips = 1;
+constexpr size_t kBareHitClips = 3;
+}  // namespace
+
+void scr_ghost_shield_main::describe(eng::TypeBuilder<scr_ghost_shield_main>& b) {
+  using S = scr_ghost_shield_main;
+  b.field("health", &S::health)
+      .field("shieldHealth", &S::shieldHealth)
+      .field("maxSize", &S::maxSize)
+      .field("minSize", &S::minSize)
+      .field("tempHealth", &S::tempHealth)
+      .field("pointsValue", &S::pointsValue)
+      .field("ghost", &S::ghost)
+      .field("ghostHit", &S::ghostHit)
+      .field("ghostBlink", &S::ghostBlink)
+      .field("ghostEntry", &S::ghostEntry)
+      .field("helmetHit", &S::helmetHit)
+      .field("hel1", &S::hel1)
+      .field("hel2", &S::hel2)
+      .field("hel3", &S::hel3)
+      .field("hel4", &S::hel4)
+      .field("currentScale", &S::currentScale)
+      .field("flipScale", &S::flipScale)
+      .field("t", &S::t)
+      .field("blinkTime", &S::blinkTime)
+      .field("t2", &S::t2)
+      .field("t3", &S::t3)
+      .field("dancingGhost", &S::dancingGhost)
+      .field("freeze", &S::freeze)
+      .field("soundClip", &S::soundClip)
+      .field("shield", &S::shield)
+      .op("HitByRay", &S::HitByRay)
+      .op("HitByBullet", &S::HitByBullet)
+      .op("Vanish", &S::Vanish);
+}
+
+void scr_ghost_shield_main::onCreate() { scrDancingForce = gameObject().getComponent<scr_ghost_linearForce>(); }
+
+void scr_ghost_shield_main::onEnable() {
+  helmetBroke = false;
+  sr = gameObject().getComponent<eng::SpriteRenderer>();
+  sr_shield = shield ? shield->getComponent<eng::SpriteRenderer>() : nullptr;
+  if (sr) sr->sortingOrder = eng::Random::range(2, 25);
+  // The helmet sits in front of its wearer.
+  if (sr && sr_shield) sr_shield->sortingOrder = sr->sortingOrder + 1;
+  if (shield) shield->setActive(true);
+
+  gameover = false;
+  insideBonusZone = false;
+  currentScale = maxSize;
+  tempHealth = health + shieldHealth;
+  flipScale = monsters::faceAwayFromChildSide(gameObject(), maxSize, &playerObj);
+  blinkTime = eng::Random::range(0.7f, 1.5f);
+  monsters::setUpFloaterMovement(scrDancingForce, dancingGhost);
+  if (sr) sr->sprite = ghostEntry;
+  t2 = -monsters::kEntrySeconds;
+}
+
+void scr_ghost_shield_main::onStart() {
+  audSrc = gameObject().getComponent<eng::AudioSource>();
+  if (sr) sr->sortingOrder = eng::Random::range(2, 25);
+  if (sr && sr_shield) sr_shield->sortingOrder = sr->sortingOrder + 1;
+  if (eng::GameObject* gc = gameObject().engine().findWithTag(monsters::kTagGameController)) {
+    levelStats = gc->getComponent<scr_levelStats>();
+    scrSceneManager = gc->getComponent<scr_sceneManager>();
+  }
+  monsters::setUpFloaterMovement(scrDancingForce, dancingGhost);
+  if (sr) sr->sprite = ghostEntry;
+  t2 = -monsters::kEntrySeconds;
+  if (shield) shield->setActive(true);
+}
+
+void scr_ghost_shield_main::wearHelmet() {
+  if (tempHealth < health) {
+    if (shield) shield->setActive(false);
+    if (!helmetBroke && audSrc && kBreakClip < soundClip.size()) {
+      audSrc->setLoop(false);
+      audSrc->setPitch(1);
+      audSrc->setVolume(1);
+      audSrc->setClip(soundClip[kBreakClip]);
+      audSrc->play();
+    }
+    helmetBroke = true;
+  } else if (!gotHit && sr_shield) {
+    const std::shared_ptr<const eng::Sprite>* wear[] = {&hel1, &hel2, &hel3, &hel4};
+    sr_shield->sprite = *wear[monsters::helmetWear(tempHealth, health, shieldHealth) - 1];
+  }
+}
+
+void scr_ghost_shield_main::onFrame() {
+  const float dt = eng::Time::delta();
+  wearHelmet();
+  monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
+
+  if (monsters::runOver()) {
+    tempHealth = 0;
+    gameover = true;
+  }
+  if (gameover || tempHealth <= 0) {
+    Vanish();
+    if (!gameover && scrSceneManager) scrSceneManager->kills += 1;
+    gameObject().setActive(false);
+    return;
+  }
+
+  if (gotHit) {
+    const bool helmetHolds = tempHealth > health;
+    monsters::playHitSound(audSrc, soundClip, helmetHolds ? kHelmetHitClips : kBareHitClips, 2, 0.5f, 0.75f);
+    t += dt;
+    if (shield && shield->activeSelf()) {
+      if (sr_shield) sr_shield->sprite = helmetHit;
+    } else if (sr) {
+      sr->sprite = ghostHit;
+    }
+    if (t > monsters::kFlashSeconds) {
+      gotHit = false;
+      t = 0;
+      if (sr) sr->sprite = ghost;
+    }
+  }
+}
+
+void scr_ghost_shield_main::hit(float hitVal) {
+  tempHealth -= hitVal;
+  gotHit = true;
+  // Above body health the factor is clamped to 1: the floater keeps its size while the helmet holds.
+  currentScale = monsters::sizeByHealth(tempHealth, health, minSize, maxSize);
+  transform().setLocalScale({currentScale * flipScale, currentScale, currentScale});
+}
+
+void scr_ghost_shield_main::HitByRay(float hitVal) { hit(hitVal); }
+void scr_ghost_shield_main::HitByBullet(float hitVal) { hit(hitVal); }
+
+void scr_ghost_shield_main::Vanish() {
+  const eng::Vec3 pos = transform().position();
+  const float rot = transform().rotation();
+  const eng::Vec3 scale = transform().localScale();
+  if (!monsters::scoreKill(levelStats, insideBonusZone, pointsValue, pos, rot, &textMeshPt)) return;
+  if (!freeze) {
+    monsters::spawnRemains(monsters::kPoolFloaterRemains, pos, rot, scale);
+    return;
+  }
+  if (!monsters::spawnRemains(monsters::kTagGhostShield, pos, rot, scale)) return;
+  monsters::spawnRemains(monsters::kPoolShieldRemains, pos, rot, scale);
+}
+
+void scr_ghost_shield_main::touched(eng::Collider& other) {
+  switch (monsters::touchOf(other.gameObject().tag(), true)) {
+    case monsters::Touch::Child:
+      if (levelStats) levelStats->pointsMultiplier = 1;
+      gameObject().setActive(false);
+      break;
+    case monsters::Touch::Bounds: gameObject().setActive(false); break;
+    case monsters::Touch::None: break;
+  }
+}
+
+void scr_ghost_shield_main::onTriggerEnter(eng::Collider& other) {
+  if (isActiveAndEnabled()) touched(other);
+}
+
+void scr_ghost_shield_main::onTriggerStay(eng::Collider& other) {
+  if (!isActiveAndEnabled()) return;
+  if (other.gameObject().tag() == monsters::kTagBonusZone) insideBonusZone = true;
+  touched(other);
+}
