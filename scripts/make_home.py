@@ -238,7 +238,10 @@ def toy_tile(t):
         obj("base", [fill(), image("home/tile_grey", ray=False)]),
         obj("glow", [rect(pos=(0, 50), size=(260, 260)), image("home/glow", ray=False)], active=False),
         obj("toyImage", [rect(pos=(0, 44), size=(150, 230)), image(f"toys/{TOYS[t]}_seated", aspect=True),
-                         button(call(f"{toy_path}/toyImage", "ToySelected")),
+                         # Selecting refreshes every tile, so the last choice loses its tick.
+                         button(call(f"{toy_path}/toyImage", "ToySelected"),
+                                *[call(f"/Canvas/toys/tilesView/tiles/tile_{k}/toyImage", "ReloadEverything")
+                                  for k in range(12) if k != t]),
                          {"type": "scr_ui_toySelect", "fields": {"toyNumber": t, "greeTile": "home/tile_green",
                                                                  "greyTile": "home/tile_grey",
                                                                  "lockedColor": "#231a48", "OpenColor": "#ffffff"}},

@@ -36,7 +36,7 @@ bool inView(eng::Engine& e, const std::string& path, const std::string& view) {
 
 // A touch on the toys page's scroll bar that brings toy `toy` into view.
 HomeTouch scrollToToy(eng::Engine& e, int toy) {
-  eng::GameObject* bar = e.find("/Canvas/toys/scrollbar");
+  eng::GameObject* bar = e.find("Canvas/toys/scrollbar");
   auto* sb = bar ? bar->getComponent<eng::ScrollBar>() : nullptr;
   auto* r = bar ? bar->getComponent<eng::UiRect>() : nullptr;
   if (!sb || !r) return {};
@@ -47,16 +47,16 @@ HomeTouch scrollToToy(eng::Engine& e, int toy) {
 }
 
 HomeTouch toysPage(eng::Engine& e, scr_ui_panelSwitch& shell, int toy, const char* part) {
-  if (!shell.toys || !shell.toys->activeInHierarchy()) return {button(e, "/Canvas/toolbar/toyIcon")};
-  const std::string tile = "/Canvas/toys/tilesView/tiles/tile_" + std::to_string(toy);
-  if (!inView(e, tile, "/Canvas/toys/tilesView")) return scrollToToy(e, toy);
+  if (!shell.toys || !shell.toys->activeInHierarchy()) return {button(e, "Canvas/toolbar/toyIcon")};
+  const std::string tile = "Canvas/toys/tilesView/tiles/tile_" + std::to_string(toy);
+  if (!inView(e, tile, "Canvas/toys/tilesView")) return scrollToToy(e, toy);
   return {button(e, tile + "/" + part)};
 }
 
 }  // namespace
 
 HomeTouch nextHomeTouch(eng::Engine& e) {
-  eng::GameObject* canvas = e.find("/Canvas");
+  eng::GameObject* canvas = e.find("Canvas");
   auto* shell = canvas ? canvas->getComponent<scr_ui_panelSwitch>() : nullptr;
   if (!shell) return {};
   const eng::Store& store = eng::Saves::store();
@@ -73,11 +73,11 @@ HomeTouch nextHomeTouch(eng::Engine& e) {
   if (store.loadInt(keys::selectedHero) != newest) return toysPage(e, *shell, newest, "toyImage");
   for (int m = 0; m < keys::kMedalCount; ++m) {
     if (store.loadInt(keys::medals(m), -1) != 0) continue;
-    if (!shell->medal || !shell->medal->activeInHierarchy()) return {button(e, "/Canvas/toolbar/medalIcon")};
-    return {button(e, "/Canvas/medal/grid/medal_" + std::to_string(m))};
+    if (!shell->medal || !shell->medal->activeInHierarchy()) return {button(e, "Canvas/toolbar/medalIcon")};
+    return {button(e, "Canvas/medal/grid/medal_" + std::to_string(m))};
   }
   // Done: back to the map, where the caller finds the play control.
-  for (const char* panel : {"/Canvas/toys", "/Canvas/powerUp", "/Canvas/medal", "/Canvas/book", "/Canvas/settings"})
+  for (const char* panel : {"Canvas/toys", "Canvas/powerUp", "Canvas/medal", "Canvas/book", "Canvas/settings"})
     if (shown(e, panel)) return {button(e, std::string(panel) + "/back")};
   return {};
 }

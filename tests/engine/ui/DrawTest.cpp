@@ -6,6 +6,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiLine.h"
 
 using namespace eng;
 using S = std::vector<std::string>;
@@ -126,4 +127,46 @@ TEST(UiDraw, OffScreenPixels) {
   render->removeOverlay(&ui);
   engine.removeSystem(&ui);
   engine.removeSystem(render.get());
+}
+
+namespace {
+// Every character is 10 px wide.
+struct MonoPainter : RecordingPainter {
+  Vec2 measureText(const std::string& t, const TextStyle&) override { return {10.0f * static_cast<float>(t.size()), 10}; }
+};
+}  // namespace
+
+TEST(UiDraw, WrappedTextBreaksBetweenWordsWithinTheWidth) {
+  struct Case { const char* text; float width; const char* lines; };
+  const Case cases[] = {
+      {"one two three", 70, "one two\nthree"},
+      {"one two three", 130, "one two three"},
+      {"one\ntwo three", 70, "one\ntwo\nthree"},      // breaks already there stay
+      {"enormousword fits", 50, "enormousword\nfits"},  // a word wider than the line gets its own
+      {"", 50, ""},
+  };
+  MonoPainter p;
+  for (const Case& c : cases) EXPECT_EQ(Text::wrapped(c.text, p, {}, c.width), c.lines) << c.text;
+}
+
+TEST(UiDraw, AClippingRectangleLimitsItsChildrenAndTheirTouches) {
+  UiRig rig;
+  auto& canvas = rig.canvas();
+  auto& view = rig.element("View", canvas, {500, 500}, {200, 200});
+  view.getComponent<UiRect>()->clipChildren = true;
+  auto& inside = rig.element("Inside", view, {100, 100}, {50, 50});
+  inside.addComponent<Image>();
+  auto& outside = rig.element("Outside", view, {900, 100}, {50, 50});  // scrolled out of the window
+  outside.addComponent<Image>();
+  auto& line = rig.element("Line", canvas, {0, 0}, {10, 10});
+  auto& l = line.addComponent<UiLine>();
+  l.from = inside.getComponent<UiRect>();
+  l.to = outside.getComponent<UiRect>();
+  rig.ui.layout();
+  EXPECT_EQ(rig.ui.raycast(UiRig::px({500, 500})), &inside);
+  EXPECT_EQ(rig.ui.raycast(UiRig::px({1300, 500})), nullptr);
+  RecordingPainter p;
+  rig.ui.draw(p);
+  EXPECT_EQ(p.calls, (S{"clip 400,480 200x200", "fill 475,555 50x50 a100", "unclip", "clip 400,480 200x200",
+                        "fill 1275,555 50x50 a100", "unclip", "line"}));
 }
