@@ -302,4 +302,78 @@ TEST_F(Home, EveryRewardHasItsOwnPictureMatchingItsMedal) {
   }
 }
 
+TEST_F(Home, ALevelOffersGoingHomeOnlyBeforeTheNightStarts) {
+  open("level_2");
+  ASSERT_TRUE(shown("Canvas/quitOption/mainButton"));
+  EXPECT_FALSE(shown("Canvas/quitOption/box"));
+  press("Canvas/quitOption/mainButton");
+  EXPECT_TRUE(shown("Canvas/quitOption/box"));
+  press("Canvas/quitOption/box/no");
+  EXPECT_FALSE(shown("Canvas/quitOption/box"));
+  scr_sceneManager::GameStart = true;
+  frames(1);
+  EXPECT_FALSE(shown("Canvas/quitOption"));
+
+  scr_sceneManager::GameStart = false;
+  open("level_2");
+  press("Canvas/quitOption/mainButton");
+  press("Canvas/quitOption/box/yes");
+  frames(1);
+  EXPECT_EQ(engine.scenes().activeScene(), "01_home");
+}
+
+// The sentence under the stars and the motivation left, as the result panels show them.
+TEST_F(Home, TheResultPanelsSayHowSheSleptAndHowMuchMotivationIsLeft) {
+  struct Case { const char* panel; int moral; int stars; const char* line1; const char* line2; int segments; };
+  const Case cases[] = {{"ui_gameWon", 4, 3, "SHE HAD", "SWEET DREAMS", 4},
+                        {"ui_gameWon", 3, 1, "SHE IS", "SLEEPY", 3},
+                        {"ui_gameLost", 2, -1, "SHE IS", "SCARED", 2},
+                        {"ui_gameLost", 1, -1, "SHE IS", "TERRIFIED", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.panel) + " " + std::to_string(c.moral));
+    store->saveInt(keys::moral, c.moral);
+    store->saveInt(keys::level(1), c.stars);
+    store->saveInt(keys::level(0), 2);
+    open("level_2");
+    eng::GameObject* panelObj = engine.findIncludingInactive(c.panel);
+    ASSERT_NE(panelObj, nullptr);
+    panelObj->setActive(true);
+    frames(1);
+    const std::string p = std::string("Canvas/") + c.panel;
+    EXPECT_EQ(text(p + "/msg1"), c.line1);
+    EXPECT_EQ(text(p + "/msg2"), c.line2);
+    int shownSegments = 0;
+    for (const char* seg : {"04_red", "03_orange", "02_yellow", "01_green"})
+      shownSegments += shownAt(p + "/motivation/bar/" + seg) ? 1 : 0;
+    EXPECT_GE(shownSegments, c.segments);  // a lost run also shows the segment it just lost
+    EXPECT_LE(shownSegments, c.segments + 1);
+    EXPECT_FALSE(text(p + "/motivation/value").empty());
+    EXPECT_TRUE(shownAt(p + "/motivation/days/day_0/won")) << "night 1 of the week was won";
+    EXPECT_FALSE(shownAt(p + "/motivation/days/day_2/won"));
+  }
+}
+
+TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
+  store->saveInt(keys::level(0), 3);
+  store->saveInt(keys::level(1), 2);
+  store->saveInt(keys::currentLevel, 2);
+  store->saveInt(keys::level(2), 0);
+  open("01_home");
+  EXPECT_FALSE(shown("Canvas/stages"));
+  press("Canvas/stagesButton");
+  ASSERT_TRUE(shown("Canvas/stages"));
+  EXPECT_FALSE(shown("Canvas/play"));
+  EXPECT_TRUE(shown("Canvas/stages/grid/day_1/star3"));
+  EXPECT_TRUE(shown("Canvas/stages/grid/day_2/star2"));
+  EXPECT_FALSE(shown("Canvas/stages/grid/day_2/star3"));
+  EXPECT_TRUE(shown("Canvas/stages/grid/day_3/yellow_sticker"));
+  EXPECT_FALSE(shown("Canvas/stages/grid/day_4/levelNumber")) << "locked";
+  press("Canvas/stages/back");
+  EXPECT_TRUE(shown("Canvas/play"));
+  press("Canvas/stagesButton");
+  press("Canvas/stages/open");
+  frames(1);
+  EXPECT_EQ(engine.scenes().activeScene(), "03_home_2");
+}
+
 }  // namespace
