@@ -166,10 +166,10 @@ def week_group(week):
     last = min(first + 6, 50)
     title_key = f"week_{week + 1}" if week < 7 else "lastday"
     kids = [
-        obj("plate", [rect((0, 0.5), pos=(day_x(first) + (450 if week < 7 else 0) - 0, 300),
-                           size=(380 if week < 7 else 420, 96)), image("home/week_plate", ray=False)],
-            [label("label", title_key, fill(14), 44, GOLD)]),
-        obj("checkpoints (1)", [rect((0, 0.5), pos=(day_x(first) - 80, 170), size=(90, 90)),
+        obj("plate", [rect((0, 0.5), pos=(day_x(first) + (450 if week < 7 else 0), 222),
+                           size=(330 if week < 7 else 380, 80)), image("home/week_plate", ray=False)],
+            [label("label", title_key, fill(12), 38, GOLD)]),
+        obj("checkpoints (1)", [rect((0, 0.5), pos=(day_x(first) - 62, ZIGZAG[0] - 40), size=(64, 64)),
                                 image("home/flag", ray=False, aspect=True)], active=week == 0),
         obj("days", [fill()], [day_button(l) for l in range(first, last + 1)]),
     ]
@@ -325,7 +325,7 @@ def power_up_page():
 # ---------------------------------------------------------------- medal page
 def medal_page():
     p = "/Canvas/medal"
-    cols, cell = 13, 82
+    cols, cell = 13, 94
     icons = []
     for n, key in enumerate(MEDAL_KEYS):
         r, c = divmod(n, cols)
@@ -336,13 +336,13 @@ def medal_page():
                                         button(call(f"{p}/grid/medal_{n}", "IamOpened")),
                                         {"type": "scr_ui_badgeManager", "fields": {"medalNumber": n}},
                                         {"type": "scr_ui_animate", "fields": {"zoom": True, "twirl": True}}]))
-    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(50, -150), size=(cols * cell + 60, 4 * (cell + 6) + 60)),
+    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(40, -150), size=(cols * cell + 60, 4 * (cell + 6) + 60)),
                         image("home/slot_card", ray=False)], icons)
-    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-50, -150), size=(500, 600)), image("home/slot_card", ray=False)],
-                 [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(260, 260)),
+    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-40, -150), size=(350, 600)), image("home/slot_card", ray=False)],
+                 [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(240, 240)),
                                           image("medals/rew_f_retry", color="#ffffff00", ray=False, aspect=True)]),
-                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(460, 100)), 36, GOLD),
-                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -400), size=(440, 180)), text("", 24, "#ffffff", False, wrap=True)])])
+                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(330, 100)), 30, GOLD),
+                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -380), size=(320, 200)), text("", 22, "#ffffff", False, wrap=True)])])
     counter = obj("counter", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(520, 80))],
                   [label("label", "medal_ui", rect((0, 0.5), pivot=(0, 0.5), size=(260, 70)), 44, "#cbbcf2", "left"),
                    plain("count", "0/52", rect((0, 0.5), pivot=(0, 0.5), pos=(260, 0), size=(240, 70)), 52, GOLD, "left",
