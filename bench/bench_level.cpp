@@ -1,52 +1,15 @@
 // A real level as the game runs it headless: loading "level_7" from its scene file to the end of
-// its first frame, and the autoplay bot playing it (simulated seconds per wall second).
+// its first frame (again, and the first time in a run), and the autoplay bot playing it
+// (one iteration is one simulated second, so 1 s / CPU time is the times-real-time figure).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 
-#include "App.h"
-#include "Platform.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/store/Saves.h"
-#include "engine/store/Store.h"
+#include "HeadlessGame.h"
 
 namespace {
 
 constexpr const char* kLevel = "level_7";
-constexpr double kFrame = 1.0 / 60;
-
-// The game's platform, headless, on an in-memory store; the bot plays when asked.
-struct Game {
-  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
-  eng::Engine engine;
-  eng::Saves saves{*store};
-  std::unique_ptr<dreamguard::Platform> platform;
-
-  explicit Game(bool autoplay) {
-    static bool registered = false;
-    if (!registered) dreamguard::registerAllTypes();
-    registered = true;
-    eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-    eng::Random::seed(1);
-    engine.addSystem(&saves);
-    dreamguard::Options o;
-    o.headless = true;
-    o.offline = true;
-    if (autoplay) o.autoplay = dreamguard::AutoplayMode::Play;
-    platform = std::make_unique<dreamguard::Platform>(o, engine, std::filesystem::temp_directory_path());
-    engine.scenes().setBuilder(eng::makeSceneBuilder());
-  }
-  ~Game() {
-    engine.shutdown();
-    platform.reset();
-  }
-};
 
 void BM_LoadLevel(benchmark::State& state) {
   Game game(false);
@@ -56,6 +19,22 @@ void BM_LoadLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+
+// The first load of a run: no art, sound, prefab or scene part read yet.
+void BM_LoadLevelCold(benchmark::State& state) {
+  Game game(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.engine.scenes().loadNow("smoke");
+    game.engine.tick(kFrame);
+    eng::Assets::instance().clearCache();
+    eng::clearSceneDataCache();
+    state.ResumeTiming();
+    game.engine.scenes().loadNow(kLevel);
+    game.engine.tick(kFrame);
+  }
+}
+BENCHMARK(BM_LoadLevelCold)->Unit(benchmark::kMillisecond);
 
 // One iteration is one simulated second; a night that ends starts again.
 void BM_AutoplayLevel(benchmark::State& state) {

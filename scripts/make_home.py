@@ -79,8 +79,8 @@ def text(t="", size=40, color=CREAM, bold=True, align=None, wrap=False):
     return {"type": "Text", "fields": f}
 
 
-def label(name, key, r, size=40, color=CREAM, align=None, bold=True):
-    return obj(name, [r, text(key.upper(), size, color, bold, align), {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
+def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False):
+    return obj(name, [r, text(key.upper(), size, color, bold, align, wrap), {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
 
 
 def plain(name, t, r, size=40, color=CREAM, align=None, tag=None, comps=(), bold=True):
@@ -207,7 +207,7 @@ def level_map():
                        "from": "/Canvas/map/theLine/launch", "to": "/Canvas/map/mapView/content/individualLine"}}]),
                     launch])
     header = [
-        obj("dayCaption", [rect((0, 1), pivot=(0, 1), pos=(190, -34), size=(330, 90))],
+        obj("dayCaption", [rect((0, 1), pivot=(0, 1), pos=(190, -14), size=(330, 130))],
             [plain("text", "Day 1", fill(), 64, GOLD, "left",
                    comps=[{"type": "scr_showCurrentLevel"}, {"type": "scr_ui_dayChangeAnimation"}])]),
         obj("motivation", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(760, 110))],
@@ -251,7 +251,7 @@ def toy_tile(t):
         plain("text_cost", "0", rect(pos=(36, -96), size=(140, 50)), 38, "#ffffff", "left"),
         obj("text_unlockLevelStats", [rect(pos=(0, -146), size=(236, 60))],
             [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(236, 30)), 24, "#cbbcf2", bold=False),
-             plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), size=(236, 32)), 30, GOLD)]),
+             plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 28, GOLD)]),
         text_button("butUnlock", "buy", rect(pos=(0, -150), size=(200, 64)), "ui/button_green",
                     [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 34,
                     extra=[{"type": "scr_ui_unlockToy", "fields": {"toyNumber": t}}]),
@@ -312,8 +312,8 @@ def power_up_page():
                [obj("slots", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(600, 160))],
                     [obj(f"slot_{i}", [rect(pos=((i - 1) * 190, 0), size=(150, 150)), image("powerups/slot_empty", ray=False, aspect=True)])
                      for i in range(3)]),
-                dict(label("unlock2", "slot_bought", rect(pos=(0, -60), size=(640, 80)), 44, GOLD), active=False),
-                obj("button2", [rect(pos=(0, -70), size=(460, 120)), image("ui/button_gold"),
+                dict(label("unlock2", "slot_bought", rect(pos=(0, 40), size=(640, 80)), 44, GOLD), active=False),
+                obj("button2", [rect(pos=(0, -90), size=(460, 120)), image("ui/button_gold"),
                                 button(call(f"{p}/shop", "BuySlot"))],
                     [label("buy", "unlock", rect(pos=(0, 18), size=(420, 56)), 44, "#ffffff"),
                      plain("enough", "25000 z", rect(pos=(0, -30), size=(420, 46)), 34, "#ffffff"),
@@ -420,7 +420,7 @@ def settings_page():
     ]
     confirm = obj("resetConfirm", [fill(), image(color="#0b0820ee")],
                   [obj("box", [rect(size=(1100, 520)), image("home/slot_card")],
-                       [label("message", "areyousureyouwanttodelete", rect(pos=(0, 90), size=(1000, 200)), 44, "#ffffff")]),
+                       [label("message", "areyousureyouwanttodelete", rect(pos=(0, 90), size=(1000, 240)), 40, "#ffffff", wrap=True)]),
                    text_button("yes", "yes", rect(pos=(-220, -150), size=(320, 110)), "ui/button_pink",
                                [call(f"{p}/reset", "ResetButtonPressed")], 48),
                    text_button("no", "no", rect(pos=(220, -150), size=(320, 110)), "ui/button_green",
@@ -462,7 +462,7 @@ def dialogs():
     msgs = []
     for i in range(8):
         key = {0: "something_wrong", 1: "try_again_later", 2: "appearsOffline", 7: "slot_bought"}.get(i, "okay")
-        msgs.append(obj(f"message_{i}", [fill(40)], [label("label", key, rect(pos=(0, 40), size=(900, 200)), 50, "#ffffff")], active=False))
+        msgs.append(obj(f"message_{i}", [fill(40)], [label("label", key, rect(pos=(0, 50), size=(900, 240)), 44, "#ffffff", wrap=True)], active=False))
     message_box = obj("messageBox", [fill(), image(color="#0b0820dd"),
                                      {"type": "scr_messageBox_work", "fields": {"message": [f"/Canvas/messageBox/box/message_{i}" for i in range(8)],
                                                                                 "oopsButton": "/Canvas/messageBox/box/oops"}}],
@@ -470,9 +470,9 @@ def dialogs():
                            msgs + [text_button("ok", "okay", rect(pos=(0, -150), size=(320, 110)), "ui/button_green",
                                                [call("/Canvas/messageBox", "CloseBox")], 46),
                                    obj("oops", [rect(pos=(0, -150), size=(10, 10))], active=False)])])
-    offline = obj("offlineBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(1100, 130)), image("home/week_plate"),
+    offline = obj("offlineBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(1200, 170)), image("home/week_plate"),
                                  {"type": "scr_offlineMessageBox"}],
-                  [label("label", "appearsOffline", fill(24), 32, "#ffffff")], tag="offlineBox")
+                  [label("label", "appearsOffline", fill(36), 30, "#ffffff", wrap=True)], tag="offlineBox")
     quit_box = {"prefab": "ui/quitBox"}
     return [message_box, offline, quit_box]
 

@@ -88,6 +88,200 @@ WEEK1 = {
     ]),
 }
 
+# ---- Weeks 2 to 4 -----------------------------------------------------------------------------
+# Floaters come from the top, crawlers hatch on the walls (rotation -90: they crawl down and turn
+# at the floor corners), spiders drop from the ceiling, freezers float in like floaters.
+FREEZER, HELMET, HELMET_DANCE = "floater_freezer", "floater_helmet", "floater_helmet_dance"
+CRAWLER, CRAWLER_POT = "ghost_crawler", "ghost_crawler_shield"
+SPIDER, SPIDER_SWING = "ghost_spider", "ghost_spider_swing"
+LATER_PACE = 1.0
+
+
+def floater(name, x, y=4.3, kind=FLOAT, interval=3.0, kind2=None, xr=1.0, offset=0.0):
+    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.5, "xRange": xr,
+              "yRange": 0.3}
+    if offset:
+        fields["offsetTime"] = offset
+    if kind2:
+        fields.update({"multipleGhost": True, "ghostType2": kind2})
+    return {"name": name, "active": False, "position": [x, y],
+            "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
+
+
+def freezer(name, x, interval=4.0, offset=0.0):
+    return floater(name, x, 4.4, FREEZER, interval, xr=0.6, offset=offset)
+
+
+def crawler(name, left, y, kind=CRAWLER, every=6.0, offset=0.0):
+    fields = {"ghostName": kind, "xRange": 0, "yRange": 0.4, "spawnFrequency": round(every * LATER_PACE, 2),
+              "spawnVariation": 1.0, "offset": offset}
+    return {"name": name, "active": False, "position": [-8.4 if left else 8.4, y], "rotation": -90,
+            "components": [{"type": "scr_crawlerEggSpawner", "fields": fields}]}
+
+
+def spider(name, x, kind=SPIDER, interval=5.0, offset=0.0, kind2=None):
+    y = 4.95 if kind == SPIDER_SWING else 4.6
+    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.5, "xRange": 0.6,
+              "yRange": 0}
+    if offset:
+        fields["offsetTime"] = offset
+    if kind2:
+        fields.update({"multipleGhost": True, "ghostType2": kind2})
+    return {"name": name, "active": False, "position": [x, y],
+            "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
+
+
+def crawlers(n, kinds=(CRAWLER,), every=6.0, prefix="crawlerSpawn"):
+    """n wall spawners, odd ones on the left wall, even ones on the right, from high to low."""
+    heights = [3.2, 3.2, 1.8, 1.8, 0.6, 0.6, 2.5, 2.5]
+    return [crawler(f"{prefix}{i}", i % 2 == 1, heights[i - 1], kinds[(i - 1) % len(kinds)], every,
+                    offset=0.4 * (i - 1)) for i in range(1, n + 1)]
+
+
+def spiders(n, swing=(), interval=5.0, kind2=None):
+    xs = [-6.0, -3.0, 3.0, 6.0, 0.0, -4.5, 4.5, -1.5]
+    return [spider(f"spiderSpawner{i}", xs[i - 1], SPIDER_SWING if i in swing else SPIDER, interval,
+                   offset=0.3 * i, kind2=kind2) for i in range(1, n + 1)]
+
+
+def three_floaters(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
+    return [floater("spawner1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("spawner2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
+            floater("spawner3", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
+
+
+def week3_floaters(kind2=None, top=True):
+    out = [floater("spawner1", -5.5, interval=3.0, kind2=kind2),
+           floater("spawner2", 5.5, interval=3.0, kind2=kind2, offset=0.8)]
+    if top:
+        out += [floater("spawnerTop1", -7.0, 4.5, HELMET, 4.0, xr=0.4, offset=1.0),
+                floater("spawnerTop2", 7.0, 4.5, HELMET, 4.0, xr=0.4, offset=2.0)]
+    return out + [floater("spawnerRandom", 0.0, 4.4, interval=2.4, kind2=kind2, xr=0.6)]
+
+
+def week4_floaters(kind=FLOAT, kind2=None):
+    return [floater("floaterSpawner1", -5.5, kind=kind, interval=3.2, kind2=kind2),
+            floater("floaterSpawner2", 5.5, kind=kind, interval=3.2, kind2=kind2, offset=0.8),
+            floater("floaterSpawner_move", 0.0, 4.4, kind=kind, interval=2.8, kind2=kind2, xr=0.8)]
+
+
+def seven_floaters():
+    xs = [-5.5, 5.5, 0.0, -3.0, 3.0, -6.5, 6.5]
+    return [floater(f"spawner{i}", xs[i - 1], kind=FLOAT if i < 4 else DANCE, interval=3.0, offset=0.3 * i)
+            for i in range(1, 8)]
+
+
+# Per night: script class, totals (field -> value), totalPowerUp, spawners. Totals are what the
+# waves send, never more.
+LATER = {
+    7: ("lss1b_enemySetup", {"totalFloaters": 0, "totalCrawlers": 16}, 2,
+        three_floaters() + crawlers(2, every=5.0)),
+    8: ("lss2b_enemySetup", {"totalFloaters": 6, "totalCrawlers": 14}, 2,
+        three_floaters() + crawlers(4, every=6.5)),
+    9: ("lss3b_enemySetup", {"totalFloaters": 18, "totalCrawlers": 28}, 2,
+        three_floaters(kind2=DANCE, move_interval=2.4) + crawlers(4, every=5.0)),
+    10: ("lss4b_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
+         three_floaters(kind2=DANCE) + crawlers(4, (CRAWLER, CRAWLER, CRAWLER_POT, CRAWLER_POT), every=6.0)),
+    11: ("lss5b_enemySetup", {"totalFloaters": 32, "totalCrawlers": 30}, 2,
+         three_floaters(kind2=DANCE, move_interval=2.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=4.5)),
+    12: ("lss6b_enemySetup", {"totalFloaters": 34, "totalCrawlers": 25}, 2,
+         three_floaters(kind2=HELMET, interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=5.0)),
+    13: ("lss7b_enemySetup", {"totalFloaters": 32, "totalCrawlers": 28}, 2,
+         seven_floaters() + crawlers(8, (CRAWLER, CRAWLER_POT), every=4.5)),
+    14: ("lss1c_enemySetup", {"totalFloaters": 32, "totalFreezers": 2}, 2,
+         week3_floaters(top=False) + [freezer("freezSpanwer1", -3.0), freezer("freezSpanwer2", 3.0)]),
+    15: ("lss2c_enemySetup", {"totalFloaters": 46, "totalFreezers": 4}, 2,
+         week3_floaters(kind2=DANCE, top=False) +
+         [freezer(f"freezSpawner{i}", x) for i, x in enumerate([-4.0, 4.0, -2.0, 2.0], 1)]),
+    16: ("lss3c_enemySetup", {"totalFloaters": 34, "totalFreezers": 4}, 2,
+         week3_floaters(kind2=DANCE) +
+         [freezer(f"freezSpawner{i}", x) for i, x in enumerate([-4.0, 4.0, -2.0, 2.0, -6.0, 6.0], 1)]),
+    17: ("lss4c_enemySetup", {"totalFloaters": 48, "totalFreezers": 4}, 2,
+         week3_floaters(kind2=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)]),
+    18: ("lss5c_enemySetup", {"totalFloaters": 56, "totalFreezers": 4}, 2,
+         week3_floaters(kind2=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)]),
+    19: ("lss6c_enemySetup", {"totalFloaters": 45, "totalFreezers": 6}, 2,
+         week3_floaters(kind2=HELMET_DANCE) + [freezer("freezSpawner1", -3.0, 3.0), freezer("freezSpawner2", 3.0, 3.0)]),
+    20: ("lss7c_enemySetup", {"totalFloaters": 36, "totalFreezers": 4, "totalCrawlers": 8}, 3,
+         week3_floaters(kind2=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)] +
+         crawlers(2, (CRAWLER, CRAWLER_POT), every=6.0, prefix="crawlerSpawner")),
+    21: ("lss1d_enemySetup", {"totalSpiders": 20}, 2, spiders(4, interval=4.5)),
+    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(5,), interval=4.5)),
+    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(6, 7), interval=4.5)),
+    24: ("lss4d_enemySetup", {"totalSpiders": 18, "totalFloaters": 18}, 2,
+         spiders(4, swing=(2,), interval=4.5) + week4_floaters(kind2=DANCE)),
+    25: ("lss5d_enemySetup", {"totalSpiders": 24, "totalFloaters": 36}, 2,
+         spiders(5, swing=(3,), interval=4.5) + week4_floaters(kind2=HELMET)),
+    26: ("lss6d_enemySetup", {"totalSpiders": 40, "totalFloaters": 30}, 2,
+         spiders(8, swing=(5, 8), interval=4.0) + week4_floaters(kind2=HELMET_DANCE)),
+    27: ("lss7d_enemySetup", {"totalSpiders": 24, "totalFloaters": 20}, 2,
+         spiders(8, swing=(2, 7), interval=4.0) + week4_floaters(HELMET, HELMET_DANCE)),
+}
+
+# Pool entries per monster kind: the prefab, how many can be out at once, and the remains the
+# kind spawns.
+KINDS = {
+    FLOAT: ("monsters/floater", 10, ["ps_floater"]),
+    DANCE: ("monsters/floater_dance", 8, ["ps_floater"]),
+    HELMET: ("monsters/floater_helmet", 8, ["ps_floater"]),
+    HELMET_DANCE: ("monsters/floater_helmet_dance", 8, ["ps_floater"]),
+    FREEZER: ("monsters/floater_freezer", 4, ["ghost_shield", "shield_dead"]),
+    CRAWLER: ("monsters/ghost_crawler", 8, ["ps_crawler"]),
+    CRAWLER_POT: ("monsters/ghost_crawler_shield", 6, ["ps_crawler"]),
+    SPIDER: ("monsters/ghost_spider", 8, ["ps_spider"]),
+    SPIDER_SWING: ("monsters/ghost_spider_swing", 6, ["ps_spider"]),
+    "ghost_kid": ("monsters/ghost_kid", 6, []),
+}
+REMAINS = {"ps_floater": ("fx/ps_floater", 8), "ghost_shield": ("monsters/ghost_shield", 4),
+           "shield_dead": ("fx/shield_dead", 4), "ps_crawler": ("fx/ps_crawler", 6), "ps_spider": ("fx/ps_spider", 6)}
+
+# Each week's room: the wallpaper differs from week to week.
+ROOM_ART = {0: "room/room_night", 1: "room/room_night_w2", 2: "room/room_night_w3", 3: "room/room_night_w4"}
+
+# The floor corners where crawlers turn towards the child.
+WAYPOINTS = [("waypointLeftFloor", -8.4, 0, True), ("waypointRightFloor", 8.4, 180, False)]
+
+
+def waypoints():
+    return [{"name": name, "tag": "crawler_waypoint", "position": [x, -3.4],
+             "components": [{"type": "BoxCollider2D", "fields": {"size": [0.4, 0.4], "isTrigger": True}},
+                            {"type": "scr_crawler_wayPoints",
+                             "fields": {"angleToTurn": angle, "rightDirection": right, "turner": True,
+                                        "onGround": True}}]}
+            for name, x, angle, right in WAYPOINTS]
+
+
+def kinds_asked(spawners):
+    out = []
+    for s in spawners:
+        f = s["components"][0]["fields"]
+        for k in (f.get("ghostType"), f.get("ghostType2") if f.get("multipleGhost") else None, f.get("ghostName")):
+            if k and k not in out:
+                out.append(k)
+    return out
+
+
+def level_pool(spawners):
+    """The base pool without its monster kinds, plus the kinds these spawners ask for and their
+    remains."""
+    tags, prefabs, sizes = base_pool()
+    monster_prefabs = {v[0] for v in KINDS.values()} | {v[0] for v in REMAINS.values()}
+    keep = [(t, p, n) for t, p, n in zip(tags, prefabs, sizes) if p not in monster_prefabs]
+    kinds = kinds_asked(spawners)
+    remains = ["ps_floater"]  # the game's literal default death effect, whatever the night sends
+    for k in kinds:
+        prefab, size, rem = KINDS[k]
+        keep.append((k, prefab, size))
+        remains += [r for r in rem if r not in remains]
+    for r in remains:
+        keep.append((r, *REMAINS[r]))
+    for tag, prefab in PICKUPS.items():
+        if tag not in [t for t, _, _ in keep] and (PREFABS / f"{prefab}.json").exists():
+            keep.append((tag, prefab, PICKUP_POOL_SIZE))
+    return {"poolTags": [t for t, _, _ in keep], "poolPrefabs": [p for _, p, _ in keep],
+            "poolSizes": [n for _, _, n in keep]}
+
+
 # Pickups a drop point releases (pool tag -> prefab): infinite ammo and plus one; the freeze
 # pickup needs the boomerang gun, the dream burst comes with later weeks.
 PICKUPS = {"pu_infy": "powerups/pu_infinite", "pu_plusOne": "powerups/pu_plusOne"}
@@ -160,18 +354,37 @@ def drop_point(name, x, pickups):
     return obj
 
 
+def night_table(level):
+    if level in WEEK1:
+        script, total, total_power_up, spawners = WEEK1[level]
+        return script, {"totalEnemies": total}, total_power_up, spawners
+    return LATER[level]
+
+
 def wave_objects(level, pickups):
-    script, total, total_power_up, spawners = WEEK1[level]
+    script, totals, total_power_up, spawners = night_table(level)
     fields = {"ghostPapa": "/ghostPapa", "powerSpawner1": "/powerSpawner1", "powerSpawner2": "/powerSpawner2",
-              "totalEnemies": total, "totalPowerUp": total_power_up}
+              "totalPowerUp": total_power_up, **totals}
     for s in spawners:
         fields[s["name"]] = "/ghostPapa/" + s["name"]
-    return [
+    extra = waypoints() if any(c["components"][0]["type"] == "scr_crawlerEggSpawner" for c in spawners) else []
+    return extra + [
         {"name": "ghostPapa", "children": spawners},
         drop_point("powerSpawner1", -8.3, pickups),
         drop_point("powerSpawner2", 8.3, pickups),
         {"name": "waveScript", "components": [{"type": script, "fields": fields}]},
     ]
+
+
+# Nights with planes get the two turning markers planes pause at (flipScale: the way they leave).
+PLANE_NIGHTS = {28, 29, 30, 34, 49}
+
+
+def plane_markers():
+    def marker(name, x, flip):
+        return {"prefab": "monsters/plane_pingPong", "name": name, "position": [x, 3.4],
+                "overrides": {".": {"scr_plane_pingPong": {"flipScale": flip}}}}
+    return {"name": "planeMarkers", "children": [marker("turnLeftSide", -7.6, 1), marker("turnRightSide", 7.6, -1)]}
 
 
 def night_values(level):
@@ -211,10 +424,13 @@ def scene(level, pickups=(), pool=None):
             "Canvas/titleCard/day": {"Text": {"text": day_text}, "scr_ui_allText": {"textOnLabel": day_key}},
         },
     }
-    if level in WEEK1:
+    if level in WEEK1 or level in LATER:
         out["objects"] = wave_objects(level, list(pickups))
-        if pool:
-            out["overrides"]["objectPooler"] = {"scr_objectPooler": pool}
+        out["overrides"]["objectPooler"] = {"scr_objectPooler": level_pool(night_table(level)[3])}
+    if ROOM_ART.get(week, ROOM_ART[0]) != ROOM_ART[0]:
+        out["overrides"]["room/outerRoom"] = {"SpriteRenderer": {"sprite": ROOM_ART[week]}}
+    if level in PLANE_NIGHTS:
+        out.setdefault("objects", []).append(plane_markers())
     return out
 
 

@@ -10,6 +10,8 @@
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+
 #include "FrameStats.h"
 #include "Platform.h"
 #include "StopSignals.h"
@@ -53,6 +55,22 @@ long nightsEnded() {
       if (key == "outcome")
         if (const auto* s = std::get_if<std::string>(&value); s && (*s == "won" || *s == "lost")) ++n;
   return n;
+}
+
+// One "memory" report entry per night that ends: resident memory now and the peak so far, so a
+// long run shows whether memory grows night over night.
+void recordMemoryAtNightEnd(long& nightsSeen) {
+  const long ended = nightsEnded();
+  if (ended == nightsSeen) return;
+  nightsSeen = ended;
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  eng::RunReport::append("memory", {{"night", static_cast<int>(ended)},
+                                    {"rssKb", static_cast<int>(resident * (sysconf(_SC_PAGESIZE) / 1024))},
+                                    {"peakRssKb", static_cast<int>(peakResidentMb() * 1024.0)}});
 }
 
 std::filesystem::path contentDir() {
@@ -177,6 +195,7 @@ int runApp(const Options& o) {
                  "its later lines are never played (give --seconds or --frames)\n",
                  platform->scriptEnd(), *end);
   FrameStats work;
+  long nightsSeen = 0;
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
@@ -201,6 +220,7 @@ int runApp(const Options& o) {
     }
     work.add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
     ++frames;
+    recordMemoryAtNightEnd(nightsSeen);
     if (platform->windowed()) {
       auto budget = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
       auto spent = Clock::now() - last;

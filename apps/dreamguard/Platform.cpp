@@ -11,7 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/RegisterInput.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/input/SdlEventSource.h"
+#include "engine/input/WindowEventSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
@@ -36,6 +36,9 @@ namespace dreamguard {
 
 namespace {
 bool haveDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page is the display
+#endif
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;
@@ -43,6 +46,9 @@ bool haveDisplay() {
 
 // Without a sound card or sound server, asking SDL for a device only makes ALSA print noise.
 bool soundOutputLikely() {
+#ifdef __EMSCRIPTEN__
+  return true;  // Web Audio; it starts on the first touch
+#endif
   if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
   std::error_code ec;
   if (std::filesystem::exists("/dev/snd", ec)) return true;
@@ -91,7 +97,7 @@ void wireGameServices(const eng::Settings& settings) {
   h.stopAdvertising = [](scr_gameData&) {
     if (auto* rv = eng::RewardedVideo::current()) rv->setListener(nullptr);
   };
-  h.networkReachable = [] { return eng::Network::reachable(); };
+  h.networkReachable = [] { return eng::Network::reachableRecently(1.0); };
 }
 
 void applyPreferences(const eng::Settings& s, eng::RenderBackend& backend) {
@@ -146,17 +152,14 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
 
   input_ = std::make_unique<eng::InputSystem>(engine);
   engine.addSystem(input_.get());
-  if (windowed_) {
-    auto events = std::make_unique<eng::SdlEventSource>();
-    // F11 is remembered like the settings screen's switch.
-    events->onToggleFullscreen = [this] {
+  // F11 is remembered like the settings screen's switch.
+  if (windowed_)
+    input_->addSource(eng::createWindowEventSource([this] {
       ServiceHooks& h = ServiceHooks::get();
       Preferences p = h.preferences();
       p.fullScreen = !render_->backend().fullscreen();
       h.setPreferences(p);
-    };
-    input_->addSource(std::move(events));
-  }
+    }));
   if (o.inputFile) {
     auto script = eng::ScriptedInput::load(*o.inputFile);
     scriptEnd_ = script->endTime();

@@ -38,6 +38,7 @@ class Platform {
 
   eng::RenderSystem& render() { return *render_; }
   eng::InputSystem& input() { return *input_; }
+  eng::UiSystem& ui() { return *ui_; }
   const eng::Settings& settings() const { return settings_; }
   bool windowed() const { return windowed_; }
   // Ends when the player closes the window or every scripted input has been played.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 // effect, coarse enough that random pitch jitter reuses variants.
 constexpr double kCentsPerStep = 5.0;
 constexpr std::size_t kMaxVariantsPerClip = 48;
+// The mix of all channels is kept below this much of full scale (see rebalance()).
+constexpr double kHeadroom = 0.98;
 
 int toMixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -53,6 +56,11 @@ class SdlMixerBackend final : public AudioBackend {
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
     channels_ = Mix_AllocateChannels(wantedChannels_);
     serials_.assign(channels_, 0);
+    wanted_.assign(channels_, 0.0f);
+    applied_.assign(channels_, 0);
+    peaks_.assign(channels_, 0.0f);
+    gain_ = 1;
+    Mix_Volume(-1, 0);  // as applied_ says; each play sets its own
     Mix_MasterVolume(toMixVolume(master_));
     g_mixerTaken = true;
     open_ = true;
@@ -96,9 +104,12 @@ class SdlMixerBackend final : public AudioBackend {
 
     int ch = p.channel >= 0 && p.channel < channels_ ? p.channel : freeChannel();
     if (ch < 0) return {};
-    // Volume before start, so the first mixed buffer already has it.
+    // Volumes before start, so the first mixed buffer already has them: the others make room
+    // for the newcomer before it sounds.
     Mix_HaltChannel(ch);
-    Mix_Volume(ch, toMixVolume(p.volume));
+    wanted_[ch] = std::clamp(p.volume, 0.0f, 1.0f);
+    peaks_[ch] = it->second.variants.at(variantStep(p.pitch)).peak;
+    rebalance(ch);
     if (Mix_PlayChannel(ch, chunk, p.loop ? -1 : 0) < 0) return {};
     serials_[ch] = ++serial_;
     return {ch, serials_[ch]};
@@ -114,7 +125,9 @@ class SdlMixerBackend final : public AudioBackend {
     if (current(h)) Mix_Resume(h.channel);
   }
   void setVolume(PlayHandle h, float volume) override {
-    if (current(h)) Mix_Volume(h.channel, toMixVolume(volume));
+    if (!current(h)) return;
+    wanted_[h.channel] = std::clamp(volume, 0.0f, 1.0f);
+    rebalance();
   }
   bool isPlaying(PlayHandle h) const override {
     return current(h) && Mix_Playing(h.channel) && !Mix_Paused(h.channel);
@@ -132,11 +145,17 @@ class SdlMixerBackend final : public AudioBackend {
   }
   float masterVolume() const override { return master_; }
 
+  // Sounds that ended leave room: the others may come back up.
+  void update(double) override {
+    if (open_) rebalance();
+  }
+
  private:
   struct Variant {
     std::vector<Uint8> data;  // owned here: Mix_QuickLoad_RAW does not copy
     Mix_Chunk* chunk = nullptr;
     std::uint64_t lastUse = 0;
+    float peak = 1;  // largest sample, as a fraction of full scale
   };
   struct Clip {
     std::vector<float> samples;
@@ -166,11 +185,56 @@ class SdlMixerBackend final : public AudioBackend {
     return false;
   }
 
+  // SDL_mixer adds the channels up and clips the sum. So the loudest the sum can be — every
+  // channel's peak times its volume, paused ones counted, as they may resume — is held under
+  // full scale by one gain on all channels: when it would pass, every channel is turned down
+  // alike. Volumes that go down are set before those that go up (and a new sound starts only
+  // after this), so no mixed buffer ever sees more than the limit.
+  void rebalance(int starting = -1) {
+    double sum = 0;
+    for (int i = 0; i < channels_; ++i)
+      if (i == starting || Mix_Playing(i)) sum += static_cast<double>(peaks_[i]) * wanted_[i];
+    gain_ = sum > kHeadroom ? kHeadroom / sum : 1.0;
+    std::vector<int> target(static_cast<std::size_t>(channels_));
+    for (int i = 0; i < channels_; ++i)
+      target[i] = static_cast<int>(std::floor(wanted_[i] * gain_ * MIX_MAX_VOLUME + 1e-6));
+    for (bool down : {true, false})
+      for (int i = 0; i < channels_; ++i)
+        if ((target[i] <= applied_[i]) == down && target[i] != applied_[i]) {
+          Mix_Volume(i, target[i]);
+          applied_[i] = target[i];
+        }
+  }
+
+  float peakOf(const std::vector<Uint8>& data) const {
+    float peak = 0;
+    if (deviceFormat_ == AUDIO_S16SYS) {
+      for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
+        Sint16 v;
+        std::memcpy(&v, &data[i], 2);
+        peak = std::max(peak, std::abs(static_cast<float>(v)) / 32768.0f);
+      }
+    } else if (deviceFormat_ == AUDIO_F32SYS) {
+      for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
+        float v;
+        std::memcpy(&v, &data[i], 4);
+        peak = std::max(peak, std::abs(v));
+      }
+    } else {
+      peak = 1;  // a format not read here: assume the worst
+    }
+    return peak;
+  }
+
+  static int variantStep(float pitch) {
+    const double p = std::clamp(pitch, kMinPitch, kMaxPitch);
+    return static_cast<int>(std::lround(1200.0 / kCentsPerStep * std::log2(p)));
+  }
+
   // The clip resampled for the pitch and converted to the device format. Playing the samples
   // as if they had been recorded at rate*pitch makes them pitch times faster and higher.
   Mix_Chunk* variant(Clip& clip, float pitch) {
-    const double p = std::clamp(pitch, kMinPitch, kMaxPitch);
-    const int step = static_cast<int>(std::lround(1200.0 / kCentsPerStep * std::log2(p)));
+    const int step = variantStep(pitch);
     ++useClock_;
     if (auto it = clip.variants.find(step); it != clip.variants.end()) {
       it->second.lastUse = useClock_;
@@ -201,6 +265,7 @@ class SdlMixerBackend final : public AudioBackend {
     if (v.data.empty()) return nullptr;
     v.chunk = Mix_QuickLoad_RAW(v.data.data(), static_cast<Uint32>(v.data.size()));
     if (!v.chunk) return nullptr;
+    v.peak = peakOf(v.data);
     v.lastUse = useClock_;
     return clip.variants.emplace(step, std::move(v)).first->second.chunk;
   }
@@ -226,6 +291,10 @@ class SdlMixerBackend final : public AudioBackend {
   std::string error_;
   float master_ = 1.0f;
   std::vector<std::uint32_t> serials_;
+  std::vector<float> wanted_;  // per channel: the volume asked for
+  std::vector<int> applied_;   // per channel: the mixer volume set (the wanted one times gain_)
+  std::vector<float> peaks_;   // per channel: the peak of the sound on it
+  double gain_ = 1;
   std::uint32_t serial_ = 0;
   std::unordered_map<ClipHandle, Clip> clips_;
   ClipHandle nextClip_ = 1;

@@ -50,10 +50,9 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
   auto o = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *o;
   if (parent) ref.transform().setParent(&parent->transform(), false);
-  ref.live_ = true;
   ref.activeInHierarchy_ = ref.activeSelf_ && (!parent || parent->activeInHierarchy_);
   objects_.push_back(std::move(o));
-  index(ref);
+  goLive(ref);
   return ref;
 }
 
@@ -68,8 +67,7 @@ std::vector<GameObject*> Engine::commit(Staging& staging) {
   for (GameObject* o : added) {
     GameObject* p = o->parent();
     o->activeInHierarchy_ = o->activeSelf_ && (!p || p->activeInHierarchy_);
-    o->live_ = true;
-    index(*o);
+    goLive(*o);
   }
   for (GameObject* o : added)
     if (o->activeInHierarchy_ && !o->destroyed_) o->activateComponents();
@@ -98,14 +96,15 @@ void Engine::keepAlive(GameObject& obj) { obj.transform().root().gameObject().ke
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
   size_t slash = nameOrPath.find('/');
+  auto named = byName_.find(std::string(nameOrPath.substr(0, slash)));
+  if (named == byName_.end()) return nullptr;
   if (slash == std::string_view::npos) {
-    for (auto& o : objects_)
-      if (o->activeInHierarchy_ && !o->destroyed_ && o->name_ == nameOrPath) return o.get();
+    for (GameObject* o : named->second)
+      if (o->activeInHierarchy_ && !o->destroyed_) return o;
     return nullptr;
   }
-  std::string_view rootName = nameOrPath.substr(0, slash);
-  for (auto& o : objects_) {
-    if (o->parent() || o->destroyed_ || o->name_ != rootName) continue;
+  for (GameObject* o : named->second) {
+    if (o->parent() || o->destroyed_) continue;
     Transform* t = o->transform().find(nameOrPath.substr(slash + 1));
     if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
   }
@@ -113,8 +112,10 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
 }
 
 GameObject* Engine::findIncludingInactive(std::string_view name) const {
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->name_ == name) return o.get();
+  auto named = byName_.find(std::string(name));
+  if (named == byName_.end()) return nullptr;
+  for (GameObject* o : named->second)
+    if (!o->destroyed_) return o;
   return nullptr;
 }
 
@@ -133,6 +134,38 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
   return out;
+}
+
+// Lists in world order: objects go live in that order, so most inserts are appends.
+void Engine::insertInOrder(std::vector<GameObject*>& list, GameObject& o) {
+  auto at = std::lower_bound(list.begin(), list.end(), o.order_,
+                             [](GameObject* x, uint64_t order) { return x->order_ < order; });
+  if (at == list.end() || *at != &o) list.insert(at, &o);
+}
+
+void Engine::eraseInOrder(std::vector<GameObject*>& list, GameObject& o) {
+  auto at = std::lower_bound(list.begin(), list.end(), o.order_,
+                             [](GameObject* x, uint64_t order) { return x->order_ < order; });
+  if (at != list.end() && *at == &o) list.erase(at);
+}
+
+void Engine::goLive(GameObject& o) {
+  o.live_ = true;
+  o.order_ = nextOrder_++;
+  index(o);
+  byName_[o.name_].push_back(&o);
+  if (o.activeInHierarchy_) listActive(o, true);
+}
+
+void Engine::listActive(GameObject& o, bool active) {
+  if (active) insertInOrder(active_, o);
+  else eraseInOrder(active_, o);
+  ++activeEdits_;
+}
+
+void Engine::renamed(GameObject& o, const std::string& oldName) {
+  if (auto it = byName_.find(oldName); it != byName_.end()) eraseInOrder(it->second, o);
+  insertInOrder(byName_[o.name_], o);
 }
 
 void Engine::index(GameObject& o) {
@@ -154,11 +187,23 @@ std::vector<GameObject*> Engine::roots() const {
   return out;
 }
 
+// Visits, in world order, the objects that existed when the pass began and are active when
+// their turn comes (as a walk over every object would), through the list of active ones.
 template <class F>
 void Engine::forEachLive(F&& f) {
-  const size_t n = objects_.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* o = objects_[i].get();
+  const uint64_t end = nextOrder_;
+  size_t i = 0;
+  uint64_t edits = activeEdits_;
+  for (uint64_t next = 0;;) {
+    if (edits != activeEdits_) {  // the list changed under the pass: find our place again
+      i = static_cast<size_t>(std::lower_bound(active_.begin(), active_.end(), next,
+                                               [](GameObject* x, uint64_t order) { return x->order_ < order; }) -
+                              active_.begin());
+      edits = activeEdits_;
+    }
+    if (i >= active_.size() || active_[i]->order_ >= end) break;
+    GameObject* o = active_[i++];
+    next = o->order_ + 1;
     if (!o->activeInHierarchy_ || o->destroyed_) continue;
     for (size_t k = 0; k < o->components_.size(); ++k) {
       Component* c = o->components_[k].get();
@@ -241,6 +286,8 @@ void Engine::flushDestroyed() {
       if (c->created_) c->onDestroy();
   std::erase_if(pendingStarts_, [](Component* c) { return c && c->owner_->destroyed_; });
   for (auto& [tag, objs] : byTag_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
+  for (auto& [name, objs] : byName_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
+  if (std::erase_if(active_, [](GameObject* o) { return o->destroyed_; })) ++activeEdits_;
   for (auto& [type, comps] : byType_) std::erase_if(comps, [](Component* c) { return c->owner_->destroyed_; });
   for (GameObject* o : dying) {
     GameObject* p = o->parent();

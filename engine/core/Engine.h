@@ -129,6 +129,11 @@ class Engine {
   void index(GameObject& o);
   void indexComponent(Component& c);
   void retagged(GameObject& o, const std::string& oldTag);
+  void renamed(GameObject& o, const std::string& oldName);
+  void goLive(GameObject& o);
+  void listActive(GameObject& o, bool active);
+  static void insertInOrder(std::vector<GameObject*>& list, GameObject& o);
+  static void eraseInOrder(std::vector<GameObject*>& list, GameObject& o);
 
   struct RoutineEntry {
     RoutineId id;
@@ -142,6 +147,12 @@ class Engine {
   // Live objects by tag and components by their exact type, in the order they joined.
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  // Live objects by name in world order, and the active ones in world order: the frame's
+  // passes and finds by name visit these instead of every object.
+  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+  std::vector<GameObject*> active_;
+  uint64_t activeEdits_ = 0;  // bumped when active_ changes, so a pass knows its place holds
+  uint64_t nextOrder_ = 1;
   std::vector<Component*> pendingStarts_;
   std::vector<RoutineEntry> routines_;
   RoutineId nextRoutineId_ = 1;

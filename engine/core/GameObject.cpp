@@ -13,6 +13,13 @@ GameObject::~GameObject() {
   for (auto& c : components_) engine_.forgetComponent(*c);
 }
 
+void GameObject::setName(std::string n) {
+  if (n == name_) return;
+  std::string old = std::move(name_);
+  name_ = std::move(n);
+  if (live_) engine_.renamed(*this, old);
+}
+
 void GameObject::setTag(std::string t) {
   if (t == tag_) return;
   std::string old = std::move(tag_);
@@ -44,7 +51,10 @@ void GameObject::refreshActive() {
   GameObject* p = parent();
   std::vector<std::pair<GameObject*, bool>> changed;
   collectChanged(*this, p ? p->activeInHierarchy_ : true, changed);
-  for (auto& [o, want] : changed) o->activeInHierarchy_ = want;
+  for (auto& [o, want] : changed) {
+    o->activeInHierarchy_ = want;
+    if (o->live_) engine_.listActive(*o, want);
+  }
   for (auto& [o, want] : changed) {
     if (!o->live_ || o->activeInHierarchy_ != want) continue;
     if (want) o->activateComponents();

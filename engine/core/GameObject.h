@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ class GameObject {
 
   Engine& engine() const { return engine_; }
   const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
+  void setName(std::string n);
   const std::string& tag() const { return tag_; }
   void setTag(std::string t);
   bool compareTag(std::string_view t) const { return tag_ == t; }
@@ -107,6 +108,7 @@ class GameObject {
   bool live_ = false;       // committed to the world: hooks run (staged objects are not live)
   bool destroyed_ = false;
   bool keepAlive_ = false;  // meaningful on roots
+  uint64_t order_ = 0;      // place in the world's object order, given when it goes live
 };
 
 }  // namespace eng

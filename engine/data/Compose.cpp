@@ -144,11 +144,13 @@ class Composer {
       cycle.push_back(name);
       fail(fromFile + ": include cycle: " + join(cycle, " -> "));
     }
-    Json doc;
-    if (!readDocument("scenes", name, doc)) {
+    Json scratch;
+    const Json* found = name.empty() ? nullptr : sceneDocument(name, scratch);
+    if (!found) {
       if (fromFile.empty()) fail(file + ": no such scene file");
       fail(fromFile + ": include \"" + name + "\": no scene file " + file);
     }
+    const Json& doc = *found;
     if (!doc.is_object()) fail(file + ": expected a scene {\"objects\": [...]}, got " + show(doc));
     checkKeys(doc, kSceneKeys, file + ": ");
     sceneStack_.push_back(name);

@@ -21,10 +21,11 @@ namespace {
 // Bounds on what a content file may ask of the loader: far above any real scene, far below a stack
 // overflow or an allocation failure.
 constexpr std::uintmax_t kMaxDocumentBytes = 16u << 20;
-constexpr int kMaxJsonDepth = 64;
+constexpr int kMaxJsonDepth = 128;
 
 struct Caches {
   std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;  // by file path
+  std::map<std::string, std::unique_ptr<data::Json>> partDocs;    // scene parts, by file path
   std::map<std::string, std::unique_ptr<data::Tree>> prefabs;     // by file path, converted
   std::set<std::string> checkedPrefabs;                           // built once, with everything they name
 };
@@ -199,6 +200,18 @@ const Json* prefabDocument(const std::string& name) {
   return docs.emplace(key, std::move(doc)).first->second.get();
 }
 
+const Json* sceneDocument(const std::string& name, Json& scratch) {
+  const std::string file = fs::path(name).filename().string();
+  const bool part = !file.empty() && file.front() == '_';
+  if (!part) return readDocument("scenes", name, scratch) ? &scratch : nullptr;
+  std::string key = fileOf("scenes", name).string();
+  auto& docs = caches().partDocs;
+  if (auto it = docs.find(key); it != docs.end()) return it->second.get();
+  auto doc = std::make_unique<Json>();
+  if (!readDocument("scenes", name, *doc)) return nullptr;
+  return docs.emplace(key, std::move(doc)).first->second.get();
+}
+
 }  // namespace data
 
 void buildScene(const std::string& name, Staging& into) {
@@ -222,6 +235,7 @@ void clearSceneDataCache() {
   caches().prefabs.clear();
   caches().prefabDocs.clear();
   caches().checkedPrefabs.clear();
+  caches().partDocs.clear();
 }
 
 GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent) {

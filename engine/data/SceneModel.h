@@ -109,9 +109,12 @@ std::string shownPath(std::string_view folder, const std::string& name);
 // Reads folder/NAME.json under the content folder; false when there is no such file (or the
 // name could escape the folder). Throws SceneLoadError for unreadable files and bad JSON.
 bool readDocument(std::string_view folder, const std::string& name, Json& out);
-// Parsed prefab files are kept until clearSceneDataCache(); scene files are read each load.
+// Parsed prefab files are kept until clearSceneDataCache().
 // Null when the prefab does not exist.
 const Json* prefabDocument(const std::string& name);
+// A scene file: shared parts ("_" names, included by many scenes) are parsed once and kept like
+// prefabs; other scenes are read into `scratch`. Null when there is no such file.
+const Json* sceneDocument(const std::string& name, Json& scratch);
 
 // Composition: includes, prefab uses and overrides, giving a tree with raw field values.
 Tree composeScene(const std::string& name);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/WindowEventSource.h"
 
 namespace eng {
 
@@ -142,6 +143,16 @@ void SdlEventSource::handle(const SDL_Event& e, InputSystem& into) {
     default:
       break;
   }
+}
+
+}  // namespace eng
+
+namespace eng {
+
+std::unique_ptr<InputSource> createWindowEventSource(std::function<void()> onToggleFullscreen) {
+  auto events = std::make_unique<SdlEventSource>();
+  events->onToggleFullscreen = std::move(onToggleFullscreen);
+  return events;
 }
 
 }  // namespace eng

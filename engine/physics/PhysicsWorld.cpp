@@ -350,13 +350,17 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   }
 
   // Brings bodies and fixtures in line with the components and transforms. Never called
-  // while Box2D is stepping, so the world is unlocked.
-  void sync() {
-    for (Rigidbody2D* rb : rigidbodies) applyBodySettings(*rbIndex.at(rb));
+  // while Box2D is stepping, so the world is unlocked. Before a step everything is compared;
+  // before a query only colliders whose transforms moved are looked at (body settings and
+  // shape fields edited in place take effect at the next step).
+  void sync(bool beforeStep) {
+    if (beforeStep)
+      for (Rigidbody2D* rb : rigidbodies) applyBodySettings(*rbIndex.at(rb));
     for (auto& up : colliders) {
       ColliderRecord& cr = *up;
       Collider& c = *cr.collider;
       uint64_t v = c.transform().version();
+      if (!beforeStep && cr.built && cr.seen && v == cr.seenVersion && cr.wantEpoch == rbEpoch) continue;
       // The body can only change when bodies come or go, or the hierarchy (hence version) does.
       BodyRecord* want = cr.body;
       if (!want || cr.wantEpoch != rbEpoch || cr.wantVersion != v) {
@@ -739,7 +743,7 @@ bool PhysicsWorld::bodyPose(const Rigidbody2D& rb, Vec2& p, float& degrees) cons
 }
 
 void PhysicsWorld::afterPhysicsStep(float step) {
-  impl_->sync();
+  impl_->sync(true);
   impl_->applyForces();
   impl_->world.Step(step, 8, 3);
   impl_->writeBack();
@@ -769,7 +773,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, Cat
     return std::nullopt;
   }
   if (!(maxDistance > 0)) return std::nullopt;
-  impl_->sync();
+  impl_->sync(false);
   struct Closest : b2RayCastCallback {
     CategoryMask meets;
     const ColliderFilter* accept = nullptr;
@@ -797,7 +801,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, Cat
 }
 
 Collider* PhysicsWorld::overlapPoint(Vec2 point, const ColliderFilter& accept) {
-  impl_->sync();
+  impl_->sync(false);
   struct AtPoint : b2QueryCallback {
     b2Vec2 p;
     const ColliderFilter* accept = nullptr;
@@ -819,7 +823,7 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point, const ColliderFilter& accept) {
 }
 
 bool PhysicsWorld::colliderContains(const Collider& c, Vec2 p) {
-  impl_->sync();
+  impl_->sync(false);
   auto it = impl_->colliderIndex.find(&c);
   if (it == impl_->colliderIndex.end()) return false;
   for (b2Fixture* f : it->second->fixtures)

@@ -9,7 +9,7 @@ namespace eng {
 // An orthographic view of the z = 0 plane: 2 * orthographicSize world units high,
 // `aspect` times that wide, centred on the object's position, letterboxed into the screen.
 // Rotation and scale of the object are ignored.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   static constexpr float kDefaultSize = 5;
   static constexpr float kDefaultAspect = 16.f / 9.f;

@@ -45,7 +45,8 @@ class Painter {
   virtual Vec2 measureText(const std::string& text, const TextStyle& style) = 0;
   virtual Vec2 targetSize() const = 0;  // pixels
 
-  // Restricts drawing to a pixel rectangle until clearClip(); the world is clipped to the
+  // Restricts drawing to a pixel rectangle, within any clip already set, until the matching
+  // clearClip() brings the one before back; the world and the interface are clipped to the
   // camera viewport this way. The default (for painters that cannot clip) ignores it.
   virtual void setClip(const Rect& /*pixels*/) {}
   virtual void clearClip() {}

@@ -90,8 +90,6 @@ std::shared_ptr<Sprite> Sprite::fromMemory(std::string name, std::string bytes, 
     if (std::string err = svg::scan(bytes, root); !err.empty())
       throw AssetError(s->origin_ + ": not a well-formed SVG: " + err);
     readSvgRoot(root, s->naturalPx_, s->ppu_, s->pivot_, s->origin_);
-    if (std::string err = codec::checkSvg(bytes); !err.empty())
-      throw AssetError(s->origin_ + ": cannot be rasterised: " + err);
   } else {
     int w = 0, h = 0;
     if (std::string err = codec::bitmapSize(bytes, w, h); !err.empty())
@@ -101,6 +99,12 @@ std::shared_ptr<Sprite> Sprite::fromMemory(std::string name, std::string bytes, 
   s->bytes_ = std::move(bytes);
   s->id_ = g_nextId++;
   return s;
+}
+
+std::string Sprite::rasteriserError() const {
+  if (format_ != Format::Svg) return "";
+  std::string err = codec::checkSvg(bytes_);
+  return err.empty() ? "" : origin_ + ": cannot be rasterised: " + err;
 }
 
 std::shared_ptr<Sprite> Sprite::load(const std::string& name) {

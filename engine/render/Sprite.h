@@ -22,7 +22,8 @@ class Sprite {
   enum class Format { Svg, Png };
 
   // Reads and checks content/art/NAME.svg, else NAME.png. Throws AssetError naming the file
-  // and what is wrong with it. Needs no display.
+  // and what is wrong with it. Needs no display. An SVG gets the cheap well-formedness scan
+  // here; the rasteriser's full parse is rasteriserError(), which the content tests run.
   static std::shared_ptr<Sprite> load(const std::string& name);
   // The same checks on bytes from elsewhere; `origin` names them in errors.
   static std::shared_ptr<Sprite> fromMemory(std::string name, std::string bytes, Format format,
@@ -36,6 +37,9 @@ class Sprite {
   float pixelsPerUnit() const { return ppu_; }
   Vec2 size() const { return naturalPx_ / ppu_; }  // world units
   Vec2 pivot() const { return pivot_; }
+  // "" when the platform's rasteriser accepts the art, else the file and the reason. It parses
+  // the whole SVG: too slow for every load.
+  std::string rasteriserError() const;
   // Unique for the life of the process (addresses can be reused; caches key on this).
   uint64_t id() const { return id_; }
 

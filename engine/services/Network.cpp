@@ -7,6 +7,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <optional>
 #include <cstring>
 #include <string>
 
@@ -52,6 +55,21 @@ bool Network::reachable() {
   bool any = anyUsableInterface(list);
   freeifaddrs(list);
   return any;
+}
+
+bool Network::reachableRecently(double maxAgeSeconds) {
+  using Clock = std::chrono::steady_clock;
+  static std::mutex m;
+  static std::optional<Clock::time_point> askedAt;
+  static bool answer = false;
+  if (g_offline.load()) return false;
+  std::lock_guard lock(m);
+  const auto now = Clock::now();
+  if (!askedAt || std::chrono::duration<double>(now - *askedAt).count() >= maxAgeSeconds) {
+    answer = reachable();
+    askedAt = now;
+  }
+  return answer;
 }
 
 void Network::setOfflineOverride(bool offline) { g_offline.store(offline); }

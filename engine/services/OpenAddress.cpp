@@ -36,6 +36,10 @@ std::string shown(std::string_view s) {
 
 std::string spawnDetached(const std::vector<std::string>& argv) {
   if (argv.empty()) return "nothing to start";
+#ifdef __EMSCRIPTEN__
+  // The page opens addresses through the spawn function it sets (a new tab); no programs run.
+  return "cannot start " + argv[0] + " in the browser";
+#else
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -49,6 +53,7 @@ std::string spawnDetached(const std::vector<std::string>& argv) {
     }
   }).detach();
   return "";
+#endif
 }
 
 struct OpenerState {

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -22,6 +24,8 @@ void Text::describe(TypeBuilder<Text>& b) {
       .field("alignment", &Text::alignment)
       .field("bold", &Text::bold)
       .field("wrap", &Text::wrap)
+      .field("shrinkToFit", &Text::shrinkToFit)
+      .field("minFontSize", &Text::minFontSize)
       .field<bool>("raycastTarget", &Text::raycastTarget);
 }
 
@@ -40,48 +44,29 @@ TextAlign Text::align() const {
   return a;
 }
 
+FittedText Text::fitFor(const std::string& s, Painter& painter, const Rect& rect, float scale) const {
+  const float minPx = shrinkToFit ? std::min(minFontSize, fontSize) * scale : fontSize * scale;
+  return fitText(s, TextStyle{fontSize * scale, Color::white(), align(), bold}, {rect.w, rect.h}, wrap, minPx,
+                 [&painter](const std::string& t, const TextStyle& st) { return painter.measureText(t, st); });
+}
+
+const FittedText& Text::fitted(Painter& painter, const Rect& rect, float scale) {
+  FitKey key{text, rect.w, rect.h, fontSize * scale, shrinkToFit ? minFontSize : fontSize, bold, wrap};
+  if (key == fitKey_) return fit_;
+  fitKey_ = std::move(key);
+  fit_ = fitFor(text, painter, rect, scale);
+  return fit_;
+}
+
 void Text::drawUi(Painter& painter, const Rect& rect, float scale) {
   Color c = drawColor();
   if (text.empty() || c.a <= 0 || fontSize <= 0) return;
-  const TextStyle style{fontSize * scale, c, align(), bold};
-  if (!wrap) return painter.drawText(text, style, rect);
-  if (text != wrapSource_ || rect.w != wrapWidth_ || style.sizePx != wrapSize_) {
-    wrapSource_ = text;
-    wrapWidth_ = rect.w;
-    wrapSize_ = style.sizePx;
-    wrapResult_ = wrapped(text, painter, style, rect.w);
+  if (!wrap && !shrinkToFit) {  // drawn as written: nothing to measure
+    painter.drawText(text, TextStyle{fontSize * scale, c, align(), bold}, rect);
+    return;
   }
-  painter.drawText(wrapResult_, style, rect);
-}
-
-std::string Text::wrapped(const std::string& s, Painter& painter, const TextStyle& style, float widthPx) {
-  std::string out, line;
-  auto flushWord = [&](const std::string& word) {
-    if (word.empty()) return;
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    if (line.empty() || painter.measureText(candidate, style).x <= widthPx) {
-      line = candidate;
-    } else {
-      out += line + "\n";
-      line = word;
-    }
-  };
-  std::string word;
-  for (char ch : s) {
-    if (ch == ' ') {
-      flushWord(word);
-      word.clear();
-    } else if (ch == '\n') {
-      flushWord(word);
-      word.clear();
-      out += line + "\n";
-      line.clear();
-    } else {
-      word += ch;
-    }
-  }
-  flushWord(word);
-  return out + line;
+  const FittedText& f = fitted(painter, rect, scale);
+  painter.drawText(f.text, TextStyle{f.sizePx, c, align(), bold}, rect);
 }
 
 }  // namespace eng

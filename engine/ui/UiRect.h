@@ -35,10 +35,13 @@ class UiRect : public Component {
 
   // The rectangle in screen pixels as of the interface's last layout.
   Rect screenRect() const { return screen_; }
+  // Screen pixels per reference pixel there, transform scales included.
+  float drawScale() const { return scale_; }
 
  private:
   friend class UiSystem;
   Rect screen_{};
+  float scale_ = 1;
 };
 
 }  // namespace eng

@@ -50,6 +50,7 @@ void UiSystem::layout() {
   nodes_.clear();
   graphics_.clear();
   const Rect vp = viewport_();
+  picture_ = vp;
   for (Canvas* c : canvases) {
     Vec2 ref = c->referenceResolution;
     if (!(ref.x > 0) || !(ref.y > 0)) ref = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
@@ -78,8 +79,13 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
   auto graphicsBegin = static_cast<uint32_t>(graphics_.size());
   for (auto& comp : o.components()) {
     Component* c = comp.get();
-    if (auto* g = dynamic_cast<Graphic*>(c)) graphics_.push_back(g);
-    else if (!u) u = dynamic_cast<UiRect*>(c);
+    switch (roleOf(*c)) {
+      case Role::Graphic: graphics_.push_back(static_cast<Graphic*>(c)); break;
+      case Role::Rect:
+        if (!u) u = static_cast<UiRect*>(c);
+        break;
+      case Role::Other: break;
+    }
   }
   Rect r = parent;
   Vec2 pivotPx = parent.center();
@@ -108,7 +114,10 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
   float x0 = m.ax * r.x + m.bx, x1 = m.ax * (r.x + r.w) + m.bx;
   float y0 = m.ay * r.y + m.by, y1 = m.ay * (r.y + r.h) + m.by;
   Rect screen{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-  if (u) u->screen_ = screen;
+  if (u) {
+    u->screen_ = screen;
+    u->scale_ = s * std::fabs(m.ay);
+  }
   nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size()),
                     clip != nullptr, clip ? *clip : Rect{}});
   Rect childClip{};
@@ -119,12 +128,25 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
   }
   for (Transform* ch : o.transform().children()) {
     GameObject& c = ch->gameObject();
-    if (c.activeInHierarchy() && !c.isDestroyed()) layoutTree(c, r, m, s, false, passed);
+    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false, passed);
   }
+}
+
+UiSystem::Role UiSystem::roleOf(Component& c) {
+  auto decide = [&c] {
+    if (dynamic_cast<Graphic*>(&c)) return Role::Graphic;
+    if (dynamic_cast<UiRect*>(&c)) return Role::Rect;
+    return Role::Other;
+  };
+  if (!c.type()) return decide();  // unregistered types (tests) are cast each time
+  auto [it, added] = roles_.try_emplace(c.type(), Role::Other);
+  if (added) it->second = decide();
+  return it->second;
 }
 
 GameObject* UiSystem::raycast(Vec2 px) {
   if (stale_ || laidOutAfter_ != Graphic::destroyedCount()) layout();
+  if (!picture_.contains(px)) return nullptr;  // the letterbox bars hold no interface
   for (size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
     if (!n.rect.contains(px) || (n.clipped && !n.clip.contains(px))) continue;
@@ -249,15 +271,19 @@ void UiSystem::letGo(const Press& p, PointerEvent ev) {
 
 void UiSystem::draw(Painter& painter) {
   layout();
+  // Elements slid out of the picture (panels waiting above it, say) stay out of the bars.
+  painter.setClip(picture_);
   for (const Node& n : nodes_) {
-    if (n.clipped && (n.clip.w <= 0 || n.clip.h <= 0)) continue;
+    const Rect window = n.clipped ? intersect(n.clip, picture_) : picture_;
+    if (window.w <= 0 || window.h <= 0) continue;
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
       if (!graphics_[k]->isActiveAndEnabled()) continue;
-      if (n.clipped) painter.setClip(n.clip);
+      if (n.clipped) painter.setClip(window);
       graphics_[k]->drawUi(painter, n.rect, n.scale);
-      if (n.clipped) painter.clearClip();
+      if (n.clipped) painter.setClip(picture_);
     }
   }
+  painter.clearClip();
 }
 
 }  // namespace eng

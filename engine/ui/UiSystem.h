@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -12,6 +13,8 @@
 namespace eng {
 
 class Canvas;
+class Component;
+struct ComponentType;
 class Engine;
 class GameObject;
 class Graphic;
@@ -55,6 +58,12 @@ class UiSystem : public EngineSystem, public OverlayLayer {
 
   // Brings every control's visuals and every rectangle up to date now.
   void layout();
+  // Lays out hidden elements too (they are still neither drawn nor hit): for content checks
+  // that look at every element of a scene.
+  void setLayoutHidden(bool on) {
+    layoutHidden_ = on;
+    stale_ = true;
+  }
   // The topmost raycast target at a screen point (as of the last layout), or null.
   GameObject* raycast(Vec2 px);
   // Whether touch `id` began on the interface (also Input::isOverInterface).
@@ -81,6 +90,10 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   };
   InputSystem* input() const;
   void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip);
+  // What a component is to the layout, decided once per registered type: casting every
+  // component of the interface every frame costs more than the layout itself.
+  enum class Role : uint8_t { Other, Graphic, Rect };
+  Role roleOf(Component& c);
   Selectable* controlFor(GameObject* hit) const;
   Rect rectOf(const Selectable& s) const;
   bool live(const Press& p) const;
@@ -90,10 +103,13 @@ class UiSystem : public EngineSystem, public OverlayLayer {
 
   Engine& engine_;
   InputSystem* input_;
+  bool layoutHidden_ = false;
+  Rect picture_{0, 0, 1920, 1080};  // the viewport of the last layout: all the interface may use
   std::function<Rect()> viewport_;
   std::vector<Node> nodes_;  // drawing order
   std::vector<Graphic*> graphics_;
   std::map<int, Press> presses_;
+  std::unordered_map<const ComponentType*, Role> roles_;
   bool stale_ = true;  // game code ran since the last layout
   uint64_t laidOutAfter_ = 0;  // Graphic::destroyedCount() at the last layout
 };

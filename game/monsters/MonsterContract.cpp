@@ -42,6 +42,20 @@ eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float 
   return o;
 }
 
+eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, float puffRange) {
+  eng::GameObject* puff = scr_objectPooler::Spawn(kPoolPuff, position, rotation);
+  if (!puff) return nullptr;
+  const float k = eng::Random::range(puffRange - 1, puffRange + 1);
+  puff->transform().setLocalScale({scale.x * k, scale.y * k, scale.z * k});
+  return puff;
+}
+
+eng::Vec3 randomPointAround(eng::Vec3 centre, float xRange, float yRange) {
+  const float x = eng::Random::range(centre.x - xRange, centre.x + xRange);
+  const float y = eng::Random::range(centre.y - yRange, centre.y + yRange);
+  return {x, y, 0};
+}
+
 void entryAndBlink(eng::SpriteRenderer* sr, const BlinkFrames& f, float& t2, float& t3, float blinkTime,
                    bool gotHit, float dt) {
   if (!sr) return;

@@ -41,6 +41,8 @@ inline constexpr const char* kPoolCrawlerRemains = "ps_crawler";
 inline constexpr const char* kPoolShieldRemains = "shield_dead";
 inline constexpr const char* kPoolPuff = "puff";
 inline constexpr const char* kPoolKidGhost = "ghost_kid";
+inline constexpr const char* kPoolBigPuff = "bigPuff";
+inline constexpr const char* kTagScaryBox = "scary_box";
 
 // The run has ended (won or lost): monsters leave without points.
 bool runOver();
@@ -54,6 +56,13 @@ bool scoreKill(scr_levelStats* stats, bool insideBonusZone, float pointsValue, e
 
 // Spawns a death effect and gives it the monster's local scale (size and facing).
 eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float rotation, eng::Vec3 scale);
+
+// The smoke under a death effect: a "puff" at its pose, its scale times a random factor in
+// puffRange - 1 .. puffRange + 1.
+eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, float puffRange);
+
+// A uniform random point of the box of half-size (xRange, yRange) around `centre`, at z = 0.
+eng::Vec3 randomPointAround(eng::Vec3 centre, float xRange, float yRange);
 
 using SpritePtr = std::shared_ptr<const eng::Sprite>;
 using ClipList = std::vector<std::shared_ptr<const eng::AudioClip>>;

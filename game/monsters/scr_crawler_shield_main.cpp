@@ -45,7 +45,7 @@ void scr_crawler_shield_main::onStart() {
     levelStats = gc->getComponent<scr_levelStats>();
     scrSceneManager = gc->getComponent<scr_sceneManager>();
   }
-  sr = gameObject().getComponent<eng::SpriteRenderer>();
+  sr = gameObject().getComponentInChildren<eng::SpriteRenderer>();  // its picture, which squashes
   sr_shield = shield ? shield->getComponent<eng::SpriteRenderer>() : nullptr;
   const int r = eng::Random::range(2, 25);
   if (sr) sr->sortingOrder = r;

@@ -42,12 +42,9 @@ void scr_deadBodies::onEnable() {
   }
   t = 0;
   applyAlpha(1);
-  const eng::Vec3 pos = transform().position();
-  eng::GameObject* puff = scr_objectPooler::Spawn(monsters::kPoolPuff, pos, transform().rotation());
+  eng::GameObject* puff =
+      monsters::spawnPuff(transform().position(), transform().rotation(), transform().localScale(), puffRange);
   if (!puff) return;
-  const eng::Vec3 s = transform().localScale();
-  const float k = eng::Random::range(puffRange - 1, puffRange + 1);
-  puff->transform().setLocalScale({s.x * k, s.y * k, s.z * k});
   if (positionOffset) puff->transform().setPosition(puff->transform().position() - positionOffsetValue);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 template <class T> class TypeBuilder;
 }
 
-// The ring an explosion switches on (tag "explosionRadius"): monsters it touches read its power
-// and minimum hit and take damage and a push by their distance from it.
+// An explosion ring (tag "explosionRadius"), a child of the sticky bomb. Monsters that react to
+// it take damage and a push that grow as they stand closer; the first one to react spends the
+// bomb. A ring nobody reacts to goes out by itself after `lifeTime`.
 class scr_explosionRadius final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_explosionRadius>& b);
@@ -14,6 +16,20 @@ class scr_explosionRadius final : public eng::Component {
   float explosionPower = 1;
   float minHitVal = 1;
   float t = 0;
+  float lifeTime = 0.5f;
 
-  void onEnable() override { t = 0; }
+  // What the ring does to a monster at `target`: the unit direction away from the ring, the
+  // distance to push it and the damage to deal, both explosionPower / distance scaled.
+  struct Blast {
+    eng::Vec2 away;
+    float distance = 0;
+    float push = 0;
+    float damage = 0;
+  };
+  Blast blastAt(eng::Vec3 target) const;
+  // Takes the bomb off whatever it rides and switches it off, ring and all.
+  void spend();
+
+  void onEnable() override;
+  void onFrame() override;
 };

@@ -17,7 +17,10 @@
 
 void scr_ghostCrawlerMovement::describe(eng::TypeBuilder<scr_ghostCrawlerMovement>& b) {
   using S = scr_ghostCrawlerMovement;
-  b.field("bombPusher", &S::bombPusher).field("speed", &S::speed).field("compressLimit", &S::compressLimit);
+  b.field("bombPusher", &S::bombPusher)
+      .field("speed", &S::speed)
+      .field("compressLimit", &S::compressLimit)
+      .field("squashed", &S::squashed);
 }
 
 void scr_ghostCrawlerMovement::drawSpeed() {
@@ -27,13 +30,14 @@ void scr_ghostCrawlerMovement::drawSpeed() {
 
 void scr_ghostCrawlerMovement::onCreate() {
   rb = gameObject().getComponent<eng::Rigidbody2D>();
-  defaultScale = transform().localScale().x;
+  if (!squashed) squashed = &transform();
+  defaultScale = squashed->localScale().x;
   if (defaultScale < 0 && bombPusher) {
     eng::Vec3 s = transform().localScale();
     s.x = -s.x;
     transform().setLocalScale(s);
   }
-  sr = gameObject().getComponent<eng::SpriteRenderer>();
+  sr = squashed->gameObject().getComponent<eng::SpriteRenderer>();
   if (eng::GameObject* gc = gameObject().engine().findWithTag(monsters::kTagGameController))
     levelStats = gc->getComponent<scr_levelStats>();
   drawSpeed();
@@ -57,8 +61,9 @@ void scr_ghostCrawlerMovement::onEnable() {
 
 namespace {
 
-// Shortest way from one heading to another.
+// Shortest way from one heading to another, ending on the very heading asked for.
 float slerpAngle(float from, float to, float k) {
+  if (k >= 1) return to;
   float d = std::fmod(to - from, 360.f);
   if (d > 180) d -= 360;
   if (d < -180) d += 360;
@@ -84,10 +89,10 @@ void scr_ghostCrawlerMovement::onPhysicsStep() {
   if (rb) rb->setVelocity(monsters::rotationRight(transform().rotation()) * (tempSpeed * slowmo * step));
 
   scaleX = eng::lerpf(compressLimit, defaultScale, std::abs(std::sin(t * slowmo * tempSpeed * squezeSpeed)));
-  eng::Vec3 s = transform().localScale();
+  eng::Vec3 s = squashed->localScale();
   if (bombPusher) s.y = scaleX;
   else s.x = scaleX;
-  transform().setLocalScale(s);
+  squashed->setLocalScale(s);
 
   if (turnNow) {
     t2 += step;

@@ -4,6 +4,7 @@
 
 namespace eng {
 class Rigidbody2D;
+class Transform;
 class SpriteRenderer;
 template <class T> class TypeBuilder;
 }  // namespace eng
@@ -13,6 +14,8 @@ class scr_levelStats;
 // Crawls straight ahead (its rotation's right), squashing and stretching as it goes, and turns
 // at waypoints: gradually for a turner, at once otherwise, snapping onto the waypoint's line.
 // With bombPusher it serves a pushing monster: it squashes vertically and faces by its side.
+// What squashes is `squashed`, the picture with its bubbles (the object itself when not set), so
+// the collider keeps its shape and physics rebuilds nothing each step.
 class scr_ghostCrawlerMovement final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ghostCrawlerMovement>& b);
@@ -34,6 +37,7 @@ class scr_ghostCrawlerMovement final : public eng::Component {
   eng::Vec3 landingPos;
   eng::SpriteRenderer* sr = nullptr;
   scr_levelStats* levelStats = nullptr;
+  eng::Transform* squashed = nullptr;
 
   void onCreate() override;
   void onEnable() override;

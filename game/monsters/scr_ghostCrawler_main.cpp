@@ -32,7 +32,7 @@ void scr_ghostCrawler_main::describe(eng::TypeBuilder<scr_ghostCrawler_main>& b)
 }
 
 void scr_ghostCrawler_main::onCreate() {
-  sr = gameObject().getComponent<eng::SpriteRenderer>();
+  sr = gameObject().getComponentInChildren<eng::SpriteRenderer>();  // its picture, which squashes
   audSrc = gameObject().getComponent<eng::AudioSource>();
   if (eng::GameObject* gc = gameObject().engine().findWithTag(monsters::kTagGameController)) {
     levelStats = gc->getComponent<scr_levelStats>();

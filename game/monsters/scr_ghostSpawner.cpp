@@ -36,10 +36,8 @@ void scr_ghostSpawner::onFrame() {
   spawnObjName = (multipleGhost && eng::Random::range(0, 10) < 5) ? ghostType2 : ghostType;
   if (t <= spawnInterval) return;
   t = eng::Random::range(-iRandom, iRandom);
-  const eng::Vec3 here = transform().position();
-  const float x = eng::Random::range(here.x - xRange, here.x + xRange);
-  const float y = eng::Random::range(here.y - yRange, here.y + yRange);
-  if (!scr_objectPooler::Spawn(spawnObjName, {x, y, 0}, transform().rotation())) return;
+  const eng::Vec3 at = monsters::randomPointAround(transform().position(), xRange, yRange);
+  if (!scr_objectPooler::Spawn(spawnObjName, at, transform().rotation())) return;
   ghostSpawned += 1;
   if (oneTimeSpawn) gameObject().setActive(false);
 }

@@ -18,7 +18,6 @@ constexpr const char* kSpiderOnGround = "spider_onGround";
 constexpr const char* kSwingOnGround = "onGround";
 constexpr float kFallGravity = 2;
 // A ring right on the spider would divide by nothing: it counts as this close.
-constexpr float kNearestExplosion = 0.25f;
 }  // namespace
 
 void scr_ghost_spider_move::describe(eng::TypeBuilder<scr_ghost_spider_move>& b) {
@@ -107,29 +106,23 @@ void scr_ghost_spider_move::land() {
 
 void scr_ghost_spider_move::explode(eng::GameObject& ring) {
   auto* radius = ring.getComponent<scr_explosionRadius>();
-  if (!radius) return;
+  if (!radius || !radius->isActiveAndEnabled()) return;
   explosionPower = radius->explosionPower;
   explo_hitVal = radius->minHitVal;
-  direction = transform().position() - ring.transform().position();
-  float r = direction.length();
-  eng::Vec2 unit = direction.xy().normalized();
-  if (r < kNearestExplosion) {
-    r = kNearestExplosion;
-    if (unit == eng::Vec2{}) unit = {0, 1};
-  }
-  if (scriptGhostSpiderMain) scriptGhostSpiderMain->HitByBullet(explo_hitVal * explosionPower / r);
-  const float push = explosionPower / r;
+  const scr_explosionRadius::Blast blast = radius->blastAt(transform().position());
+  direction = blast.away * blast.distance;
+  if (scriptGhostSpiderMain) scriptGhostSpiderMain->HitByBullet(blast.damage);
   if (thread && thread->activeSelf()) {
     thread->setActive(false);
-    transform().setPosition(transform().position() + eng::Vec3(unit * push));
+    transform().setPosition(transform().position() + eng::Vec3(blast.away * blast.push));
   }
   if (onGround) {
     eng::Vec3 p = transform().position();
-    p.x += unit.x * push;
+    p.x += blast.away.x * blast.push;
     transform().setPosition(p);
   }
   // The bomb that made the ring is spent.
-  if (eng::Transform* bomb = ring.transform().parent()) bomb->gameObject().setActive(false);
+  radius->spend();
 }
 
 void scr_ghost_spider_move::onTriggerEnter(eng::Collider& other) {

@@ -177,6 +177,13 @@ void scr_gunFire::onLateFrame() {
   smokeTime += dt;
 }
 
+const eng::CategoryMask& scr_gunFire::shotMask() {
+  // A shot ends only on what it can hit: tracers, zones and the pickup catcher (which follows
+  // the finger onto the very target) let it through.
+  static const eng::CategoryMask hits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
+  return hits;
+}
+
 void scr_gunFire::FireNow() {
   smokeTime = 0;
   showRecoil = true;
@@ -188,10 +195,7 @@ void scr_gunFire::FireNow() {
   const eng::Vec3 origin = tr.position();
   const float rotation = tr.rotation();
   std::optional<eng::RaycastHit> hit;
-  // A shot ends only on what it can hit: tracers, zones and the pickup catcher (which follows
-  // the finger onto the very target) let it through.
-  static const eng::CategoryMask shotHits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
-  if (eng::Physics::hasWorld()) hit = eng::Physics::raycast(origin.xy(), tr.right(), shotHits);
+  if (eng::Physics::hasWorld()) hit = eng::Physics::raycast(origin.xy(), tr.right(), shotMask());
 
   scr_objectPooler::Spawn(bulletName, origin, rotation);
   if (hit && hit->gameObject) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/CollisionCategories.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -60,6 +61,8 @@ class scr_gunFire final : public eng::Component {
 
   // One shot (see the class comment).
   void FireNow();
+  // The collision categories a shot stops on.
+  static const eng::CategoryMask& shotMask();
 
   void onStart() override;
   void onLateFrame() override;

@@ -27,9 +27,11 @@ void scr_ui_allText::showText() {
     eng::Log::warn("label \"" + gameObject().path() + "\": no text table on the object tagged \"GameController\"");
     return;
   }
-  if (auto* label = gameObject().getComponent<eng::Text>()) {
-    const std::string lan = eng::Saves::store().loadString(keys::lan);
-    label->text = table->Writing(textOnLabel, lan);
-    for (const std::string& key : moreLabels) label->text += "\n\n" + table->Writing(key, lan);
-  }
+  if (auto* label = gameObject().getComponent<eng::Text>()) label->text = composed(eng::Saves::store().loadString(keys::lan));
+}
+
+std::string scr_ui_allText::composed(const std::string& lan) const {
+  std::string text = Translations::Writing(textOnLabel, lan);
+  for (const std::string& key : moreLabels) text += "\n\n" + Translations::Writing(key, lan);
+  return text;
 }

@@ -19,6 +19,9 @@ class scr_ui_allText final : public eng::Component {
   // Further keys whose texts follow, each as a paragraph of its own.
   std::vector<std::string> moreLabels;
 
+  // The label's text in language `lan`: its key's text, then each further key's as a paragraph.
+  std::string composed(const std::string& lan) const;
+
   void onEnable() override;
   void onStart() override;
 

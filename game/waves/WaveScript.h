@@ -182,6 +182,8 @@ class WaveScript : public eng::Component {
   // For the night's own rules and for tests.
   float timer() const { return *timer_; }
   float threshold() const { return threshold_; }
+  // True after a frame whose timer was above the threshold (the wave stage ran).
+  bool inWaveStage() const { return waveStage_; }
   // Sum of the counted kinds' counters / totals.
   int spawnedSum() const { return count(waves::kAll); }
   int totalSum() const;
@@ -232,9 +234,6 @@ class WaveScript : public eng::Component {
 
   // The night's drop rule; runs every frame after the roaming step.
   virtual void dropStep() {}
-  // True in a frame whose timer was above the threshold (the wave stage ran).
-  bool inWaveStage() const { return waveStage_; }
-
   // Drop helpers: `drop` picks a point by a draw (below 5: powerSpawner2, so above 4:
   // powerSpawner1, which is how the tables' mirrored wording comes out too), `dropAt` uses one.
   void drop();

@@ -1,5 +1,6 @@
 #include "autoplay/Autoplay.h"
 #include "autoplay/HomeErrands.h"
+#include "autoplay/LastNightTargets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +22,7 @@
 #include "game/level/flow/scr_GameLoadingManager.h"
 #include "game/level/scr_gameStartButton.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/monsters/ShotReach.h"
 #include "game/progress/scr_ui_cp_final.h"
 #include "game/toys/scr_gunAngleCtrl.h"
 #include "game/toys/scr_gunFire.h"
@@ -196,27 +198,44 @@ Autoplay::Aim Autoplay::aim() const {
   eng::Vec2 child{0, -4};
   if (auto* baby = engine_.findWithTag("sleepingBaby")) child = baby->transform().position().xy();
 
-  // The monster nearest the child; a pickup when no monster is close.
-  const eng::GameObject* target = nullptr;
-  float best = std::numeric_limits<float>::max();
+  // The monster nearest the child that a shot from the gun can reach; a pickup when none is close.
+  auto* arm = engine_.findObjectOfType<scr_gunAngleCtrl>();
+  auto* gun = engine_.findObjectOfType<scr_gunFire>();
+  const eng::Vec2 muzzle = gun ? gun->transform().position().xy() : child;
+  std::vector<std::pair<float, const eng::GameObject*>> threats;
   for (auto* g : engine_.findAllWithTag("ghost")) {
     const eng::Vec2 p = g->transform().position().xy();
-    const float d = eng::Vec2::distance(p, child);
-    if (d < best && onScreen(cam->worldToScreen(p))) best = d, target = g;
+    if (onScreen(cam->worldToScreen(p))) threats.push_back({eng::Vec2::distance(p, child), g});
+  }
+  std::sort(threats.begin(), threats.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  const eng::GameObject* target = nullptr;
+  eng::Vec2 goal;
+  float best = std::numeric_limits<float>::max();
+  for (const auto& [distance, g] : threats) {
+    if (auto point = monsters::shotPoint(*g, muzzle)) {
+      target = g, goal = *point, best = distance;
+      break;
+    }
+  }
+  if (!target && !threats.empty()) {
+    // Nothing in the clear: the nearest anyway, the shots clear the way.
+    best = threats.front().first, target = threats.front().second;
+    goal = target->transform().position().xy();
   }
   if (best > kDanger)
     for (auto* p : engine_.findAllWithTag("powerup"))
       if (onScreen(cam->worldToScreen(p->transform().position().xy()))) {
         target = p;
+        goal = p->transform().position().xy();
         break;
       }
+  if (const eng::GameObject* u = urgentTarget(engine_, child, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); }))
+    target = u;
   if (!target) return a;
-  const eng::Vec2 goal = target->transform().position().xy();
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
   // through the gun, not through the arm's pivot, meets the target.
-  auto* arm = engine_.findObjectOfType<scr_gunAngleCtrl>();
-  auto* gun = engine_.findObjectOfType<scr_gunFire>();
   eng::Vec2 aimPoint = goal;
   eng::Vec2 pivot = child;
   if (arm) {

@@ -96,6 +96,7 @@ void Canvas::beginFrame(Color clear) {
   ++frame_;
   if (frame_ % 60 == 0) sweep();
   size_ = outputSize();
+  clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Color c = toSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -133,14 +134,27 @@ PixelImage Canvas::readPixels() {
   return img;
 }
 
+// Clips nest: each one lies within the one before, and clearing one brings the one before back.
 void Canvas::setClip(const Rect& r) {
   int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
   int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
-  SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (!clips_.empty()) {
+    const SDL_Rect& outer = clips_.back();
+    x0 = std::max(x0, outer.x);
+    y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.x + outer.w);
+    y1 = std::min(y1, outer.y + outer.h);
+  }
+  // SDL takes an empty rectangle as "no clip": one pixel outside the target clips everything.
+  SDL_Rect c = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  clips_.push_back(c);
   SDL_RenderSetClipRect(renderer_, &c);
 }
 
-void Canvas::clearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void Canvas::clearClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
 
 SDL_Texture* Canvas::makeTexture(SDL_Surface* s) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);

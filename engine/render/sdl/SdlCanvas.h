@@ -64,6 +64,8 @@ class Canvas : public RenderBackend {
   void quad(SDL_Texture* tex, const Vec2 corners[4], Color tint);
   void sweep();
 
+  std::vector<SDL_Rect> clips_;  // nested clips, innermost last
+
   std::unordered_map<uint64_t, std::vector<SpriteTexture>> spriteTex_;
   std::unordered_map<std::string, TextTexture> textTex_;
   std::map<int, TTF_Font*> fonts_;  // key: size * 2 + bold

@@ -123,10 +123,31 @@ TEST_F(ContentAssets, EveryNamedSpriteIsAnSvgThatParses) {
       auto sprite = eng::Assets::instance().get<eng::Sprite>(name);
       EXPECT_GT(sprite->size().x, 0);
       EXPECT_GT(sprite->size().y, 0);
+      EXPECT_EQ(sprite->rasteriserError(), "");
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }
   }
+}
+
+// Loading only scans SVG structure; the rasteriser's full parse of all art happens here, named
+// or not (code names sprites too).
+TEST_F(ContentAssets, EveryArtFileRasterises) {
+  int files = 0;
+  for (auto& e : fs::recursive_directory_iterator(kContent / "art")) {
+    if (e.path().extension() != ".svg") continue;
+    ++files;
+    std::ifstream in(e.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      auto sprite = eng::Sprite::fromMemory("art", text.str(), eng::Sprite::Format::Svg, e.path().string());
+      EXPECT_EQ(sprite->rasteriserError(), "");
+    } catch (const std::exception& ex) {
+      ADD_FAILURE() << ex.what();
+    }
+  }
+  EXPECT_GT(files, 50);
 }
 
 TEST_F(ContentAssets, EveryNamedSoundIsAudibleAndAsLongAsItsPatch) {

@@ -19,6 +19,11 @@
 #include "game/monsters/scr_crawlerEggSpawner.h"
 #include "game/monsters/scr_ghostSpawner.h"
 #include "game/monsters/scr_objectPooler.h"
+#include "game/monsters/scr_BombExplosion.h"
+#include "game/monsters/scr_bombPusher_main.h"
+#include "game/monsters/scr_ghostPlane_main.h"
+#include "game/monsters/scr_planeMove.h"
+#include "game/monsters/scr_planeSpawner.h"
 #include "game/toys/scr_gunFire.h"
 
 namespace {
@@ -57,6 +62,13 @@ void remainsOf(const std::string& prefab, std::set<std::string>& out) {
   for (auto* sp : spiders)
     if (!sp->freeze) out.insert("ps_spider");
   if (has<scr_ghostCrawler_main>(o) || has<scr_crawler_shield_main>(o)) out.insert("ps_crawler");
+  // Planes leave a wreck and drop passengers; pushers leave remains; a box goes up in a big puff.
+  if (has<scr_ghostPlane_main>(o)) out.insert("ghost_plane_dead");
+  std::vector<scr_planeMove*> planes;
+  o.getComponentsInChildren(planes, true);
+  for (auto* p : planes) out.insert(p->ghostName);
+  if (has<scr_bombPusher_main>(o)) out.insert("bombPusher_dead");
+  if (has<scr_BombExplosion>(o)) out.insert("bigPuff");
 }
 
 Asked scan(const std::string& scene) {
@@ -76,6 +88,8 @@ Asked scan(const std::string& scene) {
     }
     for (auto* s : o->getComponents<scr_crawlerEggSpawner>())
       if (!s->ghostName.empty()) a.wanted.insert(s->ghostName);
+    for (auto* s : o->getComponents<scr_planeSpawner>())
+      if (!s->ghostType.empty()) a.wanted.insert(s->ghostType);
     for (auto* g : o->getComponents<scr_gunFire>())
       if (!g->bulletName.empty()) a.wanted.insert(g->bulletName);
   }
@@ -88,11 +102,11 @@ TEST(PoolTags, EveryLevelPoolsWhatItsSpawnersAndGunsAskFor) {
   eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
   int levels = 0;
   for (const std::string& scene : eng::listScenes()) {
-    if (scene.rfind("level_", 0) != 0 && scene != "test_night" && scene != "test_monsters") continue;
+    if (scene.rfind("level_", 0) != 0 && scene != "test_night" && scene != "test_monsters" && scene != "test_boss") continue;
     ++levels;
     Asked a = scan(scene);
     EXPECT_FALSE(a.pool.empty()) << scene << " has no pool";
     for (const std::string& tag : a.wanted) EXPECT_TRUE(a.pool.count(tag)) << scene << ": pool has no \"" << tag << "\"";
   }
-  EXPECT_EQ(levels, 52);
+  EXPECT_EQ(levels, 53);
 }

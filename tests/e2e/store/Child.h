@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct ChildRun {
 struct ChildOptions {
   uid_t uid = 0;                     // run as this user (only when non-zero; needs root)
   double signalAfterSeconds = -1;    // send `signal` this long after the start
+  std::function<bool()> signalWhen;  // or once this says so (asked about every 10 ms)
   int signal = SIGTERM;
   double timeoutSeconds = 120;       // then SIGKILL, as a guard against hangs
 };
@@ -50,7 +52,8 @@ inline ChildRun runChild(const std::vector<std::string>& args, const ChildOption
   char buf[4096];
   while (true) {
     double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!signalled && o.signalAfterSeconds >= 0 && elapsed >= o.signalAfterSeconds) {
+    if (!signalled && ((o.signalAfterSeconds >= 0 && elapsed >= o.signalAfterSeconds) ||
+                       (o.signalWhen && o.signalWhen()))) {
       kill(pid, o.signal);
       signalled = true;
     }

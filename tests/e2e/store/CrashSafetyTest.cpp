@@ -1,6 +1,7 @@
 // A game killed with SIGKILL at random moments of a campaign never loses committed progress: the
 // store opens cleanly after every kill, and the level reached, the coins and the stars never go
 // back. Each run continues the campaign where the killed one stopped.
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -30,12 +31,23 @@ Progress read(const std::filesystem::path& dir, std::vector<std::string>& warnin
 }  // namespace
 
 TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
-  TempDir tmp;
+  // Progress only grows within the first week: the bot wins every night of it, and a lost night
+  // later on may rightly send the campaign back to its checkpoint. A campaign that reaches the
+  // week's end starts again in a fresh folder.
+  constexpr int kLastNightThatOnlyGrows = 5;
+  std::optional<TempDir> tmpHolder(std::in_place);
   std::mt19937 random(20);  // fixed: a failure can be replayed
-  std::uniform_real_distribution<double> moment(0.05, 1.5);
+  std::uniform_real_distribution<double> moment(0.2, 3.5);
   Progress last;
   int kills = 0;
-  for (int run = 0; run < 10; ++run) {
+  // At least eight kills, and more (on a slow or busy machine) until two nights are won.
+  int nightsWon = 0;
+  for (int run = 0; run < 30 && (run < 8 || nightsWon < 2); ++run) {
+    if (last.level >= kLastNightThatOnlyGrows) {
+      tmpHolder.emplace();
+      last = Progress{};
+    }
+    TempDir& tmp = *tmpHolder;
     ChildOptions o;
     o.signal = SIGKILL;
     o.signalAfterSeconds = moment(random);
@@ -51,10 +63,12 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
     EXPECT_GE(now.level, last.level);
     EXPECT_GE(now.coins, last.coins);
     EXPECT_GE(now.stars, last.stars);
+    nightsWon += std::max(0, now.level - last.level);
     last = now;
   }
-  EXPECT_EQ(kills, 10);
-  EXPECT_GT(last.level, 0) << "the campaign got somewhere";
+  EXPECT_GE(kills, 8);
+  EXPECT_GE(nightsWon, 2) << "the campaign got somewhere";
+  TempDir& tmp = *tmpHolder;
 
   // After all of that the game itself opens the store without complaint and passes its check.
   ChildRun check = runChild({"--headless", "--scene", "01_home", "--frames", "3", "--save-dir", tmp.path().string()});

@@ -324,8 +324,17 @@ TEST(StoreFaults, SecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     waitUntilHeld(tmp.path());
     second = runChild(playArgs(tmp.path()));
   });
+  // Stopped once a won night shows in the save (read while the game runs), whatever the load.
   ChildOptions o;
-  o.signalAfterSeconds = 3;
+  auto lastLook = std::chrono::steady_clock::now();
+  o.signalWhen = [&] {
+    if (std::chrono::steady_clock::now() - lastLook < std::chrono::milliseconds(200)) return false;
+    lastLook = std::chrono::steady_clock::now();
+    ChildRun look = runChild({"--save-dir", tmp.path().string(), "--print-save"});
+    auto at = look.out.find('{');
+    return look.status == 0 && at != std::string::npos &&
+           nlohmann::json::parse(look.out.substr(at)).value("currentLevel", 0) >= 1;
+  };
   ChildRun first = runChild({"--headless", "--autoplay", "--save-dir", tmp.path().string()}, o);
   late.join();
   EXPECT_EQ(second.status, 1) << second.out;
@@ -333,6 +342,46 @@ TEST(StoreFaults, SecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
   EXPECT_EQ(first.status, 0) << first.out;
   EXPECT_THAT(first.out, HasSubstr("stopped by SIGTERM; progress saved"));
   EXPECT_GE(printSave(tmp.path()).value("currentLevel", -1), 1) << "the nights it played are saved";
+}
+
+// Games started at the same moment on a fresh folder: one makes the store, the others are told it
+// is in use; none takes the new file for a broken one.
+TEST(StoreFaults, SimultaneousFirstStartsNeverSetTheStoreAside) {
+  TempDir tmp;
+  std::vector<ChildRun> runs(8);
+  std::vector<std::thread> starts;
+  for (auto& r : runs) starts.emplace_back([&r, &tmp] { r = runChild(playArgs(tmp.path())); });
+  for (auto& t : starts) t.join();
+  int played = 0;
+  for (auto& r : runs) {
+    if (r.status == 0) ++played;
+    else EXPECT_THAT(r.out, HasSubstr("is in use by another running game")) << r.out;
+  }
+  EXPECT_GE(played, 1);
+  EXPECT_TRUE(setAside(tmp.path()).empty());
+  EXPECT_EQ(printSave(tmp.path()).value("coinCount", -1), 0) << "a complete fresh store";
+}
+
+// A level out of range in the save (edited or damaged) is brought into range where it names the
+// night to load: -5 used to leave the loading screen waiting for good, 2147483647 to overflow.
+TEST(StoreFaults, LevelOutOfRangeInTheSaveIsClampedAndTheNightLoads) {
+  struct Case {
+    const char* stored;
+    const char* scene;
+  };
+  for (Case c : {Case{"-5", "level_1"}, Case{"2147483647", "level_50"}}) {
+    SCOPED_TRACE(c.stored);
+    TempDir tmp;
+    writeProgress(tmp.path());
+    sql(tmp.path() / "save.db", (std::string("UPDATE kv SET value = ") + c.stored + " WHERE key = 'currentLevel'").c_str());
+    ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--frames", "1500", "--report", "json",
+                           "--save-dir", tmp.path().string()});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(linesWith(r.out, std::string("currentLevel ") + c.stored + " is out of range"), 1u) << r.out;
+    auto at = r.out.find('{');
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(r.out.substr(at)).value("scene", ""), c.scene);
+  }
 }
 
 TEST(StoreFaults, SigintEndsAWindowlessRunCleanly) {

@@ -204,6 +204,51 @@ std::vector<Burst> bursts(const std::vector<std::int16_t>& pcm) {
   return out;
 }
 
+std::vector<std::int16_t> readCapture(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  std::filesystem::remove(file);
+  std::vector<std::int16_t> frames(bytes.size() / 2);
+  std::memcpy(frames.data(), bytes.data(), frames.size() * 2);
+  return frames;
+}
+
+// Many loud sounds at once, as at the start of a night (music, bell, arrivals, shots): the
+// sum is turned down as a whole and never reaches full scale; alone, a sound keeps its level.
+TEST(SdlMixerBackend, DiskDriverMixNeverClips) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("audio_mix_" + std::to_string(::getpid()) + ".raw");
+  useDriver("disk");
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "1", 1);
+  auto b = makeSdlMixerBackend(16);
+  ASSERT_TRUE(b->open()) << b->openError();
+  const ClipHandle loud = b->createClip(sine(0.3, 220.0, 1.0f));
+  const ClipHandle click = b->createClip(sine(0.1, 660.0, 0.9f));
+  std::vector<PlayHandle> crowd;
+  for (int i = 0; i < 10; ++i) crowd.push_back(b->play(i % 2 ? click : loud, {.pitch = 1.0f + 0.1f * i}));
+  const PlayHandle music = b->play(loud, {.volume = 0.8f, .loop = true});
+  ASSERT_TRUE(music);
+  for (const PlayHandle& h : crowd) ASSERT_TRUE(h && waitUntilDone(*b, h));
+  b->stop(music);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  b->update(0);
+  const PlayHandle alone = b->play(loud, {});
+  ASSERT_TRUE(waitUntilDone(*b, alone));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  b->close();
+
+  const auto pcm = readCapture(file);
+  std::size_t atFullScale = 0;
+  for (std::int16_t v : pcm) atFullScale += v >= 32767 || v <= -32767 ? 1 : 0;
+  EXPECT_EQ(atFullScale, 0u);
+  const auto got = bursts(pcm);
+  ASSERT_GE(got.size(), 2u);
+  EXPECT_GT(got.front().peak, 0.5);  // turned down, not silenced
+  EXPECT_NEAR(got.back().peak, 0.98, 0.03);  // alone again: back to its own level
+}
+
 TEST(SdlMixerBackend, DiskDriverHearsPitchAndVolume) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("audio_disk_" + std::to_string(::getpid()) + ".raw");
@@ -226,12 +271,7 @@ TEST(SdlMixerBackend, DiskDriverHearsPitchAndVolume) {
   b->close();
 
   // The device runs in the format asked for: native 16-bit stereo.
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-  in.close();
-  std::filesystem::remove(file);
-  std::vector<std::int16_t> frames(bytes.size() / 2);
-  std::memcpy(frames.data(), bytes.data(), frames.size() * 2);
+  const auto frames = readCapture(file);
 
   const auto got = bursts(frames);
   ASSERT_EQ(got.size(), 3u);

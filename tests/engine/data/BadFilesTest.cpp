@@ -36,7 +36,7 @@ const BadFile kBadFiles[] = {
     {"bad/cycle_a", "include cycle: bad/cycle_a -> bad/cycle_b -> bad/cycle_a"},
     {"bad/ref_path", "field \"other\": \"/Root/Missing\": no object \"Missing\" under \"Root\""},
     {"bad/ref_component", "object \"A\" component \"Probe\" field \"target\": object \"Plain\" has no Target"},
-    {"bad/unknown_op", "field \"onClick\"[0]: object \"T\" offers no operation \"Explode\" (it offers: Hit, Say, SetLevel)"},
+    {"bad/unknown_op", "field \"onClick\"[0]: object \"T\" offers no operation \"Explode\" (it offers: GoTo, Hit, Say, SetLevel)"},
     {"bad/op_arg", "field \"onClick\"[1]: object \"T\" operation \"SetLevel\" of Target takes int, got \"x\""},
     {"bad/missing_asset", "field \"sprite\": testsprite \"comet\" not found"},
     {"bad/unknown_key", "object \"A\": unknown key \"positon\"; expected one of: name, tag, active, position"},
@@ -53,6 +53,17 @@ const BadFile kBadFiles[] = {
     {"bad/ambiguous", "\"/Twin\": 2 objects named \"Twin\" at the root: the path is ambiguous"},
     {"bad/dot_outside_prefab", "\".\" names the prefab root and only works inside a prefab file"},
     {"bad/no_such_scene", "fixtures/scenes/bad/no_such_scene.json: no such scene file"},
+    // Bounds: counts that size memory, nesting that recursion walks, prefabs used only later.
+    {"bad/count_huge", "component \"Maker\" field \"counts\"[1]: 1000000000 is out of range: expected 0 to 100"},
+    {"bad/count_negative", "field \"counts\"[0]: -1 is out of range: expected 0 to 100"},
+    {"bad/deep_json", "fixtures/scenes/bad/deep_json.json: invalid JSON: nested deeper than 128 levels"},
+    {"bad/deep_objects", "objects nested deeper than 32 levels (children and prefab uses)"},
+    {"bad/named_prefab_broken",
+     "object \"Pool\" component \"Maker\" field \"prefabs\"[1]: prefab \"broken\": fixtures/prefabs/broken.json: "
+     "object \"Broken\" component \"Probe\" field \"count\": expected an integer, got \"many\""},
+    {"bad/named_prefab_missing",
+     "field \"spare\": unknown prefab \"ghost\" (no file fixtures/prefabs/ghost.json)"},
+    {"bad/op_range", "field \"onClick\"[0]: object \"T\" operation \"GoTo\" of Target: 12 is out of range (0 to 9)"},
 };
 
 TEST_P(BadSceneFiles, FailWholeWithMessageNamingThePlace) {

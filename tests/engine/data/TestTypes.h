@@ -21,8 +21,24 @@ struct Target : eng::Component {
   void Hit() { ++hits; }
   void SetLevel(int l) { level = l; }
   void Say(std::string s) { said = std::move(s); }
+  void GoTo(int l) { level = l; }  // indexes a table of ten: takes 0 to 9 only
   static void describe(eng::TypeBuilder<Target>& b) {
-    b.field("hits", &Target::hits).op("Hit", &Target::Hit).op("SetLevel", &Target::SetLevel).op("Say", &Target::Say);
+    b.field("hits", &Target::hits)
+        .op("Hit", &Target::Hit)
+        .op("SetLevel", &Target::SetLevel)
+        .op("Say", &Target::Say)
+        .op("GoTo", &Target::GoTo, {0, 9});
+  }
+};
+
+// Makes copies of prefabs later (as a pool does): names them and sizes them.
+struct Maker : eng::Component {
+  std::vector<std::string> prefabs;
+  std::vector<int> counts;
+  std::string spare;
+  static void describe(eng::TypeBuilder<Maker>& b) {
+    b.field("prefabs", &Maker::prefabs).namesPrefabs().field("counts", &Maker::counts).range(0, 100);
+    b.field("spare", &Maker::spare).namesPrefabs();
   }
 };
 

@@ -67,8 +67,11 @@ TEST(Network, AnInterfaceCountsWhenUpRunningNotLoopbackWithARoutableAddress) {
 }
 
 TEST(Network, OfflineOverrideWins) {
+  const bool now = Network::reachableRecently(1000);  // cached for the rest of the test
   Network::setOfflineOverride(true);
   EXPECT_FALSE(Network::reachable());
+  EXPECT_FALSE(Network::reachableRecently(1000)) << "the override counts at once, cache or not";
   Network::setOfflineOverride(false);
   EXPECT_FALSE(Network::offlineOverride());
+  EXPECT_EQ(Network::reachableRecently(1000), now);
 }

@@ -469,6 +469,55 @@ TEST_F(StoreTest, EmptyFileBecomesAStore) {
     EXPECT_EQ(peek()->loadInt("a"), 1);
 }
 
+// A file that is fine but cannot be used now is left alone: the progress in it must survive.
+TEST_F(StoreTest, SecondWriterIsRefusedAndTheFileLeftAlone) {
+    auto s = open();
+    s->saveInt("coins", 480);
+    s->commit();
+    EXPECT_THROW(
+        try { open(); } catch (const eng::StoreError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("is in use by another running game"));
+            throw;
+        },
+        eng::StoreError);
+    EXPECT_TRUE(brokenFiles(file).empty());
+    EXPECT_EQ(peek()->loadInt("coins"), 480) << "readers still read it";
+    s.reset();
+    EXPECT_EQ(open()->loadInt("coins"), 480) << "free again once the first store closes";
+}
+
+TEST_F(StoreTest, InvalidRowIsDroppedByNameAndTheRestKept) {
+    {
+        auto s = open();
+        s->saveInt("coins", 480);
+        s->saveInt("kills", 33);
+    }
+    RawDb(file).exec("UPDATE kv SET value = 'lots' WHERE key = 'kills'");
+    auto s = open();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("key 'kills'"));
+    EXPECT_THAT(warnings[0], HasSubstr("'lots' for an int"));
+    EXPECT_FALSE(s->exists("kills"));
+    EXPECT_EQ(s->loadInt("coins"), 480);
+    EXPECT_TRUE(brokenFiles(file).empty());
+    s.reset();
+    warnings.clear();
+    EXPECT_FALSE(open()->exists("kills")) << "the bad row is gone from the file too";
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StoreTest, ReadOnlyOpenCreatesNothingAndWritesNothing) {
+    auto missing = peek();
+    EXPECT_TRUE(missing->keys().empty());
+    EXPECT_FALSE(fs::exists(file.parent_path())) << "not even the folder";
+    open()->saveInt("a", 1);
+    auto r = peek();
+    r->saveInt("a", 2);
+    r->commit();
+    r.reset();
+    EXPECT_EQ(peek()->loadInt("a"), 1);
+}
+
 // --- JSON ---------------------------------------------------------------------------------------
 
 TEST_F(StoreTest, JsonDumpEscapesAndSortsKeys) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "UiRig.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -62,7 +63,8 @@ TEST(UiDraw, CanvasesBySortingOrderThenHierarchy) {
 
   RecordingPainter p;
   rig.ui.draw(p);
-  EXPECT_EQ(p.calls, (S{"fill 480,270 200x100 a50", "text Hi\nthere 30px 480,270 200x100", "fill 530,270 100x100 a100"}));
+  EXPECT_EQ(p.calls, (S{"clip 100,50 960x540", "fill 480,270 200x100 a50", "text Hi\nthere 30px 480,270 200x100",
+                        "fill 530,270 100x100 a100", "unclip"}));
 }
 
 TEST(UiDraw, ImagesFitAndFill) {
@@ -86,6 +88,8 @@ TEST(UiDraw, ImagesFitAndFill) {
     img.fillAmount = k.fill;
     RecordingPainter p;
     rig.ui.draw(p);
+    k.calls.insert(k.calls.begin(), "clip 0,0 1920x1080");  // the whole interface keeps to the picture
+    k.calls.push_back("unclip");
     EXPECT_EQ(p.calls, k.calls) << k.what;
   }
 }
@@ -129,24 +133,49 @@ TEST(UiDraw, OffScreenPixels) {
   engine.removeSystem(render.get());
 }
 
-namespace {
-// Every character is 10 px wide.
-struct MonoPainter : RecordingPainter {
-  Vec2 measureText(const std::string& t, const TextStyle&) override { return {10.0f * static_cast<float>(t.size()), 10}; }
-};
-}  // namespace
-
-TEST(UiDraw, WrappedTextBreaksBetweenWordsWithinTheWidth) {
-  struct Case { const char* text; float width; const char* lines; };
-  const Case cases[] = {
-      {"one two three", 70, "one two\nthree"},
-      {"one two three", 130, "one two three"},
-      {"one\ntwo three", 70, "one\ntwo\nthree"},      // breaks already there stay
-      {"enormousword fits", 50, "enormousword\nfits"},  // a word wider than the line gets its own
-      {"", 50, ""},
-  };
-  MonoPainter p;
-  for (const Case& c : cases) EXPECT_EQ(Text::wrapped(c.text, p, {}, c.width), c.lines) << c.text;
+// A tall window letterboxes the picture above and below; an element waiting above the canvas
+// (a panel before it slides in) must not show in the bar, nor take touches there.
+TEST(UiDraw, NothingInTheLetterboxBars) {
+  Engine engine;
+  registerUiTypes();
+  auto render = std::make_unique<RenderSystem>(engine, createOffscreenBackend(320, 600));  // bars above and below
+  InputSystem input(engine);
+  UiSystem ui(engine, &input);
+  engine.addSystem(render.get());
+  engine.addSystem(&input);
+  engine.addSystem(&ui);
+  render->addOverlay(&ui);
+  auto& c = engine.createObject("Canvas");
+  c.addComponent<Canvas>();
+  auto& panel = engine.createObject("Panel", &c);
+  auto& r = panel.addComponent<UiRect>();
+  r.anchorMin = r.anchorMax = {0.5f, 1};
+  r.pivot = {0.5f, 0};
+  r.anchoredPosition = {0, 40};  // just above the canvas's top edge
+  r.sizeDelta = {1200, 600};
+  auto& img = panel.addComponent<Image>();
+  img.color = {1, 0, 0, 1};
+  img.sprite = picture("white", 64, 64);
+  img.fillAmount = 0.9f;  // a bar: it clips itself, inside the picture's clip
+  auto& later = engine.createObject("Later", &c);  // drawn after the bar's own clip is gone
+  auto& lr = later.addComponent<UiRect>();
+  lr.anchorMin = lr.anchorMax = {0.5f, 1};
+  lr.pivot = {0.5f, 0};
+  lr.anchoredPosition = {0, 40};
+  lr.sizeDelta = {200, 600};
+  later.addComponent<Image>().color = {1, 0, 0, 1};
+  engine.tick(1.0 / 60);
+  PixelImage shot = render->capture();
+  // The picture is y 210 .. 390; the panels would reach up from y 198 to about y 98.
+  for (int x : {60, 160}) {
+    Color above = shot.at(x, 150);
+    EXPECT_FALSE(above.r > 0.9f && above.g < 0.1f) << "drawn in the bar at x " << x;
+  }
+  EXPECT_EQ(ui.raycast({160, 150}), nullptr);
+  render->removeOverlay(&ui);
+  engine.removeSystem(&ui);
+  engine.removeSystem(&input);
+  engine.removeSystem(render.get());
 }
 
 TEST(UiDraw, AClippingRectangleLimitsItsChildrenAndTheirTouches) {
@@ -167,6 +196,6 @@ TEST(UiDraw, AClippingRectangleLimitsItsChildrenAndTheirTouches) {
   EXPECT_EQ(rig.ui.raycast(UiRig::px({1300, 500})), nullptr);
   RecordingPainter p;
   rig.ui.draw(p);
-  EXPECT_EQ(p.calls, (S{"clip 400,480 200x200", "fill 475,555 50x50 a100", "unclip", "clip 400,480 200x200",
-                        "fill 1275,555 50x50 a100", "unclip", "line"}));
+  EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "clip 400,480 200x200", "fill 475,555 50x50 a100", "clip 0,0 1920x1080",
+                        "clip 400,480 200x200", "fill 1275,555 50x50 a100", "clip 0,0 1920x1080", "line", "unclip"}));
 }

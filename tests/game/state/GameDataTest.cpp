@@ -369,3 +369,41 @@ TEST_F(GameData, ConnectivityIsCheckedEveryTwoSecondsEvenWhilePaused) {
   EXPECT_TRUE(scr_gameData::internetStatus);
   EXPECT_EQ(checks, 3);
 }
+
+// A script or button may send any number: an operation that loops or indexes on its argument
+// refuses one outside its range instead of looping for good or reading past a table.
+TEST_F(GameData, GameOverResetSentOutOfRangeIsRefusedAndChangesNothing) {
+  scr_gameData& gd = create();
+  store->saveInt("currentLevel", 20);
+  store->saveInt("moral", 2);
+  for (int bad : {-2147483647 - 1, -1, 50, 2147483647}) {
+    SCOPED_TRACE(bad);
+    eng::LogCapture log;
+    gd.gameObject().sendMessage("GameOverReset", bad);
+    EXPECT_TRUE(log.contains("out of range (0 to 49); call refused")) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_EQ(store->loadInt("currentLevel"), 20);
+    EXPECT_EQ(store->loadInt("moral"), 2);
+  }
+  store->saveInt(keys::checkpoint(2), 3);
+  gd.gameObject().sendMessage("GameOverReset", 20);
+  EXPECT_EQ(store->loadInt("currentLevel"), 14) << "in range it works as before";
+  EXPECT_EQ(store->loadInt("moral"), 3);
+}
+
+// Levels and toys read back from a damaged or edited store are brought into range where they
+// index or name something (level 2147483647 overflowed "level_N + 1"; -5 named no scene).
+TEST_F(GameData, StoredLevelAndToyOutOfRangeAreClampedWhereUsed) {
+  struct Case {
+    int stored, level;
+  };
+  for (Case c : {Case{-5, 0}, Case{2147483647, 49}, Case{50, 49}, Case{7, 7}}) {
+    store->saveInt("currentLevel", c.stored);
+    EXPECT_EQ(create().FindCurrentLevel(), c.level) << c.stored;
+  }
+  for (int toy : {-1, 12, 2147483647}) {
+    store->saveInt("selectedHero", toy);
+    scr_gameData& gd = create();
+    gd.Initialize();
+    EXPECT_EQ(gd.selectedHero, 0) << toy;
+  }
+}

@@ -1,0 +1,437 @@
+// The page side of the browser platform: the canvas the engine draws on, pointer and key events,
+// Web Audio, the folder kept in local storage, the game font and the full-screen control. The
+// engine's web backends call into Module.dg; nothing here knows the game.
+Module.dg = (function () {
+  'use strict';
+  var canvas = Module.canvas;
+  var ctx = canvas.getContext('2d', { alpha: false });
+  var statusBox = document.getElementById('status');
+  var dg = { frames: 0, firstFrameMs: 0, width: 1, height: 1, ratio: 1 };
+
+  function showStatus(text, isError) {
+    if (!statusBox) return;
+    statusBox.textContent = text;
+    statusBox.className = isError ? 'error' : '';
+    statusBox.style.display = text ? 'flex' : 'none';
+  }
+  dg.showStatus = showStatus;
+  Module.onAbort = function (what) { showStatus('The game stopped: ' + what, true); };
+
+  // ---- fonts: loaded before main() runs, so the first layout already measures the game font
+  Module.preRun = (Module.preRun || []).concat([function () {
+    if (!window.FontFace) return;
+    addRunDependency('fonts');
+    var faces = [new FontFace('dreamguard', 'url(font/game-regular.ttf)', { weight: '400' }),
+                 new FontFace('dreamguard', 'url(font/game-bold.ttf)', { weight: '700' })];
+    Promise.all(faces.map(function (f) { return f.load(); }))
+      .then(function (loaded) { loaded.forEach(function (f) { document.fonts.add(f); }); },
+            function (err) { console.warn('font: ' + err + '; text uses the browser\'s sans-serif'); })
+      .then(function () { removeRunDependency('fonts'); });
+  }]);
+
+  // ---- frames
+  dg.beginFrame = function (r, g, b) {
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+    dg.width = w; dg.height = h; dg.ratio = ratio;
+    clipped = false;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+    ctx.fillStyle = rgba(r, g, b, 1);
+    ctx.fillRect(0, 0, w, h);
+    if (++frameClock % 600 === 0) sweepRasters();
+  };
+  dg.endFrame = function () {
+    if (clipped) { ctx.restore(); clipped = false; }
+    if (++dg.frames === 1) {
+      dg.firstFrameMs = performance.now();
+      showStatus('');
+    }
+  };
+
+  function channel(v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); }
+  function rgba(r, g, b, a) {
+    return 'rgba(' + channel(r) + ',' + channel(g) + ',' + channel(b) + ',' + Math.min(1, Math.max(0, a)) + ')';
+  }
+
+  var clipped = false;
+  dg.setClip = function (x, y, w, h) {
+    if (clipped) ctx.restore();
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(Math.floor(x), Math.floor(y), Math.ceil(x + w) - Math.floor(x), Math.ceil(y + h) - Math.floor(y));
+    ctx.clip();
+    clipped = true;
+  };
+  dg.clearClip = function () {
+    if (clipped) ctx.restore();
+    clipped = false;
+  };
+
+  dg.fillRect = function (x, y, w, h, r, g, b, a) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = rgba(r, g, b, a);
+    ctx.fillRect(x, y, w, h);
+  };
+  // points: x, y pairs in wasm memory (floats), three points per triangle
+  dg.fillTriangles = function (ptr, count, r, g, b, a) {
+    var p = HEAPF32.subarray(ptr >> 2, (ptr >> 2) + count * 2);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = rgba(r, g, b, a);
+    ctx.beginPath();
+    for (var i = 0; i + 5 < p.length; i += 6) {
+      ctx.moveTo(p[i], p[i + 1]);
+      ctx.lineTo(p[i + 2], p[i + 3]);
+      ctx.lineTo(p[i + 4], p[i + 5]);
+      ctx.closePath();
+    }
+    ctx.fill();
+  };
+  dg.polyline = function (ptr, count, width, r, g, b, a) {
+    var p = HEAPF32.subarray(ptr >> 2, (ptr >> 2) + count * 2);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.strokeStyle = rgba(r, g, b, a);
+    ctx.lineWidth = width;
+    ctx.lineJoin = 'miter';
+    ctx.miterLimit = 2;
+    ctx.lineCap = 'butt';
+    ctx.beginPath();
+    ctx.moveTo(p[0], p[1]);
+    for (var i = 2; i + 1 < p.length; i += 2) ctx.lineTo(p[i], p[i + 1]);
+    ctx.stroke();
+  };
+
+  // ---- sprites: the browser rasterises the SVG, at the size it is drawn at (kept at a few
+  // scales, steps of 2^(1/2)), so art stays crisp at the device's pixel ratio
+  var sprites = new Map();
+  var frameClock = 0;
+  var kMaxSide = 4096, kKeepFrames = 600, kMaxTints = 24;
+
+  dg.registerSprite = function (id, ptr, length, isSvg, naturalW, naturalH, name) {
+    var bytes = HEAPU8.slice(ptr, ptr + length);
+    var blob = new Blob([bytes], { type: isSvg ? 'image/svg+xml' : 'image/png' });
+    var entry = { img: new Image(), ready: false, failed: false, svg: isSvg, w: naturalW, h: naturalH, rasters: [] };
+    entry.img.onload = function () { entry.ready = true; URL.revokeObjectURL(entry.img.src); };
+    entry.img.onerror = function () {
+      entry.failed = true;
+      console.warn('sprite "' + name + '" cannot be drawn: the browser could not decode it');
+    };
+    entry.img.src = URL.createObjectURL(blob);
+    sprites.set(id, entry);
+  };
+  dg.forgetSprite = function (id) { sprites.delete(id); };
+
+  function raster(entry, pxW, pxH) {
+    if (!entry.svg) {
+      if (!entry.rasters.length) entry.rasters.push({ scale: 1, src: entry.img, w: entry.img.naturalWidth, h: entry.img.naturalHeight, used: 0, tints: new Map() });
+      return entry.rasters[0];
+    }
+    var cap = kMaxSide / Math.max(entry.w, entry.h);
+    var need = Math.min(cap, Math.max(pxW / entry.w, pxH / entry.h, 1 / Math.min(entry.w, entry.h)));
+    var best = null;
+    for (var i = 0; i < entry.rasters.length; ++i) {
+      var e = entry.rasters[i];
+      if (e.scale >= need * 0.999 && e.scale <= need * 2 && (!best || e.scale < best.scale)) best = e;
+    }
+    if (best) return best;
+    var scale = Math.min(cap, Math.pow(2, Math.ceil(Math.log2(need) * 2) / 2));
+    var c = document.createElement('canvas');
+    c.width = Math.max(1, Math.round(entry.w * scale));
+    c.height = Math.max(1, Math.round(entry.h * scale));
+    c.getContext('2d').drawImage(entry.img, 0, 0, c.width, c.height);
+    best = { scale: scale, src: c, w: c.width, h: c.height, used: frameClock, tints: new Map() };
+    entry.rasters.push(best);
+    return best;
+  }
+
+  // Multiplies the raster by the tint colour (as the desktop renderer's colour modulation does).
+  function tinted(r, red, green, blue) {
+    var key = (channel(red) >> 3) + ':' + (channel(green) >> 3) + ':' + (channel(blue) >> 3);
+    var c = r.tints.get(key);
+    if (c) return c;
+    if (r.tints.size >= kMaxTints) r.tints.clear();
+    c = document.createElement('canvas');
+    c.width = r.w;
+    c.height = r.h;
+    var t = c.getContext('2d');
+    t.drawImage(r.src, 0, 0);
+    t.globalCompositeOperation = 'multiply';
+    t.fillStyle = rgba(red, green, blue, 1);
+    t.fillRect(0, 0, r.w, r.h);
+    t.globalCompositeOperation = 'destination-in';
+    t.drawImage(r.src, 0, 0);
+    r.tints.set(key, c);
+    return c;
+  }
+
+  function sweepRasters() {
+    sprites.forEach(function (entry) {
+      if (entry.svg) entry.rasters = entry.rasters.filter(function (r) { return frameClock - r.used <= kKeepFrames; });
+    });
+  }
+
+  // (x0, y0), (x1, y1), (x3, y3): where the art's top-left, top-right and bottom-left corners go.
+  dg.drawSprite = function (id, x0, y0, x1, y1, x3, y3, pxW, pxH, r, g, b, a) {
+    var entry = sprites.get(id);
+    if (!entry || !entry.ready) return;
+    var ras = raster(entry, pxW, pxH);
+    ras.used = frameClock;
+    var src = (r < 0.999 || g < 0.999 || b < 0.999) ? tinted(ras, r, g, b) : ras.src;
+    ctx.setTransform((x1 - x0) / ras.w, (y1 - y0) / ras.w, (x3 - x0) / ras.h, (y3 - y0) / ras.h, x0, y0);
+    ctx.globalAlpha = Math.min(1, Math.max(0, a));
+    ctx.drawImage(src, 0, 0);
+    ctx.globalAlpha = 1;
+  };
+
+  // ---- text in the game font
+  var metrics = new Map();
+  function fontOf(size, bold) { return (bold ? '700 ' : '400 ') + size + 'px dreamguard, sans-serif'; }
+  function lineMetrics(font) {
+    var m = metrics.get(font);
+    if (m) return m;
+    ctx.font = font;
+    var t = ctx.measureText('Hg');
+    var asc = t.fontBoundingBoxAscent || t.actualBoundingBoxAscent || 0;
+    var desc = t.fontBoundingBoxDescent || t.actualBoundingBoxDescent || 0;
+    m = { ascent: asc, line: asc + desc };
+    if (metrics.size > 256) metrics.clear();
+    metrics.set(font, m);
+    return m;
+  }
+  dg.lineHeight = function (size, bold) { return lineMetrics(fontOf(size, bold)).line; };
+  dg.measureWidth = function (text, size, bold) {
+    ctx.font = fontOf(size, bold);
+    var widest = 0;
+    text.split('\n').forEach(function (line) { widest = Math.max(widest, ctx.measureText(line).width); });
+    return widest;
+  };
+  // align: 0 left, 1 centre, 2 right; lines are centred vertically in the box as a block
+  dg.drawText = function (text, size, bold, align, x, y, w, h, r, g, b, a) {
+    var font = fontOf(size, bold);
+    var m = lineMetrics(font);
+    var lines = text.split('\n');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.font = font;
+    ctx.textAlign = 'left';
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = rgba(r, g, b, a);
+    var top = y + h * 0.5 - m.line * lines.length * 0.5;
+    lines.forEach(function (line) {
+      if (line.length) {
+        var lw = ctx.measureText(line).width;
+        var lx = align === 0 ? x : align === 2 ? x + w - lw : x + (w - lw) * 0.5;
+        ctx.fillText(line, lx, top + m.ascent);
+      }
+      top += m.line;
+    });
+  };
+
+  dg.readPixels = function (ptr) {
+    var img = ctx.getImageData(0, 0, canvas.width, canvas.height);
+    HEAPU8.set(img.data, ptr);
+  };
+
+  // ---- full screen, landscape on phones
+  dg.toggleFullscreen = function () {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function () {});
+      return;
+    }
+    var root = document.documentElement;
+    if (!root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(function () {});
+    }, function (err) { console.warn('full screen refused: ' + err); });
+  };
+  dg.isFullscreen = function () { return !!document.fullscreenElement; };
+  var fullscreenButton = document.getElementById('fullscreen');
+  if (fullscreenButton) fullscreenButton.addEventListener('click', function () { unlockAudio(); dg.toggleFullscreen(); });
+
+  // ---- input: queued here, drained by the engine at the start of each frame
+  // kinds: 0 down, 1 move, 2 up, 3 cancel, 4 hover, 5 button down, 6 button up, 7 back,
+  // 8 to the background, 9 back to the foreground
+  var queue = [];
+  dg.input = queue;
+  function where(e) {
+    var box = canvas.getBoundingClientRect();
+    return [(e.clientX - box.left) * canvas.width / (box.width || 1),
+            (e.clientY - box.top) * canvas.height / (box.height || 1)];
+  }
+  function push(kind, id, e, mouse) {
+    var p = e ? where(e) : [0, 0];
+    queue.push(kind, id, p[0], p[1], mouse ? 1 : 0);
+  }
+  function isMouse(e) { return e.pointerType === 'mouse'; }
+  canvas.addEventListener('pointerdown', function (e) {
+    e.preventDefault();
+    unlockAudio();
+    canvas.focus();
+    if (isMouse(e) && e.button !== 0) { push(5, e.button === 2 ? 1 : 2, e, true); return; }
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already released */ }
+    push(0, e.pointerId, e, isMouse(e));
+  });
+  canvas.addEventListener('pointermove', function (e) {
+    e.preventDefault();
+    if (isMouse(e) && !(e.buttons & 1)) push(4, 0, e, true);
+    else push(1, e.pointerId, e, isMouse(e));
+  });
+  canvas.addEventListener('pointerup', function (e) {
+    e.preventDefault();
+    if (isMouse(e) && e.button !== 0) { push(6, e.button === 2 ? 1 : 2, e, true); return; }
+    push(2, e.pointerId, e, isMouse(e));
+  });
+  canvas.addEventListener('pointercancel', function (e) { push(3, e.pointerId, e, isMouse(e)); });
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  window.addEventListener('keydown', function (e) {
+    unlockAudio();
+    if (e.key === 'Escape' && !e.repeat) { e.preventDefault(); push(7, 0, null, false); }
+  });
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) {
+      push(8, 0, null, false);
+      if (audio.ctx) audio.ctx.suspend().catch(function () {});
+    } else {
+      push(9, 0, null, false);
+      if (audio.ctx && audio.unlocked) audio.ctx.resume().catch(function () {});
+    }
+  });
+
+  // ---- sound: Web Audio, started by the first touch, click or key (browsers require one)
+  var audio = { ctx: null, master: null, buffers: new Map(), channels: [], unlocked: false };
+  dg.audio = audio;
+  function unlockAudio() {
+    audio.unlocked = true;
+    if (audio.ctx && audio.ctx.state !== 'running' && !document.hidden) audio.ctx.resume().catch(function () {});
+  }
+  audio.open = function () {
+    var Ctor = window.AudioContext || window.webkitAudioContext;
+    if (!Ctor) return 0;
+    try {
+      audio.ctx = new Ctor();
+    } catch (err) {
+      console.warn('audio: ' + err);
+      return 0;
+    }
+    audio.master = audio.ctx.createGain();
+    audio.master.connect(audio.ctx.destination);
+    return 1;
+  };
+  audio.close = function () {
+    audio.stopAll();
+    if (audio.ctx) audio.ctx.close().catch(function () {});
+    audio.ctx = null;
+  };
+  audio.createBuffer = function (id, ptr, frames, rate) {
+    var buf = audio.ctx.createBuffer(1, Math.max(1, frames), rate);
+    buf.copyToChannel(HEAPF32.subarray(ptr >> 2, (ptr >> 2) + frames), 0);
+    audio.buffers.set(id, buf);
+  };
+  audio.destroyBuffer = function (id) {
+    audio.channels.forEach(function (c, i) { if (c && c.clip === id) audio.stop(i); });
+    audio.buffers.delete(id);
+  };
+  function start(c, offset) {
+    var src = audio.ctx.createBufferSource();
+    src.buffer = audio.buffers.get(c.clip);
+    src.loop = c.loop;
+    src.playbackRate.value = c.rate;
+    src.connect(c.gain);
+    src.start(0, offset);
+    c.src = src;
+    c.startedAt = audio.ctx.currentTime;
+    c.offset = offset;
+  }
+  audio.play = function (ch, clip, volume, rate, loop) {
+    audio.stop(ch);
+    if (!audio.ctx || !audio.buffers.has(clip)) return;
+    var gain = audio.ctx.createGain();
+    gain.gain.value = volume;
+    gain.connect(audio.master);
+    var c = { clip: clip, gain: gain, rate: rate, loop: !!loop, src: null, startedAt: 0, offset: 0 };
+    start(c, 0);
+    audio.channels[ch] = c;
+  };
+  audio.stop = function (ch) {
+    var c = audio.channels[ch];
+    if (!c) return;
+    if (c.src) { try { c.src.stop(); } catch (err) { /* never started */ } c.src.disconnect(); }
+    c.gain.disconnect();
+    audio.channels[ch] = null;
+  };
+  audio.pause = function (ch) {
+    var c = audio.channels[ch];
+    if (!c || !c.src) return;
+    var duration = c.src.buffer.duration;
+    var at = c.offset + (audio.ctx.currentTime - c.startedAt) * c.rate;
+    c.offset = c.loop ? at % duration : Math.min(at, duration);
+    try { c.src.stop(); } catch (err) { /* never started */ }
+    c.src.disconnect();
+    c.src = null;
+  };
+  audio.resume = function (ch) {
+    var c = audio.channels[ch];
+    if (c && !c.src) start(c, c.offset);
+  };
+  audio.setVolume = function (ch, v) {
+    var c = audio.channels[ch];
+    if (c) c.gain.gain.value = v;
+  };
+  audio.setMaster = function (v) { if (audio.master) audio.master.gain.value = v; };
+  audio.stopAll = function () { audio.channels.forEach(function (c, i) { audio.stop(i); }); };
+
+  // ---- a folder of the in-memory file system kept in local storage, one item per file, so
+  // every write of a file is one atomic step and survives closing the tab
+  var kFilePrefix = 'dreamguard:file:';
+  function encode(bytes) {
+    var s = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(s);
+  }
+  dg.storage = {
+    // Writes every kept file into `dir`; the number restored, or -1 when storage is unavailable.
+    restore: function (dir) {
+      try {
+        var n = 0;
+        for (var i = 0; i < localStorage.length; ++i) {
+          var key = localStorage.key(i);
+          if (key.indexOf(kFilePrefix) !== 0) continue;
+          var name = key.substring(kFilePrefix.length);
+          if (!name || name.indexOf('/') >= 0 || name === '.' || name === '..') continue;
+          var text = atob(localStorage.getItem(key));
+          var bytes = new Uint8Array(text.length);
+          for (var j = 0; j < text.length; ++j) bytes[j] = text.charCodeAt(j);
+          FS.writeFile(dir + '/' + name, bytes);
+          ++n;
+        }
+        return n;
+      } catch (err) {
+        console.warn('storage: ' + err);
+        return -1;
+      }
+    },
+    // "" when stored, else why not.
+    keep: function (dir, name) {
+      try {
+        localStorage.setItem(kFilePrefix + name, encode(FS.readFile(dir + '/' + name)));
+        return '';
+      } catch (err) {
+        return String(err);
+      }
+    },
+    forget: function (name) {
+      try { localStorage.removeItem(kFilePrefix + name); } catch (err) { /* storage unavailable */ }
+    },
+  };
+
+  return dg;
+})();

@@ -1,0 +1,67 @@
+#include "game/monsters/scr_explosiveImpact.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/monsters/MonsterContract.h"
+
+namespace {
+constexpr const char* kFlightType = "scr_moveBullet";
+}
+
+void scr_explosiveImpact::describe(eng::TypeBuilder<scr_explosiveImpact>& b) {
+  b.field("explosionTime", &scr_explosiveImpact::explosionTime)
+      .field("ring1", &scr_explosiveImpact::ring1)
+      .field("bombTimer", &scr_explosiveImpact::bombTimer)
+      .field("bombTimerStart", &scr_explosiveImpact::bombTimerStart)
+      .field("attachNow", &scr_explosiveImpact::attachNow);
+}
+
+void scr_explosiveImpact::onCreate() {
+  scripMoveBullet = gameObject().componentNamed(kFlightType);
+  originalScale = transform().localScale();
+}
+
+void scr_explosiveImpact::onEnable() {
+  bombTimer = 0;
+  if (ring1) ring1->setActive(false);
+  bombTimerStart = false;
+  if (transform().parent()) transform().setParent(nullptr);
+  transform().setLocalScale(originalScale);
+  if (scripMoveBullet) scripMoveBullet->setEnabled(true);
+  attachNow = true;
+}
+
+void scr_explosiveImpact::stopFlying() {
+  if (!scripMoveBullet) return;
+  // Its routines (the end of its life in flight) stop with it: a stuck bomb waits for its fuse.
+  scripMoveBullet->stopAllRoutines();
+  scripMoveBullet->setEnabled(false);
+  if (auto* rb = gameObject().getComponent<eng::Rigidbody2D>()) rb->setVelocity({0, 0});
+}
+
+void scr_explosiveImpact::onFrame() {
+  if (!bombTimerStart) return;
+  bombTimer += eng::Time::delta();
+  if (bombTimer <= explosionTime) return;
+  bombTimerStart = false;
+  attachNow = false;
+  if (transform().parent()) transform().setParent(nullptr);
+  if (ring1) ring1->setActive(true);
+}
+
+void scr_explosiveImpact::onTriggerEnter(eng::Collider& other) {
+  if (!isActiveAndEnabled()) return;
+  eng::GameObject& o = other.gameObject();
+  if (o.compareTag(monsters::kTagRoom)) {
+    bombTimerStart = true;
+    stopFlying();
+    attachNow = false;
+  } else if (o.compareTag(monsters::kTagGhost) && attachNow) {
+    transform().setParent(&o.transform());
+    bombTimerStart = true;
+    stopFlying();
+  }
+}

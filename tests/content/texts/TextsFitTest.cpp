@@ -1,0 +1,139 @@
+// Every interface text of every scene, laid out as a 1280x720 and a 1920x1080 window show it,
+// stays inside its rectangle: as written, or wrapped and shrunk where its settings allow.
+// Labels are checked with the text their localisation key gives; the reward dialog's name with
+// every text the reward pass may write there.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Platform.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/store/Saves.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/progress/MedalCatalogue.h"
+#include "game/state/SaveKeys.h"
+#include "game/state/ServiceHooks.h"
+#include "game/ui/Translations.h"
+#include "game/ui/scr_ui_allText.h"
+
+namespace {
+
+constexpr const char* kRewardName = "Canvas/ui_unlockables/object name";
+
+std::vector<std::string> rewardTexts(const std::string& lan) {
+  std::vector<std::string> out = {Translations::Writing("new_hero", lan)};
+  for (int n = 0; n < medal_catalogue::kCount; ++n) out.push_back(Translations::Writing(medal_catalogue::titleKey(n), lan));
+  return out;
+}
+
+void collectTexts(eng::GameObject& o, std::vector<eng::Text*>& out) {
+  for (auto& c : o.components())
+    if (auto* t = dynamic_cast<eng::Text*>(c.get())) out.push_back(t);
+  for (eng::Transform* ch : o.transform().children()) collectTexts(ch->gameObject(), out);
+}
+
+// Where the lines are drawn: aligned across the rectangle, centred down it.
+eng::Rect linesBox(const eng::Text& t, const eng::Rect& r, eng::Vec2 extent) {
+  const float x = t.align() == eng::TextAlign::Left    ? r.x
+                  : t.align() == eng::TextAlign::Right ? r.x + r.w - extent.x
+                                                       : r.x + (r.w - extent.x) / 2;
+  return {x, r.y + (r.h - extent.y) / 2, extent.x, extent.y};
+}
+
+bool inside(const eng::Rect& a, const eng::Rect& b) {
+  constexpr float kSlack = 1;
+  return a.x >= b.x - kSlack && a.y >= b.y - kSlack && a.x + a.w <= b.x + b.w + kSlack && a.y + a.h <= b.y + b.h + kSlack;
+}
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// What the lines must also keep to: the picture they are written on (the parent's image), and
+// clear of the controls beside them.
+std::string collision(eng::Text& t, const eng::Rect& lines) {
+  eng::GameObject* parent = t.gameObject().parent();
+  if (!parent) return {};
+  auto* backdrop = parent->getComponent<eng::Image>();
+  auto* parentRect = parent->getComponent<eng::UiRect>();
+  if (backdrop && backdrop->sprite && parentRect && !inside(lines, parentRect->screenRect()))
+    return "leaves its panel \"" + parent->name() + "\"";
+  for (eng::Transform* sib : parent->transform().children()) {
+    eng::GameObject& o = sib->gameObject();
+    if (&o == &t.gameObject() || !o.getComponent<eng::Button>()) continue;
+    auto* r = o.getComponent<eng::UiRect>();
+    if (r && overlap(lines, r->screenRect())) return "runs into the control \"" + o.name() + "\"";
+  }
+  return {};
+}
+
+std::string oneLine(std::string s) {
+  for (char& c : s)
+    if (c == '\n') c = '|';
+  return s;
+}
+
+TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
+  dreamguard::registerAllTypes();
+  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+  ServiceHooks::get() = ServiceHooks{};
+  auto measurer = eng::createOffscreenBackend(64, 64);
+  std::ostringstream overflow;
+  int checked = 0;
+  for (const std::string& scene : eng::listScenes()) {
+    auto store = eng::Store::openInMemory();
+    eng::Saves saves(*store);
+    eng::Engine engine;
+    eng::PhysicsWorld physics{engine};
+    eng::UiSystem ui(engine);
+    engine.addSystem(&ui);
+    engine.scenes().setBuilder(eng::makeSceneBuilder());
+    engine.scenes().loadNow(scene);
+    engine.tick(1.0 / 60);
+    const std::string lan = store->loadString(keys::lan);
+    std::vector<eng::Text*> texts;
+    for (eng::GameObject* r : engine.roots()) collectTexts(*r, texts);
+    ui.setLayoutHidden(true);
+    for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+      ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
+      ui.setLayoutHidden(true);
+      ui.layout();
+      for (eng::Text* t : texts) {
+        auto* rect = t->gameObject().getComponent<eng::UiRect>();
+        if (!rect) continue;
+        std::vector<std::string> shown = {t->text};
+        if (auto* label = t->gameObject().getComponent<scr_ui_allText>()) shown = {label->composed(lan)};
+        if (t->gameObject().path() == kRewardName) shown = rewardTexts(lan);
+        for (const std::string& s : shown) {
+          if (s.empty()) continue;
+          const eng::Rect r = rect->screenRect();
+          const eng::FittedText f = t->fitFor(s, *measurer, r, rect->drawScale());
+          ++checked;
+          const std::string where = scene + " at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) +
+                                    ": \"" + t->gameObject().path() + "\" \"" + oneLine(s) + "\" ";
+          if (!f.fits)
+            overflow << where << "needs " << f.extent.x << "x" << f.extent.y << " px in " << r.w << "x" << r.h << "\n";
+          else if (std::string c = collision(*t, linesBox(*t, r, f.extent)); !c.empty())
+            overflow << where << c << "\n";
+        }
+      }
+    }
+    engine.removeSystem(&ui);
+    engine.shutdown();
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_EQ(overflow.str(), "");
+}
+
+}  // namespace

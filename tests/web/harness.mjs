@@ -1,0 +1,104 @@
+// Serves build-web/ on a loopback port and drives it in headless Chromium as a phone would:
+// real touch events through the DevTools protocol, the game's state read through dg_probe().
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const buildDir = resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build-web');
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+
+export async function serve(dir = buildDir) {
+  const server = createServer(async (req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const file = join(dir, path.endsWith('/') ? path + 'index.html' : path);
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { 'content-type': types[extname(file)] || 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((ok) => server.close(ok)) };
+}
+
+export async function launch() {
+  const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
+  if (!existsSync(executablePath)) throw new Error(`no Chromium at ${executablePath} (set CHROMIUM)`);
+  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+  if (process.env.CHROMIUM_ARGS) args.push(...process.env.CHROMIUM_ARGS.split(' ').filter(Boolean));
+  // Playwright lets pages start sound without a gesture; a phone's browser does not.
+  return chromium.launch({ executablePath, args, ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'] });
+}
+
+export const phone = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+// A page of the game with its console collected in page.lines.
+export async function openGame(context, url) {
+  const page = await context.newPage();
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  page.on('pageerror', (e) => page.lines.push('pageerror: ' + e.message));
+  await page.goto(url);
+  page.touch = await context.newCDPSession(page);
+  return page;
+}
+
+export async function probe(page) {
+  return page.evaluate(() => (window.Module && Module.calledRun ? JSON.parse(Module.UTF8ToString(Module._dg_probe())) : {}));
+}
+
+// Waits until `test(state)` holds for the game's state; fails with the last state seen.
+export async function until(page, what, test, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  let state = {};
+  while (Date.now() < end) {
+    state = await probe(page);
+    if (state.scene && test(state)) return state;
+    await page.waitForTimeout(100);
+  }
+  const shown = JSON.stringify({ scene: state.scene, controls: (state.controls || []).map((c) => c.name) });
+  throw new Error(`timed out waiting for ${what}; last state ${shown}\n${page.lines.slice(-20).join('\n')}`);
+}
+
+export function control(state, name) {
+  return (state.controls || []).find((c) => c.name === name && c.reachable);
+}
+
+// Fingers: [{id, x, y}] in page pixels. touchStart/touchMove with the fingers down, touchEnd with
+// those that stay.
+export async function touch(page, type, fingers) {
+  await page.touch.send('Input.dispatchTouchEvent', { type, touchPoints: fingers.map((f) => ({ x: f.x, y: f.y, id: f.id })) });
+}
+
+export async function tap(page, x, y) {
+  await touch(page, 'touchStart', [{ id: 0, x, y }]);
+  await page.waitForTimeout(60);
+  await touch(page, 'touchEnd', []);
+}
+
+export async function tapControl(page, name, timeoutMs) {
+  const state = await until(page, `control "${name}"`, (s) => !!control(s, name), timeoutMs);
+  const c = control(state, name);
+  await tap(page, c.x + c.w / 2, c.y + c.h / 2);
+}
+
+// How much of the canvas is one colour, and how many colours it has (in steps of 16 per channel).
+export async function canvasColours(page) {
+  return page.evaluate(() => {
+    const c = Module.canvas;
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 16) {
+      const key = ((data[i] >> 4) << 8) | ((data[i + 1] >> 4) << 4) | (data[i + 2] >> 4);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    const total = data.length / 16;
+    return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
+  });
+}

@@ -1,0 +1,122 @@
+// The browser build played as on a phone (915 x 412 CSS pixels, touch, pixel ratio 2) in headless
+// Chromium: real touches in, the game's own state and the canvas's pixels out.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { canvasColours, control, launch, openGame, phone, probe, serve, tap, tapControl, touch, until } from './harness.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const inNight = (s) => /^level_\d+$/.test(s.scene);
+const nightEnded = (s) => ['next', 'retry', 'home'].some((n) => control(s, n)) || !inNight(s);
+
+describe('a night on a phone', () => {
+  test('title, home, loading, a night fought with held touches; the progress outlives a reload', async () => {
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, server.url);
+
+    let s = await until(page, 'the title', (st) => st.scene === '01_home' && !!control(st, 'play'));
+    assert.equal(await page.evaluate(() => Module.dg.audio.unlocked), false, 'no touch, no sound yet');
+    const fresh = s.save;
+    await tapControl(page, 'play');
+    await page.waitForFunction(() => Module.dg.audio.unlocked && Module.dg.audio.ctx.state === 'running');
+
+    await until(page, 'the home screen', (st) => st.scene === '03_home_2');
+    await tapControl(page, 'play');
+    // The loading screen waits for a touch once the night is ready.
+    s = await until(page, 'the loading screen', (st) => st.scene === '02_loading' || inNight(st));
+    while (!inNight(s)) {
+      await tap(page, 457, 206);
+      await page.waitForTimeout(400);
+      s = await probe(page);
+    }
+    await tapControl(page, 'startButton', 20000);
+    s = await until(page, 'the night running', (st) => st.timeScale > 0 && !control(st, 'startButton'));
+
+    const colours = await canvasColours(page);
+    assert.ok(colours.colours > 40 && colours.commonest < 0.8, `a night is drawn, not a blank canvas: ${JSON.stringify(colours)}`);
+
+    // Two fingers: one held in the room to aim and fire, a second one down at the same time.
+    await touch(page, 'touchStart', [{ id: 0, x: 300, y: 150 }]);
+    await touch(page, 'touchStart', [{ id: 0, x: 300, y: 150 }, { id: 1, x: 620, y: 170 }]);
+    s = await until(page, 'two touches', (st) => st.touches.length === 2);
+    assert.deepEqual(s.touches.map((t) => t.id).sort(), [0, 1], 'each finger is its own pointer');
+    await touch(page, 'touchEnd', [{ id: 0, x: 300, y: 150 }]);
+
+    // Hidden tab: the game pauses (and its sound stops).
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      delete document.hidden;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    s = await until(page, 'the pause after the tab was hidden', (st) => st.timeScale === 0);
+    await tapControl(page, 'Resume');
+    await until(page, 'the night running again', (st) => st.timeScale > 0);
+
+    // Fire with a held finger swept across the room until the night is won or lost.
+    const end = Date.now() + 240000;
+    let x = 120, dx = 40;
+    await touch(page, 'touchStart', [{ id: 0, x, y: 140 }]);
+    while (Date.now() < end) {
+      s = await probe(page);
+      if (nightEnded(s) || s.timeScale === 0) break;
+      x += dx;
+      if (x > 800 || x < 120) dx = -dx;
+      await touch(page, 'touchMove', [{ id: 0, x, y: 120 + (x % 90) }]);
+      await page.waitForTimeout(50);
+    }
+    await touch(page, 'touchEnd', []);
+    s = await until(page, 'the end of the night', nightEnded, 60000);
+    const night = s.save;
+    assert.notDeepEqual(night, fresh, 'the night is booked in the save');
+
+    await page.reload();
+    s = await until(page, 'the title after a reload', (st) => st.scene === '01_home');
+    for (const key of Object.keys(night)) assert.deepEqual(s.save[key], night[key], `"${key}" kept across the reload`);
+    assert.ok(!page.lines.some((l) => /pageerror|Aborted/.test(l)), page.lines.join('\n'));
+    await context.close();
+  });
+});
+
+describe('the page around the game', () => {
+  test('an unreadable save is set aside with a message and a fresh one starts', async () => {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(() => {
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('dreamguard:file:save.db', btoa('this is not a database, but it is the player\'s'));
+      }
+    });
+    const page = await openGame(context, server.url);
+    const s = await until(page, 'the title', (st) => st.scene === '01_home');
+    assert.equal(s.save.currentLevel, 0, 'a fresh store');
+    const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes('save.db.broken-'))
+      .map((k) => atob(localStorage.getItem(k))));
+    assert.deepEqual(kept, ['this is not a database, but it is the player\'s'], 'the old bytes are kept aside');
+    assert.ok(page.lines.some((l) => /save store:.*broken/.test(l)), 'a message names it:\n' + page.lines.join('\n'));
+    await context.close();
+  });
+
+  test('held upright, the page asks to rotate the phone; the full-screen control is offered', async () => {
+    const context = await browser.newContext({ ...phone, viewport: { width: 412, height: 915 } });
+    const page = await openGame(context, server.url);
+    await until(page, 'the title', (st) => st.scene === '01_home');
+    assert.equal(await page.isVisible('text=rotate your phone'), true);
+    await page.setViewportSize({ width: 915, height: 412 });
+    await page.waitForTimeout(200);
+    assert.equal(await page.isVisible('text=rotate your phone'), false);
+    assert.equal(await page.isVisible('#fullscreen'), true);
+    // Drawn at the device's pixel ratio: the canvas has twice the page's pixels.
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(size, [1830, 824]);
+    await context.close();
+  });
+});
