@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "game/level/scr_gameReward.h"
 #include "game/progress/scr_levelButton.h"
 #include "game/progress/scr_ui_lineRender.h"
@@ -374,6 +376,25 @@ TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
   press("Canvas/stages/open");
   frames(1);
   EXPECT_EQ(engine.scenes().activeScene(), "03_home_2");
+}
+
+// A week's first night shows its story page on the loading screen without covering the week, the
+// days to go or the day names.
+TEST_F(Home, TheStoryPageLeavesTheWeekPageInSight) {
+  eng::UiSystem ui(engine);
+  ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+  open("02_loading");
+  ASSERT_TRUE(shown("Canvas/monday_story/text_0"));
+  ui.layout();
+  auto rectOf = [&](const std::string& path) { return engine.find(path)->getComponent<eng::UiRect>()->screenRect(); };
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  std::vector<std::string> weekPage = {"Canvas/book/weekNumber", "Canvas/book/nightsLeft"};
+  for (int d = 0; d < 7; ++d) weekPage.push_back("Canvas/book/days/dayName_" + std::to_string(d));
+  for (const char* part : {"Canvas/monday_story/picture", "Canvas/monday_story/text_0"})
+    for (const std::string& w : weekPage) EXPECT_FALSE(overlap(rectOf(part), rectOf(w))) << part << " covers " << w;
+  EXPECT_NE(engine.find("Canvas/monday_story/picture")->getComponent<eng::Image>()->sprite, nullptr);
 }
 
 }  // namespace
