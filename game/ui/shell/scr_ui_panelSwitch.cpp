@@ -75,10 +75,12 @@ void scr_ui_panelSwitch::closeAll(bool back) {
   paint(playIcon, back ? eng::Color::white() : spcial);
 }
 
+// An opened panel's icon: in the active colour, its new-item notice over.
 void scr_ui_panelSwitch::openOn(eng::GameObject* icon, const char* noticeKey) {
   paint(icon, active);
+  if (!noticeKey) return;
   animate(icon, false);
-  if (noticeKey) eng::Saves::store().saveBool(noticeKey, false);
+  eng::Saves::store().saveBool(noticeKey, false);
 }
 
 void scr_ui_panelSwitch::Switch(int n) {
@@ -90,39 +92,24 @@ void scr_ui_panelSwitch::Switch(int n) {
     return;
   }
   closeAll(false);
-  switch (n) {
-    case 0:
-      scene_ui::setActive(theLine, true);
-      paint(playIcon, eng::Color::white());
-      break;
-    case 1:
-      scene_ui::setActive(blackShade, true);
-      scene_ui::setActive(toys, true);
-      openOn(toyIcon, keys::home_newToy);
-      break;
-    case 2:
-      scene_ui::setActive(blackShade, true);
-      scene_ui::setActive(powerUp, true);
-      openOn(powerUpIcon, keys::home_newPowerUp);
-      break;
-    case 5:
-      scene_ui::setActive(blackShade, true);
-      break;
-    case 6:
-      scene_ui::setActive(blackShade, true);
-      scene_ui::setActive(settings, true);
-      paint(settingsIcon, active);
-      break;
-    case 7:
-      scene_ui::setActive(blackShade, true);
-      scene_ui::setActive(book, true);
-      break;
-    case 8:
-      scene_ui::setActive(blackShade, true);
-      scene_ui::setActive(medal, true);
-      openOn(medalIcon, keys::home_newBadge);
-      break;
-    default:
-      break;
+  if (n == 0) {
+    scene_ui::setActive(theLine, true);
+    paint(playIcon, eng::Color::white());
+    return;
   }
+  eng::GameObject* panel = nullptr;
+  eng::GameObject* icon = nullptr;
+  const char* notice = nullptr;
+  switch (n) {
+    case 1: panel = toys, icon = toyIcon, notice = keys::home_newToy; break;
+    case 2: panel = powerUp, icon = powerUpIcon, notice = keys::home_newPowerUp; break;
+    case 5: break;  // the shade alone
+    case 6: panel = settings, icon = settingsIcon; break;
+    case 7: panel = book; break;
+    case 8: panel = medal, icon = medalIcon, notice = keys::home_newBadge; break;
+    default: return;
+  }
+  scene_ui::setActive(blackShade, true);
+  scene_ui::setActive(panel, true);
+  if (icon) openOn(icon, notice);
 }
