@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 #include "autoplay/HomeErrands.h"
 #include "autoplay/LastNightTargets.h"
+#include "autoplay/SlotPicks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,8 +146,15 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));
   add(buttonOn(engine_.find("Resume")));
   if (mode_ == AutoplayMode::Play && engine_.find("tutor_powerUp")) add(slotToFire(true));
-  if (auto* start = engine_.findObjectOfType<scr_gameStartButton>(); start && !scr_sceneManager::GameStart)
+  if (auto* start = engine_.findObjectOfType<scr_gameStartButton>(); start && !scr_sceneManager::GameStart) {
+    // A few touches at most fill the slots; should one not take, the night still starts.
+    if (mode_ == AutoplayMode::Play && slotPicks_ < kMaxSlotPicks)
+      if (eng::Button* pick = nextSlotPick(engine_)) {
+        add(pick);
+        pick_ = pick;
+      }
     add(buttonOn(&start->gameObject()));
+  }
   // A prompt is closed only when it stands in the way of the controls above.
   if (!out.empty()) add(buttonOn(engine_.findWithTag("rateGameMessageBox"), "close"));
   if (auto* loader = engine_.findObjectOfType<scr_GameLoadingManager>()) {
@@ -314,9 +322,11 @@ void Autoplay::poll(eng::InputSystem& in) {
     scene_ = engine_.scenes().activeScene();
     release(in);
     slotsUsed_.clear();
+    slotPicks_ = 0;
     nextTapAt_ = std::max(nextTapAt_, now + kSettle);
   }
   bool anywhere = false;
+  pick_ = nullptr;
   auto wanted = controls(anywhere);
   const bool asked = !wanted.empty() || anywhere;
   if (asked && !asked_) nextTapAt_ = std::max(nextTapAt_, now + kRead);
@@ -327,6 +337,7 @@ void Autoplay::poll(eng::InputSystem& in) {
     ui_.layout();  // a panel shown in the last frame has its rectangle only after a layout
     for (eng::Button* b : wanted)
       if (tap(in, *b)) {
+        if (b == pick_) ++slotPicks_;
         if (engine_.find("tutor_powerUp")) slotsUsed_.insert(&b->gameObject());
         break;
       }
