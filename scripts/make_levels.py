@@ -388,6 +388,36 @@ def plane_markers():
     return {"name": "planeMarkers", "children": [marker("turnLeftSide", -7.6, 1), marker("turnRightSide", 7.6, -1)]}
 
 
+# The final night's boss: its markers along the top, its recess below the bed, its health bar and
+# the child's machine. Its wave script finds scr_BigBoss_main on bigBoss/body/face.
+BOSS_NIGHT = NIGHTS - 1
+BOSS_MARKERS = [(-4, 1.0), (-2, 1.3), (0, 1.1), (2, 1.3), (4, 1.0)]
+BOSS_POOL = {"bossPunch": ("monsters/bossPunch", 4)}
+
+
+def boss_objects():
+    return [
+        {"name": "bossMarkers", "children": [{"name": f"marker{i}", "position": [x, y]} for i, (x, y) in enumerate(BOSS_MARKERS)]},
+        {"name": "bossRecess", "position": [0, -10]},
+        {"prefab": "boss/bossHealth", "name": "bossHealth", "position": [0, 3.95], "scale": 0.6},
+        {"prefab": "boss/machine", "name": "mm fullThing", "position": [6.2, -3.05], "scale": 0.8},
+        {"prefab": "boss/bigBoss", "name": "bigBoss", "position": [0, -10], "scale": 0.8, "overrides": {
+            ".": {"scr_bigMonster_move": {"marker": [f"/bossMarkers/marker{i}" for i in range(len(BOSS_MARKERS))],
+                                          "recess": "/bossRecess"}},
+            "body/face": {"scr_BigBoss_main": {"bossHealthObj": "/bossHealth"}}}},
+    ]
+
+
+def with_boss_pool(pool):
+    tags, prefabs, sizes = (list(pool["poolTags"]), list(pool["poolPrefabs"]), list(pool["poolSizes"])) if pool else base_pool()
+    for tag, (prefab, size) in BOSS_POOL.items():
+        if tag not in tags:
+            tags.append(tag)
+            prefabs.append(prefab)
+            sizes.append(size)
+    return {"poolTags": tags, "poolPrefabs": prefabs, "poolSizes": sizes}
+
+
 def night_values(level):
     """Per-night timing: the first week gives a new player a little longer before the first
     monsters; the final night lets the boss fight's ending breathe before the panels."""
@@ -432,6 +462,10 @@ def scene(level, pickups=(), pool=None):
         out["overrides"]["room/outerRoom"] = {"SpriteRenderer": {"sprite": ROOM_ART[week]}}
     if level in PLANE_NIGHTS:
         out.setdefault("objects", []).append(plane_markers())
+    if level == BOSS_NIGHT:
+        out.setdefault("objects", []).extend(boss_objects())
+        pool = out["overrides"].get("objectPooler", {}).get("scr_objectPooler")
+        out["overrides"]["objectPooler"] = {"scr_objectPooler": with_boss_pool(pool)}
     return out
 
 

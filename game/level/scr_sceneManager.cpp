@@ -123,7 +123,7 @@ void scr_sceneManager::onStart() {
   if (gameReward && gameReward->objDes)
     if (auto* auto_text = gameReward->objDes->getComponent<scr_ui_allText>()) auto_text->setEnabled(false);
 
-  store.saveInt(keys::engageCount, store.loadInt(keys::engageCount) + 1);
+  store.saveInt(keys::engageCount, keys::plusOne(store.loadInt(keys::engageCount)));
 
   rateGameBox = e.findWithTag("rateGameMessageBox");
   setActive(rateGameBox, false);

@@ -29,6 +29,18 @@ TEST(Autoplay, AimingBotKillsAndHoldsTheNight) {
   EXPECT_NE(nights[0]["outcome"], "lost") << r.out;
 }
 
+// Helmets, spiders on threads and crawlers all at once: the bot still finds what a shot reaches
+// and kills through them.
+TEST(Autoplay, FightsThroughTheMonstersScene) {
+  TempDir dir;
+  Result r = run("--headless --scene test_monsters --seed 2 --seconds 20 --autoplay --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_GE(nights.size(), 1u) << r.out;
+  EXPECT_GE(nights[0]["kills"].get<int>(), 4) << r.out;
+  EXPECT_GT(nights[0]["points"].get<int>(), 0) << r.out;
+}
+
 // A clumsy bot reacts late and aims off: on the same endless night it needs more shots per
 // kill and lets more through than the good one.
 TEST(Autoplay, LowerSkillPlaysWorse) {
