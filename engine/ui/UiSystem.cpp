@@ -273,14 +273,14 @@ void UiSystem::draw(Painter& painter) {
   layout();
   // Elements slid out of the picture (panels waiting above it, say) stay out of the bars.
   painter.setClip(picture_);
+  // Clips nest: an element inside a clipping rectangle draws within it and the picture.
   for (const Node& n : nodes_) {
-    const Rect window = n.clipped ? intersect(n.clip, picture_) : picture_;
-    if (window.w <= 0 || window.h <= 0) continue;
+    if (n.clipped && (n.clip.w <= 0 || n.clip.h <= 0)) continue;
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
       if (!graphics_[k]->isActiveAndEnabled()) continue;
-      if (n.clipped) painter.setClip(window);
+      if (n.clipped) painter.setClip(n.clip);
       graphics_[k]->drawUi(painter, n.rect, n.scale);
-      if (n.clipped) painter.setClip(picture_);
+      if (n.clipped) painter.clearClip();
     }
   }
   painter.clearClip();

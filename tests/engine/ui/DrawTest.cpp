@@ -196,6 +196,6 @@ TEST(UiDraw, AClippingRectangleLimitsItsChildrenAndTheirTouches) {
   EXPECT_EQ(rig.ui.raycast(UiRig::px({1300, 500})), nullptr);
   RecordingPainter p;
   rig.ui.draw(p);
-  EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "clip 400,480 200x200", "fill 475,555 50x50 a100", "clip 0,0 1920x1080",
-                        "clip 400,480 200x200", "fill 1275,555 50x50 a100", "clip 0,0 1920x1080", "line", "unclip"}));
+  EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "clip 400,480 200x200", "fill 475,555 50x50 a100", "unclip",
+                        "clip 400,480 200x200", "fill 1275,555 50x50 a100", "unclip", "line", "unclip"}));
 }
