@@ -50,6 +50,37 @@ eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, 
   return puff;
 }
 
+namespace {
+
+// Shortest way from one heading to another, ending on the very heading asked for.
+float slerpAngle(float from, float to, float k) {
+  if (k >= 1) return to;
+  float d = std::fmod(to - from, 360.f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return from + d * k;
+}
+
+// Positions as vectors from the origin: the direction turns, the length changes linearly.
+eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
+  const float la = a.length(), lb = b.length();
+  if (la < 1e-5f || lb < 1e-5f) return eng::lerp(a, b, k);
+  const float angle = std::atan2(a.x * b.y - a.y * b.x, eng::Vec2::dot(a, b)) * k;
+  const eng::Vec2 u = a / la;
+  const float c = std::cos(angle), s = std::sin(angle);
+  return eng::Vec2{u.x * c - u.y * s, u.x * s + u.y * c} * eng::lerpf(la, lb, k);
+}
+
+}  // namespace
+
+void stepTurn(eng::Transform& tr, float angleToTurn, eng::Vec3 landingPos, bool onGround, float k) {
+  tr.setRotation(slerpAngle(tr.rotation(), angleToTurn, k));
+  const eng::Vec3 p = tr.position();
+  const eng::Vec2 landing = onGround ? eng::Vec2{p.x, landingPos.y} : eng::Vec2{landingPos.x, p.y};
+  const eng::Vec2 to = slerpVector(p.xy(), landing, k);
+  tr.setPosition({to.x, to.y, p.z});
+}
+
 eng::Vec3 randomPointAround(eng::Vec3 centre, float xRange, float yRange) {
   const float x = eng::Random::range(centre.x - xRange, centre.x + xRange);
   const float y = eng::Random::range(centre.y - yRange, centre.y + yRange);
@@ -107,6 +138,20 @@ int helmetWear(float tempHealth, float health, float shieldHealth) {
   return 4;
 }
 
+SpritePtr helmetPicture(const std::array<SpritePtr, 4>& wear, float tempHealth, float health,
+                         float shieldHealth) {
+  return wear[static_cast<size_t>(helmetWear(tempHealth, health, shieldHealth) - 1)];
+}
+
+void showHelmetHit(eng::GameObject* helmet, eng::SpriteRenderer* helmetRenderer, const SpritePtr& helmetHit,
+                   eng::SpriteRenderer* body, const SpritePtr& bodyHit) {
+  if (helmet && helmet->activeSelf()) {
+    if (helmetRenderer) helmetRenderer->sprite = helmetHit;
+  } else if (body) {
+    body->sprite = bodyHit;
+  }
+}
+
 void playHitSound(eng::AudioSource* src, const ClipList& clips, size_t first, size_t count, float volMin,
                   float volMax) {
   if (!src || src->isPlaying() || first + count > clips.size() || count == 0) return;
@@ -125,6 +170,50 @@ eng::Vec2 rotationRight(float worldDegrees) {
 eng::Vec2 rotationUp(float worldDegrees) {
   const float r = worldDegrees * std::numbers::pi_v<float> / 180.f;
   return {-std::sin(r), std::cos(r)};
+}
+
+bool hitFlashEnds(float& t, bool& gotHit, float dt) {
+  t += dt;
+  if (t <= kFlashSeconds) return false;
+  gotHit = false;
+  t = 0;
+  return true;
+}
+
+void spawnFreezerRemains(eng::Vec3 position, float rotation, eng::Vec3 scale) {
+  if (spawnRemains(kTagGhostShield, position, rotation, scale)) spawnRemains(kPoolShieldRemains, position, rotation, scale);
+}
+
+void vanishWithRemains(const eng::Transform& monster, const Scoring& s, const std::string& remains, bool freeze,
+                       eng::TextRenderer** textOut) {
+  const eng::Vec3 pos = monster.position();
+  const float rot = monster.rotation();
+  const eng::Vec3 scale = monster.localScale();
+  if (!scoreKill(s.stats, s.insideBonusZone, s.pointsValue, pos, rot, textOut)) return;
+  if (freeze) spawnFreezerRemains(pos, rot, scale);
+  else spawnRemains(remains, pos, rot, scale);
+}
+
+float shrinkByHealth(eng::Transform& monster, float tempHealth, float health, float minSize, float maxSize,
+                     float flipScale) {
+  const float size = sizeByHealth(tempHealth, health, minSize, maxSize);
+  monster.setLocalScale({size * flipScale, size, size});
+  return size;
+}
+
+void switchOff(eng::GameObject& o) { o.setActive(false); }
+
+bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving) {
+  switch (touchOf(tag, underBedCounts)) {
+    case Touch::Child:
+      // The child takes the harm herself, from the "ghost" tag; the monster just leaves.
+      if (stats) stats->pointsMultiplier = 1;
+      leaving.setActive(false);
+      return true;
+    case Touch::Bounds: leaving.setActive(false); return true;
+    case Touch::None: return false;
+  }
+  return false;
 }
 
 Touch touchOf(const std::string& tag, bool underBedCounts) {

@@ -18,7 +18,7 @@
 #include "game/ui/audio/scr_music_libraryGeneral.h"
 
 namespace {
-constexpr float kFlashSeconds = 0.15f;
+using monsters::kFlashSeconds;
 constexpr float kAttackWarning = 2;   // the attack pose starts this long before a punch
 constexpr float kQuietAfterPunches = 2;
 constexpr double kHurtFreeze = 0.7;   // real seconds of slow motion after a lost stage

@@ -15,8 +15,8 @@
 #include "game/monsters/scr_bombPusher_move.h"
 
 namespace {
-constexpr float kFlashSeconds = 0.15f;
-constexpr float kEntrySeconds = 0.1f;
+using monsters::kEntrySeconds;
+using monsters::kFlashSeconds;
 constexpr const char* kRemains = "bombPusher_dead";
 constexpr int kHitClips = 4;
 }  // namespace
@@ -45,7 +45,6 @@ void scr_bombPusher_main::describe(eng::TypeBuilder<scr_bombPusher_main>& b) {
 void scr_bombPusher_main::show(const std::shared_ptr<const eng::Sprite>& s) {
   if (sr) sr->sprite = s;
 }
-bool scr_bombPusher_main::shows(const std::shared_ptr<const eng::Sprite>& s) const { return sr && sr->sprite == s; }
 void scr_bombPusher_main::setSpeed(float v) {
   if (script_crawlerMove) script_crawlerMove->tempSpeed = v;
 }
@@ -81,18 +80,9 @@ void scr_bombPusher_main::onEnable() {
 
 void scr_bombPusher_main::onFrame() {
   const float dt = eng::Time::delta();
-  if (t2 < 0) show(ghostEntry);
-  else if (shows(ghostEntry)) show(isItUncovered ? ghostPushing : ghost);
-  t2 += dt;
-  if (!isItUncovered && t2 > blinkTime && !gotHit) {
-    t3 += dt;
-    show(ghostBlink);
-    if (t3 > kFlashSeconds) {
-      t2 = 0;
-      t3 = 0;
-      show(ghost);
-    }
-  }
+  // No blinking while it strains against the box.
+  monsters::entryAndBlink(sr, {isItUncovered ? ghostPushing : ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime,
+                          gotHit || isItUncovered, dt);
 
   if (gotHit) {
     // Only the first hit of the object's life is heard: the source keeps its clip.

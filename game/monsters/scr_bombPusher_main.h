@@ -58,6 +58,5 @@ class scr_bombPusher_main final : public eng::Component {
 
  private:
   void show(const std::shared_ptr<const eng::Sprite>& s);
-  bool shows(const std::shared_ptr<const eng::Sprite>& s) const;
   void setSpeed(float v);
 };

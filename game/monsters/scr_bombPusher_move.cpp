@@ -10,29 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/monsters/MonsterContract.h"
-
-namespace {
-constexpr const char* kWaypointTag = "crawler_waypoint1";
-constexpr const char* kWaypointType = "scr_crawler_wayPoints";
-
-// Shortest-way blend of two angles in degrees.
-float slerpAngle(float from, float to, float k) {
-  float d = std::fmod(to - from, 360.f);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return from + d * k;
-}
-
-// Blends direction and length of two position vectors.
-eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
-  const float la = a.length(), lb = b.length();
-  if (la < 1e-6f || lb < 1e-6f) return eng::lerp(a, b, k);
-  const float angA = std::atan2(a.y, a.x) * eng::kRadToDeg;
-  const float ang = slerpAngle(angA, std::atan2(b.y, b.x) * eng::kRadToDeg, k) * eng::kDegToRad;
-  const float len = eng::lerpf(la, lb, k);
-  return {std::cos(ang) * len, std::sin(ang) * len};
-}
-}  // namespace
+#include "game/monsters/scr_crawler_wayPoints.h"
 
 void scr_bombPusher_move::describe(eng::TypeBuilder<scr_bombPusher_move>& b) {
   b.field("bombPusher", &scr_bombPusher_move::bombPusher)
@@ -78,8 +56,7 @@ void scr_bombPusher_move::onPhysicsStep() {
 
   t += step;
   // Its own right, unmirrored, turned round on the right half: it always walks to the centre.
-  const float rad = transform().rotation() * eng::kDegToRad;
-  eng::Vec2 dir{std::cos(rad), std::sin(rad)};
+  eng::Vec2 dir = monsters::rotationRight(transform().rotation());
   if (pos.x > 0) dir = -dir;
   if (rb) rb->setVelocity(dir * (tempSpeed * slowmo * step));
 
@@ -90,28 +67,21 @@ void scr_bombPusher_move::onPhysicsStep() {
 
   if (turnNow) {
     t2 += step;
-    const float k = eng::clampf(t2, 0, 1);
-    transform().setRotation(slerpAngle(transform().rotation(), angleToTurn, k));
-    const eng::Vec2 here = transform().position().xy();
-    const eng::Vec2 landing = onGround ? eng::Vec2{here.x, landingPos.y} : eng::Vec2{landingPos.x, here.y};
-    const eng::Vec2 p = slerpVector(here, landing, k);
-    transform().setPosition({p.x, p.y, transform().position().z});
+    monsters::stepTurn(transform(), angleToTurn, landingPos, onGround, eng::clampf(t2, 0, 1));
     if (t2 > 1) turnNow = false;
   }
 }
 
 void scr_bombPusher_move::onTriggerEnter(eng::Collider& other) {
-  if (!isActiveAndEnabled() || !other.gameObject().compareTag(kWaypointTag)) return;
-  // Waypoints are the crawlers' component, read through its registered fields.
-  eng::Component* wp = other.gameObject().componentNamed(kWaypointType);
+  if (!isActiveAndEnabled() || !other.gameObject().compareTag(monsters::kTagPusherWaypoint)) return;
+  auto* wp = other.gameObject().getComponent<scr_crawler_wayPoints>();
   if (!wp) return;
-  if (const float* a = eng::fieldByName<float>(wp, "angleToTurn")) angleToTurn = *a;
-  if (const bool* r = eng::fieldByName<bool>(wp, "rightDirection")) rightDirection = *r;
-  if (const eng::Vec3* l = eng::fieldByName<eng::Vec3>(wp, "landingPosition")) landingPos = *l;
-  if (const bool* g = eng::fieldByName<bool>(wp, "onGround")) onGround = *g;
-  const bool* turner = eng::fieldByName<bool>(wp, "turner");
+  angleToTurn = wp->angleToTurn;
+  rightDirection = wp->rightDirection;
+  landingPos = wp->landingPosition;
+  onGround = wp->onGround;
   turnNow = true;
-  t2 = (turner && *turner) ? 0 : 2;
+  t2 = wp->turner ? 0 : 2;
   if (angleToTurn == -90 && !rightDirection) {
     eng::Vec3 s = transform().localScale();
     s.y = -std::fabs(s.y);

@@ -59,29 +59,6 @@ void scr_ghostCrawlerMovement::onEnable() {
   drawSpeed();
 }
 
-namespace {
-
-// Shortest way from one heading to another, ending on the very heading asked for.
-float slerpAngle(float from, float to, float k) {
-  if (k >= 1) return to;
-  float d = std::fmod(to - from, 360.f);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return from + d * k;
-}
-
-// Positions as vectors from the origin: the direction turns, the length changes linearly.
-eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
-  const float la = a.length(), lb = b.length();
-  if (la < 1e-5f || lb < 1e-5f) return eng::lerp(a, b, k);
-  const float angle = std::atan2(a.x * b.y - a.y * b.x, eng::Vec2::dot(a, b)) * k;
-  const eng::Vec2 u = a / la;
-  const float c = std::cos(angle), s = std::sin(angle);
-  return eng::Vec2{u.x * c - u.y * s, u.x * s + u.y * c} * eng::lerpf(la, lb, k);
-}
-
-}  // namespace
-
 void scr_ghostCrawlerMovement::onPhysicsStep() {
   const float step = eng::Time::fixedStep();
   const float slowmo = scr_sceneManager::slowmoSettings;
@@ -96,12 +73,7 @@ void scr_ghostCrawlerMovement::onPhysicsStep() {
 
   if (turnNow) {
     t2 += step;
-    const float k = eng::clampf(t2, 0, 1);
-    transform().setRotation(slerpAngle(transform().rotation(), angleToTurn, k));
-    const eng::Vec3 p = transform().position();
-    const eng::Vec2 landing = onGround ? eng::Vec2{p.x, landingPos.y} : eng::Vec2{landingPos.x, p.y};
-    const eng::Vec2 to = slerpVector(p.xy(), landing, k);
-    transform().setPosition({to.x, to.y, p.z});
+    monsters::stepTurn(transform(), angleToTurn, landingPos, onGround, eng::clampf(t2, 0, 1));
     if (t2 > 1) turnNow = false;
   }
 }

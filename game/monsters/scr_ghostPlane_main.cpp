@@ -13,8 +13,8 @@
 #include "game/monsters/MonsterContract.h"
 
 namespace {
-constexpr float kFlashSeconds = 0.15f;
 constexpr const char* kWreck = "ghost_plane_dead";
+using monsters::kFlashSeconds;
 }  // namespace
 
 void scr_ghostPlane_main::describe(eng::TypeBuilder<scr_ghostPlane_main>& b) {
@@ -78,13 +78,7 @@ void scr_ghostPlane_main::onFrame() {
   }
 
   if (gotHit) {
-    if (audSrc && !audSrc->isPlaying() && !soundClip.empty()) {
-      audSrc->setLoop(false);
-      audSrc->setPitch(eng::Random::range(1.f, 1.5f));
-      audSrc->setVolume(eng::Random::range(0.75f, 1.f));
-      audSrc->setClip(soundClip[static_cast<size_t>(eng::Random::range(0, static_cast<int>(soundClip.size())))]);
-      audSrc->play();
-    }
+    monsters::playHitSound(audSrc, soundClip, 0, soundClip.size(), 0.75f, 1);
     t += dt;
     show(ghostHit);
     if (t > kFlashSeconds) {
@@ -120,13 +114,9 @@ void scr_ghostPlane_main::Vanish() {
 }
 
 void scr_ghostPlane_main::touched(eng::Collider& other) {
-  const std::string& tag = other.gameObject().tag();
-  if (tag == monsters::kTagSleepingBaby || tag == monsters::kTagUnderBed) {
-    if (levelStats) levelStats->pointsMultiplier = 1;
-    gameObject().setActive(false);
-  } else if (tag == monsters::kTagBoundingBox) {
-    gameObject().setActive(false);
-  }
+  const monsters::Touch touch = monsters::touchOf(other.gameObject().tag(), true);
+  if (touch == monsters::Touch::Child && levelStats) levelStats->pointsMultiplier = 1;
+  if (touch != monsters::Touch::None) gameObject().setActive(false);
 }
 
 void scr_ghostPlane_main::onTriggerEnter(eng::Collider& other) {

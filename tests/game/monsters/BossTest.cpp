@@ -130,6 +130,23 @@ TEST_F(Boss, AfterTheSeventhStageHitsAreIgnoredAndTheEndBegins) {
   EXPECT_FLOAT_EQ(boss->scrBossHealth->healthPercentage, shown);
 }
 
+// Each stage shot down as soon as the boss is out: it hides and returns seven times, then its end
+// animation plays out and wins the night.
+TEST_F(Boss, SevenStagesLostInTurnEndInTheWonNight) {
+  for (float& h : boss->bossHealth) h = 0.5f;
+  std::vector<int> stagesSeen;
+  for (int guard = 0; guard < 60 * 200 && !scr_sceneManager::won; ++guard) {
+    if (!boss->bossSafe && boss->bossStage <= 7) boss->HitByRay(1);
+    frames(1);
+    if (stagesSeen.empty() || stagesSeen.back() != boss->bossStage) stagesSeen.push_back(boss->bossStage);
+  }
+  EXPECT_EQ(stagesSeen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_TRUE(scr_sceneManager::won);
+  EXPECT_FALSE(scr_sceneManager::interactionOn);
+  EXPECT_FLOAT_EQ(eng::Time::scale(), 1);
+  EXPECT_TRUE(move->endMove);
+}
+
 TEST(BossHealthBar, SpriteAndDots) {
   struct Case {
     float percentage;
