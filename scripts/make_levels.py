@@ -21,7 +21,7 @@ PREFABS = SCENES.parent / "prefabs"
 # in play, and start switched off. Positions are in world units (the screen is 10 high, about
 # 17.8 wide); floaters enter from the top, "sp" spawners from the sides.
 
-PACE = 1.4  # stretches every interval below: a calm first week
+PACE = 3.0  # stretches every interval below: a calm first week of one and a half minutes a night or more
 
 
 def spawner(name, x, y, kind="ghost_floater", interval=3.0, jitter=0.5, xr=1.0, yr=0.3, offset=0.0, kind2=None):
@@ -94,7 +94,7 @@ WEEK1 = {
 FREEZER, HELMET, HELMET_DANCE = "floater_freezer", "floater_helmet", "floater_helmet_dance"
 CRAWLER, CRAWLER_POT = "ghost_crawler", "ghost_crawler_shield"
 SPIDER, SPIDER_SWING = "ghost_spider", "ghost_spider_swing"
-LATER_PACE = 1.0
+LATER_PACE = 1.5  # stretches every interval of the later weeks
 
 
 def floater(name, x, y=4.3, kind=FLOAT, interval=3.0, kind2=None, xr=1.0, offset=0.0):
@@ -150,12 +150,12 @@ def three_floaters(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
             floater("spawner3", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
 
 
-def week3_floaters(kind2=None, top=True):
+def week3_floaters(kind2=None, top=True, top_kind=FLOAT):
     out = [floater("spawner1", -5.5, interval=3.0, kind2=kind2),
            floater("spawner2", 5.5, interval=3.0, kind2=kind2, offset=0.8)]
     if top:
-        out += [floater("spawnerTop1", -7.0, 4.5, HELMET, 4.0, xr=0.4, offset=1.0),
-                floater("spawnerTop2", 7.0, 4.5, HELMET, 4.0, xr=0.4, offset=2.0)]
+        out += [floater("spawnerTop1", -7.0, 4.5, top_kind, 4.0, xr=0.4, offset=1.0),
+                floater("spawnerTop2", 7.0, 4.5, top_kind, 4.0, xr=0.4, offset=2.0)]
     return out + [floater("spawnerRandom", 0.0, 4.4, interval=2.4, kind2=kind2, xr=0.6)]
 
 
@@ -167,7 +167,7 @@ def week4_floaters(kind=FLOAT, kind2=None):
 
 def seven_floaters():
     xs = [-5.5, 5.5, 0.0, -3.0, 3.0, -6.5, 6.5]
-    return [floater(f"spawner{i}", xs[i - 1], kind=FLOAT if i < 4 else DANCE, interval=3.0, offset=0.3 * i)
+    return [floater(f"spawner{i}", xs[i - 1], kind=FLOAT if i < 4 else DANCE, interval=3.8, offset=0.3 * i)
             for i in range(1, 8)]
 
 
@@ -177,45 +177,45 @@ LATER = {
     7: ("lss1b_enemySetup", {"totalFloaters": 0, "totalCrawlers": 16}, 2,
         three_floaters() + crawlers(2, every=5.0)),
     8: ("lss2b_enemySetup", {"totalFloaters": 6, "totalCrawlers": 14}, 2,
-        three_floaters() + crawlers(4, every=6.5)),
+        three_floaters() + crawlers(4, every=8.0)),
     9: ("lss3b_enemySetup", {"totalFloaters": 18, "totalCrawlers": 28}, 2,
         three_floaters(kind2=DANCE, move_interval=2.4) + crawlers(4, every=5.0)),
     10: ("lss4b_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
-         three_floaters(kind2=DANCE) + crawlers(4, (CRAWLER, CRAWLER, CRAWLER_POT, CRAWLER_POT), every=6.0)),
+         three_floaters(interval=3.6, move_interval=3.2) + crawlers(4, every=7.5)),
     11: ("lss5b_enemySetup", {"totalFloaters": 32, "totalCrawlers": 30}, 2,
-         three_floaters(kind2=DANCE, move_interval=2.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=4.5)),
+         three_floaters(move_interval=3.0) + crawlers(4, every=8.0)),
     12: ("lss6b_enemySetup", {"totalFloaters": 34, "totalCrawlers": 25}, 2,
-         three_floaters(kind2=HELMET, interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=5.0)),
+         three_floaters(interval=3.6, move_interval=3.0) + crawlers(4, every=8.5)),
     13: ("lss7b_enemySetup", {"totalFloaters": 32, "totalCrawlers": 28}, 2,
-         seven_floaters() + crawlers(8, (CRAWLER, CRAWLER_POT), every=4.5)),
+         seven_floaters() + crawlers(8, every=8.0)),
     14: ("lss1c_enemySetup", {"totalFloaters": 32, "totalFreezers": 2}, 2,
          week3_floaters(top=False) + [freezer("freezSpanwer1", -3.0), freezer("freezSpanwer2", 3.0)]),
     15: ("lss2c_enemySetup", {"totalFloaters": 46, "totalFreezers": 4}, 2,
          week3_floaters(kind2=DANCE, top=False) +
          [freezer(f"freezSpawner{i}", x) for i, x in enumerate([-4.0, 4.0, -2.0, 2.0], 1)]),
     16: ("lss3c_enemySetup", {"totalFloaters": 34, "totalFreezers": 4}, 2,
-         week3_floaters(kind2=DANCE) +
+         week3_floaters(kind2=DANCE, top_kind=HELMET) +
          [freezer(f"freezSpawner{i}", x) for i, x in enumerate([-4.0, 4.0, -2.0, 2.0, -6.0, 6.0], 1)]),
     17: ("lss4c_enemySetup", {"totalFloaters": 48, "totalFreezers": 4}, 2,
-         week3_floaters(kind2=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)]),
+         week3_floaters(kind2=DANCE, top_kind=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)]),
     18: ("lss5c_enemySetup", {"totalFloaters": 56, "totalFreezers": 4}, 2,
-         week3_floaters(kind2=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)]),
+         week3_floaters(kind2=DANCE) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)]),
     19: ("lss6c_enemySetup", {"totalFloaters": 45, "totalFreezers": 6}, 2,
-         week3_floaters(kind2=HELMET_DANCE) + [freezer("freezSpawner1", -3.0, 3.0), freezer("freezSpawner2", 3.0, 3.0)]),
+         week3_floaters(kind2=DANCE) + [freezer("freezSpawner1", -3.0, 5.0), freezer("freezSpawner2", 3.0, 5.0)]),
     20: ("lss7c_enemySetup", {"totalFloaters": 36, "totalFreezers": 4, "totalCrawlers": 8}, 3,
-         week3_floaters(kind2=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)] +
-         crawlers(2, (CRAWLER, CRAWLER_POT), every=6.0, prefix="crawlerSpawner")),
-    21: ("lss1d_enemySetup", {"totalSpiders": 20}, 2, spiders(4, interval=4.5)),
-    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(5,), interval=4.5)),
-    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(6, 7), interval=4.5)),
+         week3_floaters(kind2=DANCE, top_kind=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)] +
+         crawlers(2, every=6.0, prefix="crawlerSpawner")),
+    21: ("lss1d_enemySetup", {"totalSpiders": 20}, 2, spiders(4, interval=3.8)),
+    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(5,), interval=3.8)),
+    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(6, 7), interval=3.8)),
     24: ("lss4d_enemySetup", {"totalSpiders": 18, "totalFloaters": 18}, 2,
-         spiders(4, swing=(2,), interval=4.5) + week4_floaters(kind2=DANCE)),
+         spiders(4, swing=(2,), interval=4.2) + week4_floaters(kind2=HELMET)),
     25: ("lss5d_enemySetup", {"totalSpiders": 24, "totalFloaters": 36}, 2,
          spiders(5, swing=(3,), interval=4.5) + week4_floaters(kind2=HELMET)),
     26: ("lss6d_enemySetup", {"totalSpiders": 40, "totalFloaters": 30}, 2,
-         spiders(8, swing=(5, 8), interval=4.0) + week4_floaters(kind2=HELMET_DANCE)),
+         spiders(8, swing=(5, 8), interval=4.5) + week4_floaters(kind2=HELMET)),
     27: ("lss7d_enemySetup", {"totalSpiders": 24, "totalFloaters": 20}, 2,
-         spiders(8, swing=(2, 7), interval=4.0) + week4_floaters(HELMET, HELMET_DANCE)),
+         spiders(8, swing=(2, 7), interval=4.2) + week4_floaters(HELMET, HELMET_DANCE)),
 }
 
 # Pool entries per monster kind: the prefab, how many can be out at once, and the remains the

@@ -242,6 +242,7 @@ int runApp(const Options& o) {
   summary.frameWorkMs = work.meanMs();
   summary.frameWorkP99Ms = work.percentileMs(0.99);
   summary.frameWorkWorstMs = work.worstMs();
+  summary.peakTextureMb = static_cast<double>(platform->render().backend().peakTextureBytes()) / (1024.0 * 1024.0);
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();
   platform.reset();

@@ -37,6 +37,16 @@ AutoplayMode autoplayMode(const std::string& text) {
   throw UsageError{"--autoplay: the only mode is idle, got \"" + text + "\""};
 }
 
+double skill(const std::string& text) {
+  try {
+    size_t used = 0;
+    double v = std::stod(text, &used);
+    if (used == text.size() && v > 0 && v <= 1) return v;
+  } catch (...) {
+  }
+  throw UsageError{"--autoplay-skill: expected a number above 0 and at most 1, got \"" + text + "\""};
+}
+
 void windowSize(Options& o, const std::string& text) {
   auto x = text.find('x');
   if (x == std::string::npos) throw UsageError{"--window-size: expected WIDTHxHEIGHT, got \"" + text + "\""};
@@ -71,6 +81,7 @@ Options parseOptions(int argc, char** argv) {
        }},
       {"--window-size", [&](const std::string& v) { windowSize(o, v); }},
       {"--nights", [&](const std::string& v) { o.nights = number<long>("--nights", v, 1); }},
+      {"--autoplay-skill", [&](const std::string& v) { o.autoplaySkill = skill(v); }},
       {"--report",
        [&](const std::string& v) {
          if (v != "json") throw UsageError{"--report: the only format is json, got \"" + v + "\""};
@@ -108,6 +119,8 @@ Options parseOptions(int argc, char** argv) {
     v->second(value);
   }
   if (o.frames && o.seconds) throw UsageError{"--frames and --seconds: give one of them"};
+  if (o.autoplaySkill != 1 && o.autoplay != AutoplayMode::Play)
+    throw UsageError{"--autoplay-skill: needs --autoplay (the playing bot)"};
   return o;
 }
 
@@ -135,6 +148,9 @@ usage: dreamguard [flags]
                        nearest the child and fires, uses power-ups; "idle" never fires.
                        Headless without --frames or --seconds it stops after 36000 frames
                        (10 simulated minutes) per night asked for, 50 nights by default
+  --autoplay-skill S   how well the bot plays, 0 < S <= 1 (default 1): below 1 it reacts
+                       later to each new target and aims off it, both growing as S falls
+                       (at 0.5: 0.25 s late and up to 0.4 units off)
   --nights N           stop once N nights have ended: their won, lost or game-over
                        panel shows, after every reward dialog
   --help               this text

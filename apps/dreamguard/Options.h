@@ -22,6 +22,7 @@ struct Options {
   int windowWidth = 1280, windowHeight = 720;
   bool offline = false;
   std::optional<AutoplayMode> autoplay;
+  double autoplaySkill = 1;  // 1: the good player; lower: slower to react and less precise
   std::optional<long> nights;  // stop once this many nights have ended (won or lost)
 };
 

@@ -11,6 +11,7 @@ struct RunSummary {
   double frameWorkMs = 0;  // mean time a frame took, without the wait for the next one
   double frameWorkP99Ms = 0, frameWorkWorstMs = 0;
   double peakResidentMb = 0;
+  double peakTextureMb = 0;  // the most the drawing backend's textures held at once
 };
 
 // One JSON object: the summary plus every list the game recorded (always with "nights").

@@ -26,6 +26,12 @@ class RenderBackend : public Painter {
   virtual float pixelRatio() const { return 1; }
   virtual void toggleFullscreen() {}
   virtual bool fullscreen() const { return false; }
+
+  // Bytes of the textures it holds now (4 a pixel), and the most it has held.
+  virtual size_t textureBytes() const { return 0; }
+  virtual size_t peakTextureBytes() const { return 0; }
+  // A new scene is in: rasters the next frame does not draw belong to the old one and go.
+  virtual void sceneChanged() {}
 };
 
 struct WindowOptions {

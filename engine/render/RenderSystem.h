@@ -40,6 +40,8 @@ class RenderSystem : public EngineSystem {
   int priority() const override { return -1000; }
   void frameBegin() override;
   void render() override;
+  // The old scene's rasters go once the new scene has been drawn.
+  void sceneLoaded() override { backend_->sceneChanged(); }
 
   RenderBackend& backend() { return *backend_; }
   Painter& painter() { return *backend_; }

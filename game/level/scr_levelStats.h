@@ -22,4 +22,7 @@ class scr_levelStats final : public eng::Component {
   bool pu_dreamBurst = false;    // a picked dream burst is charged
   int pu_dreamBurst_level = 0;   // index into pu_dreamBurst_values
   std::vector<float> pu_dreamBurst_values = std::vector<float>(5, 0.0f);
+  // For the night's report: shots fired and monsters that reached the child.
+  int shotsFired = 0;
+  int childHits = 0;
 };

@@ -123,7 +123,7 @@ void scr_sceneManager::onStart() {
   if (gameReward && gameReward->objDes)
     if (auto* auto_text = gameReward->objDes->getComponent<scr_ui_allText>()) auto_text->setEnabled(false);
 
-  store.saveInt(keys::engageCount, store.loadInt(keys::engageCount) + 1);
+  store.saveInt(keys::engageCount, keys::plusOne(store.loadInt(keys::engageCount)));
 
   rateGameBox = e.findWithTag("rateGameMessageBox");
   setActive(rateGameBox, false);
@@ -300,7 +300,9 @@ void scr_sceneManager::reportNight(const char* outcome) {
                                     {"stars", won ? starGive : 0},
                                     {"points", static_cast<int>(std::lround(pts))},
                                     {"kills", kills},
-                                    {"seconds", static_cast<float>((outcomeAt_ < 0 ? eng::Time::time() : outcomeAt_) - startedAt_)}});
+                                    {"seconds", static_cast<float>((outcomeAt_ < 0 ? eng::Time::time() : outcomeAt_) - startedAt_)},
+                                    {"shots", levelStats ? levelStats->shotsFired : 0},
+                                    {"hits", levelStats ? levelStats->childHits : 0}});
 }
 
 void scr_sceneManager::onDisable() {

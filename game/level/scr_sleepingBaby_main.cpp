@@ -42,6 +42,7 @@ void scr_sleepingBaby_main::restartBadDream() {
 
 void scr_sleepingBaby_main::onTriggerEnter(eng::Collider& other) {
   const eng::GameObject& o = other.gameObject();
+  if (scrLevelStats && (o.compareTag("ghost") || o.compareTag("scary_box"))) scrLevelStats->childHits += 1;
   if (o.compareTag("ghost")) {
     if (extraZ && extraZ->activeSelf()) {
       extraZ->setActive(false);

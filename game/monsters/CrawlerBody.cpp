@@ -34,6 +34,15 @@ void playArrival(eng::AudioSource* src, const ClipList& clips) {
   src->play();
 }
 
+bool crawlerDiesNow(float& tempHealth, bool& gameover) {
+  if (runOver()) {
+    tempHealth = 0;
+    gameover = true;
+    return true;
+  }
+  return tempHealth <= 0;
+}
+
 void killCrawler(eng::GameObject& crawler, const CrawlerKill& k, eng::TextRenderer** textOut) {
   const eng::Vec3 pos = crawler.transform().position();
   if (!scoreKill(k.stats, k.insideBonusZone, k.pointsValue, pos, 0, textOut)) return;
@@ -45,18 +54,8 @@ void killCrawler(eng::GameObject& crawler, const CrawlerKill& k, eng::TextRender
 
 void crawlerTouched(eng::Component& crawler, eng::Collider& other, scr_levelStats* stats, bool& insideBonusZone) {
   const std::string& tag = other.gameObject().tag();
-  if (tag == kTagBonusZone) {
-    insideBonusZone = true;
-    return;
-  }
-  switch (touchOf(tag, false)) {
-    case Touch::Child:
-      crawler.gameObject().setActive(false);
-      if (stats) stats->pointsMultiplier = 1;
-      break;
-    case Touch::Bounds: crawler.gameObject().setActive(false); break;
-    case Touch::None: break;
-  }
+  if (tag == kTagBonusZone) insideBonusZone = true;
+  else leaveOnTouch(tag, false, stats, crawler.gameObject());
 }
 
 }  // namespace monsters

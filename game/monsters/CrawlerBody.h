@@ -22,6 +22,10 @@ void hideLostBubbles(const std::vector<eng::GameObject*>& bubbles, float tempHea
 // Clip 0 or 1, quietly.
 void playArrival(eng::AudioSource* src, const ClipList& clips);
 
+// The end of a crawler's frame: the end of the run takes its health (and its points and kill);
+// true when it dies now.
+bool crawlerDiesNow(float& tempHealth, bool& gameover);
+
 // The crawler's whole kill: points (the multiplier text upright), remains, kill count unless the
 // run is over, and removal.
 struct CrawlerKill {

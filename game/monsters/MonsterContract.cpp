@@ -138,6 +138,20 @@ int helmetWear(float tempHealth, float health, float shieldHealth) {
   return 4;
 }
 
+SpritePtr helmetPicture(const std::array<SpritePtr, 4>& wear, float tempHealth, float health,
+                         float shieldHealth) {
+  return wear[static_cast<size_t>(helmetWear(tempHealth, health, shieldHealth) - 1)];
+}
+
+void showHelmetHit(eng::GameObject* helmet, eng::SpriteRenderer* helmetRenderer, const SpritePtr& helmetHit,
+                   eng::SpriteRenderer* body, const SpritePtr& bodyHit) {
+  if (helmet && helmet->activeSelf()) {
+    if (helmetRenderer) helmetRenderer->sprite = helmetHit;
+  } else if (body) {
+    body->sprite = bodyHit;
+  }
+}
+
 void playHitSound(eng::AudioSource* src, const ClipList& clips, size_t first, size_t count, float volMin,
                   float volMax) {
   if (!src || src->isPlaying() || first + count > clips.size() || count == 0) return;
@@ -156,6 +170,50 @@ eng::Vec2 rotationRight(float worldDegrees) {
 eng::Vec2 rotationUp(float worldDegrees) {
   const float r = worldDegrees * std::numbers::pi_v<float> / 180.f;
   return {-std::sin(r), std::cos(r)};
+}
+
+bool hitFlashEnds(float& t, bool& gotHit, float dt) {
+  t += dt;
+  if (t <= kFlashSeconds) return false;
+  gotHit = false;
+  t = 0;
+  return true;
+}
+
+void spawnFreezerRemains(eng::Vec3 position, float rotation, eng::Vec3 scale) {
+  if (spawnRemains(kTagGhostShield, position, rotation, scale)) spawnRemains(kPoolShieldRemains, position, rotation, scale);
+}
+
+void vanishWithRemains(const eng::Transform& monster, const Scoring& s, const std::string& remains, bool freeze,
+                       eng::TextRenderer** textOut) {
+  const eng::Vec3 pos = monster.position();
+  const float rot = monster.rotation();
+  const eng::Vec3 scale = monster.localScale();
+  if (!scoreKill(s.stats, s.insideBonusZone, s.pointsValue, pos, rot, textOut)) return;
+  if (freeze) spawnFreezerRemains(pos, rot, scale);
+  else spawnRemains(remains, pos, rot, scale);
+}
+
+float shrinkByHealth(eng::Transform& monster, float tempHealth, float health, float minSize, float maxSize,
+                     float flipScale) {
+  const float size = sizeByHealth(tempHealth, health, minSize, maxSize);
+  monster.setLocalScale({size * flipScale, size, size});
+  return size;
+}
+
+void switchOff(eng::GameObject& o) { o.setActive(false); }
+
+bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving) {
+  switch (touchOf(tag, underBedCounts)) {
+    case Touch::Child:
+      // The child takes the harm herself, from the "ghost" tag; the monster just leaves.
+      if (stats) stats->pointsMultiplier = 1;
+      leaving.setActive(false);
+      return true;
+    case Touch::Bounds: leaving.setActive(false); return true;
+    case Touch::None: return false;
+  }
+  return false;
 }
 
 Touch touchOf(const std::string& tag, bool underBedCounts) {

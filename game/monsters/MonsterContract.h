@@ -1,6 +1,7 @@
 #pragma once
 // What every monster kind shares: the tags others find monsters by, and the scoring steps of a
 // kill (multiplier and points) that all kinds with a kill count run the same way.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace eng {
 class AudioSource;
 class GameObject;
+class Transform;
 class SpriteRenderer;
 class TextRenderer;
 class Transform;
@@ -99,6 +101,13 @@ float sizeByHealth(float tempHealth, float health, float minSize, float maxSize)
 // against shieldHealth, above 75 %, 50 %, 25 %.
 int helmetWear(float tempHealth, float health, float shieldHealth);
 
+// The helmet picture for that share (see helmetWear), of intact .. nearly broken.
+SpritePtr helmetPicture(const std::array<SpritePtr, 4>& wear, float tempHealth, float health,
+                         float shieldHealth);
+// A hit shows on the helmet while it is worn, else on the body.
+void showHelmetHit(eng::GameObject* helmet, eng::SpriteRenderer* helmetRenderer, const SpritePtr& helmetHit,
+                   eng::SpriteRenderer* body, const SpritePtr& bodyHit);
+
 // A hit sound unless one is playing: clips[first .. first+count) at random, pitch 1..1.5.
 void playHitSound(eng::AudioSource* src, const ClipList& clips, size_t first, size_t count, float volMin,
                   float volMax);
@@ -108,9 +117,54 @@ void playHitSound(eng::AudioSource* src, const ClipList& clips, size_t first, si
 eng::Vec2 rotationRight(float worldDegrees);
 eng::Vec2 rotationUp(float worldDegrees);
 
+// Advances the hit flash; true on the frame it ends (gotHit cleared, the clock back to 0).
+bool hitFlashEnds(float& t, bool& gotHit, float dt);
+
+// The kill sequence of floaters, helmeted floaters and spiders, run each frame after the sprite
+// cycle: when the run has ended health drops to 0 without points or kill; with no health left
+// the monster vanishes (`vanish`), counts a kill unless the run ended, and `leaving` is switched
+// off. True when it went.
+template <class VanishFn>
+bool killSequence(float& tempHealth, bool& gameover, int* kills, eng::GameObject& leaving, VanishFn vanish);
+
+// A freezer's remains: its ice, then its broken helmet.
+void spawnFreezerRemains(eng::Vec3 position, float rotation, eng::Vec3 scale);
+
+// Vanish of the kinds that score like the floater: multiplier and points, then the remains at the
+// monster's place with its local scale (a freezer's ice and broken helmet instead of `remains`).
+struct Scoring {
+  scr_levelStats* stats;
+  bool insideBonusZone;
+  float pointsValue;
+};
+void vanishWithRemains(const eng::Transform& monster, const Scoring& s, const std::string& remains, bool freeze,
+                       eng::TextRenderer** textOut);
+
+// A hit shrinks the monster by the share of health left, keeping its facing; returns the new size.
+float shrinkByHealth(eng::Transform& monster, float tempHealth, float health, float minSize, float maxSize,
+                     float flipScale);
+
 // What touching an object means to a monster: reaching the child (or the area under the bed, for
 // kinds that notice it), or leaving the playfield.
 enum class Touch { None, Child, Bounds };
 Touch touchOf(const std::string& tag, bool underBedCounts);
+// Reacts to a touch as every kind does: reaching the child drops the multiplier to 1 and removes
+// `leaving`, the playfield limit removes it silently. True when it left.
+bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving);
+
+void switchOff(eng::GameObject& o);
+
+template <class VanishFn>
+bool killSequence(float& tempHealth, bool& gameover, int* kills, eng::GameObject& leaving, VanishFn vanish) {
+  if (runOver()) {
+    tempHealth = 0;
+    gameover = true;
+  }
+  if (!gameover && tempHealth > 0) return false;
+  vanish();
+  if (!gameover && kills) *kills += 1;
+  switchOff(leaving);
+  return true;
+}
 
 }  // namespace monsters

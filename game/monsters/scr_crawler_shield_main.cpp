@@ -76,32 +76,16 @@ void scr_crawler_shield_main::onFrame() {
   if (tempHealth < health) {
     if (shield) shield->setActive(false);
   } else if (!gotHit && sr_shield) {
-    const std::shared_ptr<const eng::Sprite>* wear[] = {&hel1, &hel2, &hel3, &hel4};
-    sr_shield->sprite = *wear[monsters::helmetWear(tempHealth, health, shieldHealth) - 1];
+    sr_shield->sprite = monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth);
   }
   monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
   if (gotHit) {
     monsters::playHitSound(audSrc, soundClip, tempHealth > health ? 2 : 4, 2, 0.5f, 0.75f);
-    t += dt;
-    if (shield && shield->activeSelf()) {
-      if (sr_shield) sr_shield->sprite = helmetHit;
-    } else if (sr) {
-      sr->sprite = ghostHit;
-    }
-    if (t > monsters::kFlashSeconds) {
-      gotHit = false;
-      t = 0;
-      if (sr) sr->sprite = ghost;
-    }
+    monsters::showHelmetHit(shield, sr_shield, helmetHit, sr, ghostHit);
+    if (monsters::hitFlashEnds(t, gotHit, dt) && sr) sr->sprite = ghost;
     monsters::hideLostBubbles(bubbles, tempHealth, health);
   }
-  if (monsters::runOver()) {
-    tempHealth = 0;
-    gameover = true;
-    Vanish();
-  } else if (tempHealth <= 0) {
-    Vanish();
-  }
+  if (monsters::crawlerDiesNow(tempHealth, gameover)) Vanish();
 }
 
 void scr_crawler_shield_main::HitByRay(float hitVal) {

@@ -66,22 +66,11 @@ void scr_ghostCrawler_main::onFrame() {
   monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
   if (gotHit) {
     monsters::playHitSound(audSrc, soundClip, 2, 4, 0.5f, 0.75f);
-    t += dt;
     if (sr) sr->sprite = ghostHit;
-    if (t > monsters::kFlashSeconds) {
-      gotHit = false;
-      t = 0;
-      if (sr) sr->sprite = ghost;
-    }
+    if (monsters::hitFlashEnds(t, gotHit, dt) && sr) sr->sprite = ghost;
     monsters::hideLostBubbles(bubbles, tempHealth, health);
   }
-  if (monsters::runOver()) {
-    tempHealth = 0;
-    gameover = true;
-    Vanish();
-  } else if (tempHealth <= 0) {
-    Vanish();
-  }
+  if (monsters::crawlerDiesNow(tempHealth, gameover)) Vanish();
 }
 
 void scr_ghostCrawler_main::HitByRay(float hitVal) {

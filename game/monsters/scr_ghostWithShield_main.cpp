@@ -24,8 +24,7 @@ void scr_ghostWithShield_main::onEnable() {
 
 void scr_ghostWithShield_main::hit(float hitVal) {
   tempHealth -= hitVal;
-  currentScale = monsters::sizeByHealth(tempHealth, health, minSize, maxSize);
-  transform().setLocalScale({currentScale * flipScale, currentScale, currentScale});
+  currentScale = monsters::shrinkByHealth(transform(), tempHealth, health, minSize, maxSize, flipScale);
 }
 
 void scr_ghostWithShield_main::HitByRay(float hitVal) { hit(hitVal); }

@@ -14,7 +14,6 @@
 #include "game/monsters/scr_ghost_linearForce.h"
 
 using monsters::kEntrySeconds;
-using monsters::kFlashSeconds;
 
 void scr_ghost_main::describe(eng::TypeBuilder<scr_ghost_main>& b) {
   b.field("bossLevel", &scr_ghost_main::bossLevel)
@@ -118,35 +117,21 @@ void scr_ghost_main::onFrame() {
 
   monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
 
-  // Kill sequence. Death is decided here, never inside a hit.
-  if (monsters::runOver()) {
-    tempHealth = 0;
-    gameover = true;
-  }
-  if (gameover || tempHealth <= 0) {
-    Vanish();
-    if (!gameover && scrSceneManager) scrSceneManager->kills += 1;
-    gameObject().setActive(false);
-    return;
-  }
+  // Death is decided here, never inside a hit.
+  int* kills = scrSceneManager ? &scrSceneManager->kills : nullptr;
+  if (monsters::killSequence(tempHealth, gameover, kills, gameObject(), [this] { Vanish(); })) return;
 
   if (gotHit) {
     monsters::playHitSound(audSrc, soundClip, 0, soundClip.size(), 0.75f, 1.f);
-    t += dt;
     show(ghostHit);
-    if (t > kFlashSeconds) {
-      gotHit = false;
-      t = 0;
-      show(ghost);
-    }
+    if (monsters::hitFlashEnds(t, gotHit, dt)) show(ghost);
   }
 }
 
 void scr_ghost_main::hit(float hitVal) {
   tempHealth -= hitVal;
   gotHit = true;
-  currentScale = monsters::sizeByHealth(tempHealth, health, minSize, maxSize);
-  transform().setLocalScale({currentScale * flipScale, currentScale, currentScale});
+  currentScale = monsters::shrinkByHealth(transform(), tempHealth, health, minSize, maxSize, flipScale);
 }
 
 void scr_ghost_main::HitByRay(float hitVal) { hit(hitVal); }
@@ -161,15 +146,7 @@ void scr_ghost_main::Vanish() {
 }
 
 void scr_ghost_main::touched(eng::Collider& other) {
-  switch (monsters::touchOf(other.gameObject().tag(), true)) {
-    case monsters::Touch::Child:
-      // The child takes the harm herself, from the "ghost" tag; the floater just leaves.
-      if (levelStats) levelStats->pointsMultiplier = 1;
-      gameObject().setActive(false);
-      break;
-    case monsters::Touch::Bounds: gameObject().setActive(false); break;
-    case monsters::Touch::None: break;
-  }
+  monsters::leaveOnTouch(other.gameObject().tag(), true, levelStats, gameObject());
 }
 
 void scr_ghost_main::onTriggerEnter(eng::Collider& other) {

@@ -99,8 +99,7 @@ void scr_ghost_shield_main::wearHelmet() {
     }
     helmetBroke = true;
   } else if (!gotHit && sr_shield) {
-    const std::shared_ptr<const eng::Sprite>* wear[] = {&hel1, &hel2, &hel3, &hel4};
-    sr_shield->sprite = *wear[monsters::helmetWear(tempHealth, health, shieldHealth) - 1];
+    sr_shield->sprite = monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth);
   }
 }
 
@@ -109,31 +108,14 @@ void scr_ghost_shield_main::onFrame() {
   wearHelmet();
   monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
 
-  if (monsters::runOver()) {
-    tempHealth = 0;
-    gameover = true;
-  }
-  if (gameover || tempHealth <= 0) {
-    Vanish();
-    if (!gameover && scrSceneManager) scrSceneManager->kills += 1;
-    gameObject().setActive(false);
-    return;
-  }
+  int* kills = scrSceneManager ? &scrSceneManager->kills : nullptr;
+  if (monsters::killSequence(tempHealth, gameover, kills, gameObject(), [this] { Vanish(); })) return;
 
   if (gotHit) {
     const bool helmetHolds = tempHealth > health;
     monsters::playHitSound(audSrc, soundClip, helmetHolds ? kHelmetHitClips : kBareHitClips, 2, 0.5f, 0.75f);
-    t += dt;
-    if (shield && shield->activeSelf()) {
-      if (sr_shield) sr_shield->sprite = helmetHit;
-    } else if (sr) {
-      sr->sprite = ghostHit;
-    }
-    if (t > monsters::kFlashSeconds) {
-      gotHit = false;
-      t = 0;
-      if (sr) sr->sprite = ghost;
-    }
+    monsters::showHelmetHit(shield, sr_shield, helmetHit, sr, ghostHit);
+    if (monsters::hitFlashEnds(t, gotHit, dt) && sr) sr->sprite = ghost;
   }
 }
 
@@ -141,35 +123,18 @@ void scr_ghost_shield_main::hit(float hitVal) {
   tempHealth -= hitVal;
   gotHit = true;
   // Above body health the factor is clamped to 1: the floater keeps its size while the helmet holds.
-  currentScale = monsters::sizeByHealth(tempHealth, health, minSize, maxSize);
-  transform().setLocalScale({currentScale * flipScale, currentScale, currentScale});
+  currentScale = monsters::shrinkByHealth(transform(), tempHealth, health, minSize, maxSize, flipScale);
 }
 
 void scr_ghost_shield_main::HitByRay(float hitVal) { hit(hitVal); }
 void scr_ghost_shield_main::HitByBullet(float hitVal) { hit(hitVal); }
 
 void scr_ghost_shield_main::Vanish() {
-  const eng::Vec3 pos = transform().position();
-  const float rot = transform().rotation();
-  const eng::Vec3 scale = transform().localScale();
-  if (!monsters::scoreKill(levelStats, insideBonusZone, pointsValue, pos, rot, &textMeshPt)) return;
-  if (!freeze) {
-    monsters::spawnRemains(monsters::kPoolFloaterRemains, pos, rot, scale);
-    return;
-  }
-  if (!monsters::spawnRemains(monsters::kTagGhostShield, pos, rot, scale)) return;
-  monsters::spawnRemains(monsters::kPoolShieldRemains, pos, rot, scale);
+  monsters::vanishWithRemains(transform(), {levelStats, insideBonusZone, pointsValue}, monsters::kPoolFloaterRemains, freeze, &textMeshPt);
 }
 
 void scr_ghost_shield_main::touched(eng::Collider& other) {
-  switch (monsters::touchOf(other.gameObject().tag(), true)) {
-    case monsters::Touch::Child:
-      if (levelStats) levelStats->pointsMultiplier = 1;
-      gameObject().setActive(false);
-      break;
-    case monsters::Touch::Bounds: gameObject().setActive(false); break;
-    case monsters::Touch::None: break;
-  }
+  monsters::leaveOnTouch(other.gameObject().tag(), true, levelStats, gameObject());
 }
 
 void scr_ghost_shield_main::onTriggerEnter(eng::Collider& other) {

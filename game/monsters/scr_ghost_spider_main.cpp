@@ -122,65 +122,35 @@ void scr_ghost_spider_main::onFrame() {
   if (sr && sr->sprite == ghost) showLegs(false);
   monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
 
-  if (monsters::runOver()) {
-    tempHealth = 0;
-    gameover = true;
-  }
-  if (gameover || tempHealth <= 0) {
-    Vanish();
-    if (!gameover && scrSceneManager) scrSceneManager->kills += 1;
-    removable().setActive(false);
-    return;
-  }
+  int* kills = scrSceneManager ? &scrSceneManager->kills : nullptr;
+  if (monsters::killSequence(tempHealth, gameover, kills, removable(), [this] { Vanish(); })) return;
 
   if (gotHit) {
     monsters::playHitSound(audSrc, soundClip, 0, soundClip.size(), 0.75f, 1.f);
-    t += dt;
     if (sr) {
       sr->sprite = ghostHit;
       sr->color = eng::Color::white();
     }
     showLegs(true);
-    if (t > monsters::kFlashSeconds) {
-      gotHit = false;
-      t = 0;
-      if (sr) sr->sprite = ghost;
-    }
+    if (monsters::hitFlashEnds(t, gotHit, dt) && sr) sr->sprite = ghost;
   }
 }
 
 void scr_ghost_spider_main::hit(float hitVal) {
   tempHealth -= hitVal;
   gotHit = true;
-  currentScale = monsters::sizeByHealth(tempHealth, health, minSize, maxSize);
-  transform().setLocalScale({currentScale * flipScale, currentScale, currentScale});
+  currentScale = monsters::shrinkByHealth(transform(), tempHealth, health, minSize, maxSize, flipScale);
 }
 
 void scr_ghost_spider_main::HitByRay(float hitVal) { hit(hitVal); }
 void scr_ghost_spider_main::HitByBullet(float hitVal) { hit(hitVal); }
 
 void scr_ghost_spider_main::Vanish() {
-  const eng::Vec3 pos = transform().position();
-  const float rot = transform().rotation();
-  const eng::Vec3 scale = transform().localScale();
-  if (!monsters::scoreKill(levelStats, insideBonusZone, pointsValue, pos, rot, &textMeshPt)) return;
-  if (!freeze) {
-    monsters::spawnRemains(monsters::kPoolSpiderRemains, pos, rot, scale);
-    return;
-  }
-  if (!monsters::spawnRemains(monsters::kTagGhostShield, pos, rot, scale)) return;
-  monsters::spawnRemains(monsters::kPoolShieldRemains, pos, rot, scale);
+  monsters::vanishWithRemains(transform(), {levelStats, insideBonusZone, pointsValue}, monsters::kPoolSpiderRemains, freeze, &textMeshPt);
 }
 
 void scr_ghost_spider_main::touched(eng::Collider& other) {
-  switch (monsters::touchOf(other.gameObject().tag(), true)) {
-    case monsters::Touch::Child:
-      if (levelStats) levelStats->pointsMultiplier = 1;
-      removable().setActive(false);
-      break;
-    case monsters::Touch::Bounds: removable().setActive(false); break;
-    case monsters::Touch::None: break;
-  }
+  monsters::leaveOnTouch(other.gameObject().tag(), true, levelStats, removable());
 }
 
 void scr_ghost_spider_main::onTriggerEnter(eng::Collider& other) {

@@ -111,6 +111,8 @@ int levelIndex(int stored) {
   return used;
 }
 
+int plusOne(int stored) { return stored < INT32_MAX ? stored + 1 : stored; }
+
 int heroIndex(int stored) {
   if (stored >= 0 && stored < kHeroCount) return stored;
   warnOutOfRange(selectedHero, stored, 0);

@@ -82,6 +82,7 @@ std::string heroBadge(int n);
 // edited or damaged: these bring a stored value into range (with a warning), where it is used.
 int levelIndex(int stored);  // clamped to 0 .. kLevelCount - 1
 int heroIndex(int stored);   // toy 0 outside 0 .. kHeroCount - 1
+int plusOne(int stored);     // a counter one up, staying at the largest int instead of overflowing
 
 // The first value fixes the key's type: int32, bool or string.
 using FirstValue = std::variant<int32_t, bool, std::string>;

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/state/scr_gameData.h"
@@ -185,6 +186,8 @@ const eng::CategoryMask& scr_gunFire::shotMask() {
 }
 
 void scr_gunFire::FireNow() {
+  if (eng::GameObject* gc = gameObject().engine().findWithTag("GameController"))
+    if (auto* stats = gc->getComponent<scr_levelStats>()) stats->shotsFired += 1;
   smokeTime = 0;
   showRecoil = true;
   recoilTimer = 0;

@@ -40,6 +40,7 @@ describe('a night on a phone', () => {
     await tapControl(page, 'startButton', 20000);
     s = await until(page, 'the night running', (st) => st.timeScale > 0 && !control(st, 'startButton'));
 
+    await page.waitForFunction(() => Module.dg.audio.peak() > 0.01, null, { timeout: 10000 });  // heard, not silent
     const colours = await canvasColours(page);
     assert.ok(colours.colours > 40 && colours.commonest < 0.8, `a night is drawn, not a blank canvas: ${JSON.stringify(colours)}`);
 
@@ -77,6 +78,7 @@ describe('a night on a phone', () => {
     s = await until(page, 'the end of the night', nightEnded, 60000);
     const night = s.save;
     assert.notDeepEqual(night, fresh, 'the night is booked in the save');
+    assert.ok(page.lines.some((l) => l.startsWith('{"event":') || l.includes('"event":"')), 'analytics events reach the console');
 
     await page.reload();
     s = await until(page, 'the title after a reload', (st) => st.scene === '01_home');
@@ -87,6 +89,16 @@ describe('a night on a phone', () => {
 });
 
 describe('the page around the game', () => {
+  test('every scene builds in the browser, art and sounds included', async () => {
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, server.url);
+    await until(page, 'the title', (st) => st.scene === '01_home');
+    const report = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._dg_check_content())));
+    assert.ok(report.scenes > 50, `all scenes listed: ${report.scenes}`);
+    assert.deepEqual(report.errors, []);
+    await context.close();
+  });
+
   test('an unreadable save is set aside with a message and a fresh one starts', async () => {
     const context = await browser.newContext(phone);
     await context.addInitScript(() => {
@@ -105,18 +117,37 @@ describe('the page around the game', () => {
     await context.close();
   });
 
-  test('held upright, the page asks to rotate the phone; the full-screen control is offered', async () => {
+  test('a second tab does not start a second game on the same save', async () => {
+    const context = await browser.newContext(phone);
+    const first = await openGame(context, server.url);
+    await until(first, 'the title', (st) => st.scene === '01_home');
+    const second = await openGame(context, server.url);
+    await second.waitForSelector('text=already open in another tab');
+    await second.waitForTimeout(1000);
+    assert.equal(await second.evaluate(() => !!Module.calledRun), false, 'the second tab runs no game');
+    await first.close();
+    await second.reload();
+    await until(second, 'the title once the first tab is closed', (st) => st.scene === '01_home');
+    await context.close();
+  });
+
+  test('held upright, the page asks to rotate the phone; sideways it draws at the pixel ratio and takes clicks', async () => {
     const context = await browser.newContext({ ...phone, viewport: { width: 412, height: 915 } });
     const page = await openGame(context, server.url);
     await until(page, 'the title', (st) => st.scene === '01_home');
     assert.equal(await page.isVisible('text=rotate your phone'), true);
+    await until(page, 'the game in the background while upright', (st) => st.background === true);
     await page.setViewportSize({ width: 915, height: 412 });
-    await page.waitForTimeout(200);
+    await until(page, 'the game back when sideways', (st) => st.background === false);
     assert.equal(await page.isVisible('text=rotate your phone'), false);
     assert.equal(await page.isVisible('#fullscreen'), true);
     // Drawn at the device's pixel ratio: the canvas has twice the page's pixels.
     const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(size, [1830, 824]);
+    // The mouse works as a finger does.
+    const play = control(await until(page, 'the play control', (st) => !!control(st, 'play')), 'play');
+    await page.mouse.click(play.x + play.w / 2, play.y + play.h / 2);
+    await until(page, 'the home screen after a click', (st) => st.scene === '03_home_2');
     await context.close();
   });
 });

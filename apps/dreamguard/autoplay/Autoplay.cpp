@@ -38,6 +38,8 @@ constexpr double kSlotGap = 3.0;    // seconds between two power-ups
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
+constexpr double kSlowestReaction = 0.5;  // seconds late to a new target, at skill 0
+constexpr float kWidestMiss = 0.8f;       // world units off a target, at skill 0
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -87,8 +89,8 @@ eng::Vec2 rotate(float degrees) {
 }
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode)
-    : engine_(engine), ui_(ui), mode_(mode) {}
+Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill)
+    : engine_(engine), ui_(ui), mode_(mode), skill_(skill) {}
 
 bool Autoplay::overInterface(eng::Vec2 px) { return ui_.raycast(px) != nullptr; }
 
@@ -225,6 +227,8 @@ Autoplay::Aim Autoplay::aim() const {
   if (const eng::GameObject* u = urgentTarget(engine_, child, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); }))
     target = u;
   if (!target) return a;
+  a.target = target;
+  if (target == target_) goal = goal + aimError_;
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
   // through the gun, not through the arm's pivot, meets the target.
@@ -262,6 +266,17 @@ void Autoplay::fight(eng::InputSystem& in) {
     release(in);  // no target: keep the clip
     return;
   }
+  if (skill_ < 1 && a.target != target_) {
+    // A new target: noticed a little late, and aimed at a little off.
+    target_ = a.target;
+    const double miss = (1 - skill_) * kWidestMiss;
+    std::uniform_real_distribution<float> unit(-1.f, 1.f);
+    eng::Vec2 off{unit(rng_), unit(rng_)};
+    if (off.length() > 1) off = off * (1 / off.length());
+    aimError_ = off * static_cast<float>(miss);
+    engageAt_ = eng::Time::realtime() + (1 - skill_) * kSlowestReaction;
+  }
+  if (eng::Time::realtime() < engageAt_) return;  // still reacting: the finger stays as it was
   if (!holding_) {
     // A touch that begins on the interface never fires: start it off the bar and the buttons,
     // somewhere on the line from the arm through the aim point.

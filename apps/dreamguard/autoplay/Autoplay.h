@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,9 +31,12 @@ namespace dreamguard {
 // a running night, one finger aims at the monster nearest the child (or at a pickup while nothing
 // is close) and stays down to keep firing, and a filled power-up slot is pressed when monsters
 // crowd in. The idle mode does everything but aim, fire and use power-ups.
+//
+// Below full skill the bot plays like a person: it takes a moment to react to each new target
+// and aims a little off it, both more as the skill falls.
 class Autoplay : public eng::InputSource {
  public:
-  Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode);
+  Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill = 1);
   void poll(eng::InputSystem& into) override;
 
  private:
@@ -40,6 +44,7 @@ class Autoplay : public eng::InputSource {
     eng::Vec2 screen;  // where the finger goes
     eng::Vec2 armPx;   // the toy's arm on screen, to slide a first touch along the aim
     bool found = false;
+    const eng::GameObject* target = nullptr;
   };
 
   // The controls to press now, most wanted first (`anywhere` set: a touch anywhere on the
@@ -60,6 +65,11 @@ class Autoplay : public eng::InputSource {
   eng::Engine& engine_;
   eng::UiSystem& ui_;
   AutoplayMode mode_;
+  double skill_;
+  std::mt19937 rng_{20261225};
+  const eng::GameObject* target_ = nullptr;
+  double engageAt_ = 0;   // real seconds: when the bot has reacted to its current target
+  eng::Vec2 aimError_;    // world units added to the current target's position
   std::string scene_;
   double nextTapAt_ = 0;      // real seconds: taps are spaced as a person's are
   bool asked_ = false;        // a control or the loading screen was waiting for a touch last frame

@@ -9,6 +9,6 @@ target_link_options(dreamguard PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
-  -sEXPORTED_FUNCTIONS=_main,_dg_probe
+  -sEXPORTED_FUNCTIONS=_main,_dg_probe,_dg_check_content
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString)
 set_property(TARGET dreamguard APPEND PROPERTY LINK_DEPENDS "${web_dir}/runtime.js")

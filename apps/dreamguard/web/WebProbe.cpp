@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/store/Store.h"
@@ -80,8 +81,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dg_probe() {
                       {"meanFrameWorkMs", g_probed.frames ? g_probed.workMs / static_cast<double>(g_probed.frames) : 0.0},
                       {"timeScale", eng::Time::scale()},
                       {"touches", dreamguard::touches()},
+                      {"background", eng::InputSystem::instance() && eng::InputSystem::instance()->appInBackground()},
                       {"save", nlohmann::json::parse(g_probed.store->toJson())},
                       {"controls", dreamguard::controls()}};
   g_probed.answer = j.dump();
+  return g_probed.answer.c_str();
+}
+
+// Builds every scene (objects, prefabs, art, sounds, animators) without starting any, as the
+// desktop content check does: the browser's own C++ library parses the numbers here.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dg_check_content() {
+  using dreamguard::g_probed;
+  if (!g_probed.engine) return "{}";
+  nlohmann::json errors = nlohmann::json::array();
+  auto build = eng::makeSceneBuilder();
+  auto scenes = eng::listScenes();
+  for (const std::string& name : scenes) {
+    try {
+      eng::Staging staged(*g_probed.engine);
+      build(name, staged);
+    } catch (const std::exception& e) {
+      errors.push_back(name + ": " + e.what());
+    }
+  }
+  g_probed.answer = nlohmann::json{{"scenes", scenes.size()}, {"errors", errors}}.dump();
   return g_probed.answer.c_str();
 }

@@ -29,6 +29,21 @@ Module.dg = (function () {
       .then(function () { removeRunDependency('fonts'); });
   }]);
 
+  // ---- one tab at a time: two games on one saved folder would overwrite each other's progress
+  // (the desktop store refuses a second game on its file the same way)
+  Module.preRun.push(function () {
+    if (!navigator.locks) return;
+    addRunDependency('save-lock');
+    navigator.locks.request('dreamguard-save', { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        showStatus('The game is already open in another tab of this browser.\nClose that tab, then reload this page.', true);
+        return undefined;  // the game does not start here
+      }
+      removeRunDependency('save-lock');
+      return new Promise(function () {});  // held for as long as the page lives
+    });
+  });
+
   // ---- frames
   dg.beginFrame = function (r, g, b) {
     var ratio = window.devicePixelRatio || 1;
@@ -40,8 +55,9 @@ Module.dg = (function () {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
+    // Rasters are made near the size they are drawn at, so plain bilinear filtering suffices.
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';
     ctx.fillStyle = rgba(r, g, b, 1);
     ctx.fillRect(0, 0, w, h);
     if (++frameClock % 600 === 0) sweepRasters();
@@ -296,15 +312,22 @@ Module.dg = (function () {
     unlockAudio();
     if (e.key === 'Escape' && !e.repeat) { e.preventDefault(); push(7, 0, null, false); }
   });
-  document.addEventListener('visibilitychange', function () {
-    if (document.hidden) {
-      push(8, 0, null, false);
-      if (audio.ctx) audio.ctx.suspend().catch(function () {});
-    } else {
-      push(9, 0, null, false);
-      if (audio.ctx && audio.unlocked) audio.ctx.resume().catch(function () {});
-    }
-  });
+  // A hidden tab, or a phone held upright behind "rotate your phone", sends the game to the
+  // background (a night pauses) and silences it.
+  var upright = window.matchMedia ? window.matchMedia('(orientation: portrait) and (pointer: coarse)') : null;
+  var covered = false;
+  function coverChanged() {
+    var now = document.hidden || !!(upright && upright.matches);
+    if (now === covered) return;
+    covered = now;
+    push(now ? 8 : 9, 0, null, false);
+    if (!audio || !audio.ctx) return;  // also on the first call, before the sound is set up
+    if (now) audio.ctx.suspend().catch(function () {});
+    else if (audio.unlocked) audio.ctx.resume().catch(function () {});
+  }
+  document.addEventListener('visibilitychange', coverChanged);
+  if (upright) upright.addEventListener('change', coverChanged);
+  coverChanged();
 
   // ---- sound: Web Audio, started by the first touch, click or key (browsers require one)
   var audio = { ctx: null, master: null, buffers: new Map(), channels: [], unlocked: false };
@@ -324,7 +347,18 @@ Module.dg = (function () {
     }
     audio.master = audio.ctx.createGain();
     audio.master.connect(audio.ctx.destination);
+    audio.meter = audio.ctx.createAnalyser();
+    audio.master.connect(audio.meter);
     return 1;
+  };
+  // The loudest sample of the mix just played (0..1): the page can tell sound from silence.
+  audio.peak = function () {
+    if (!audio.meter) return 0;
+    var samples = new Float32Array(audio.meter.fftSize);
+    audio.meter.getFloatTimeDomainData(samples);
+    var peak = 0;
+    for (var i = 0; i < samples.length; ++i) peak = Math.max(peak, Math.abs(samples[i]));
+    return peak;
   };
   audio.close = function () {
     audio.stopAll();

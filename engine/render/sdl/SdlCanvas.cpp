@@ -69,11 +69,9 @@ void Canvas::attach(SDL_Renderer* renderer) {
 
 void Canvas::detach() {
   for (auto& [id, list] : spriteTex_)
-    for (auto& e : list)
-      if (e.tex) SDL_DestroyTexture(e.tex);
+    for (auto& e : list) destroy(e.tex, e.bytes);
   spriteTex_.clear();
-  for (auto& [k, t] : textTex_)
-    if (t.tex) SDL_DestroyTexture(t.tex);
+  for (auto& [k, t] : textTex_) destroy(t.tex, static_cast<size_t>(t.w) * t.h * 4);
   textTex_.clear();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   fonts_.clear();
@@ -94,7 +92,12 @@ size_t Canvas::spriteTextureCount() const {
 
 void Canvas::beginFrame(Color clear) {
   ++frame_;
-  if (frame_ % 60 == 0) sweep();
+  if (releaseAfterFrame_ >= 0 && frame_ > releaseAfterFrame_ + 1) {
+    sweep(releaseAfterFrame_ + 1, releaseAfterFrame_ + 1);
+    releaseAfterFrame_ = -1;
+  } else if (frame_ % 60 == 0) {
+    sweep(frame_ - kSpriteKeepFrames, frame_ - kTextKeepFrames);
+  }
   size_ = outputSize();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -103,19 +106,31 @@ void Canvas::beginFrame(Color clear) {
   SDL_RenderClear(renderer_);
 }
 
-void Canvas::sweep() {
+void Canvas::counted(SDL_Texture* t, int w, int h) {
+  if (!t) return;
+  textureBytes_ += static_cast<size_t>(w) * h * 4;
+  peakTextureBytes_ = std::max(peakTextureBytes_, textureBytes_);
+}
+
+void Canvas::destroy(SDL_Texture* t, size_t bytes) {
+  if (!t) return;
+  SDL_DestroyTexture(t);
+  textureBytes_ -= std::min(bytes, textureBytes_);
+}
+
+void Canvas::sweep(int64_t spritesUsedBefore, int64_t textUsedBefore) {
   for (auto it = spriteTex_.begin(); it != spriteTex_.end();) {
     auto& list = it->second;
     std::erase_if(list, [&](SpriteTexture& e) {
-      if (frame_ - e.lastUsed <= kSpriteKeepFrames) return false;
-      if (e.tex) SDL_DestroyTexture(e.tex);
+      if (e.lastUsed >= spritesUsedBefore) return false;
+      destroy(e.tex, e.bytes);
       return true;
     });
     it = list.empty() ? spriteTex_.erase(it) : std::next(it);
   }
   for (auto it = textTex_.begin(); it != textTex_.end();) {
-    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+    if (it->second.lastUsed < textUsedBefore) {
+      destroy(it->second.tex, static_cast<size_t>(it->second.w) * it->second.h * 4);
       it = textTex_.erase(it);
     } else {
       ++it;
@@ -182,19 +197,26 @@ SDL_Texture* Canvas::spriteTexture(const Sprite& sprite, float pxW, float pxH) {
     need = std::min(std::max({pxW / nat.x, pxH / nat.y, 1.f / std::min(nat.x, nat.y)}), maxK);
     for (auto& e : list)
       if (e.scale >= need * 0.999f && e.scale <= need * 2.f && (!best || e.scale < best->scale)) best = &e;
-    if (!best) need = std::min(maxK, std::exp2(std::ceil(std::log2(need) * 4.f) / 4.f));
+    // Rounding up to the next quarter octave lets animated scales reuse a raster, but never
+    // past the size of the target: a full-window picture would cost a fifth more for nothing.
+    if (!best) {
+      const float fill = std::max({need, size_.x / nat.x, size_.y / nat.y});
+      need = std::min({maxK, fill, std::exp2(std::ceil(std::log2(need) * 4.f) / 4.f)});
+    }
   }
   if (!best) {
     int w = std::max(1, static_cast<int>(std::lround(nat.x * need)));
     SDL_Surface* s = rasterise(sprite, w);
     SDL_Texture* t = s ? makeTexture(s) : nullptr;
+    size_t bytes = s ? static_cast<size_t>(s->w) * s->h * 4 : 0;
+    if (t) counted(t, s->w, s->h);
     if (s) SDL_FreeSurface(s);
     if (!t) {
       Log::error("sprite \"" + sprite.name() + "\" (" + sprite.origin() + ") cannot be drawn: " + SDL_GetError());
       failedSprites_.insert(sprite.id());
       return nullptr;
     }
-    list.push_back({need, t, frame_});
+    list.push_back({need, t, frame_, bytes});
     best = &list.back();
   }
   best->lastUsed = frame_;
@@ -328,6 +350,7 @@ const Canvas::TextTexture* Canvas::textTexture(const std::string& line, int px, 
       t.tex = makeTexture(s);
       t.w = s->w;
       t.h = s->h;
+      counted(t.tex, t.w, t.h);
       SDL_FreeSurface(s);
     }
     it = textTex_.emplace(std::move(key), t).first;

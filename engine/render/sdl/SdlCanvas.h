@@ -35,6 +35,9 @@ class Canvas : public RenderBackend {
   // Cache sizes, for tests and diagnostics.
   size_t spriteTextureCount() const;
   size_t textTextureCount() const { return textTex_.size(); }
+  size_t textureBytes() const override { return textureBytes_; }
+  size_t peakTextureBytes() const override { return peakTextureBytes_; }
+  void sceneChanged() override { releaseAfterFrame_ = frame_ + 1; }
 
  protected:
   Canvas();
@@ -51,6 +54,7 @@ class Canvas : public RenderBackend {
     float scale = 0;  // raster pixels per natural pixel
     SDL_Texture* tex = nullptr;
     int64_t lastUsed = 0;
+    size_t bytes = 0;
   };
   struct TextTexture {
     SDL_Texture* tex = nullptr;
@@ -62,7 +66,10 @@ class Canvas : public RenderBackend {
   TTF_Font* font(int px, bool bold);
   const TextTexture* textTexture(const std::string& line, int px, bool bold, TTF_Font* f);
   void quad(SDL_Texture* tex, const Vec2 corners[4], Color tint);
-  void sweep();
+  // Frees rasters last drawn before frame `usedBefore`.
+  void sweep(int64_t spritesUsedBefore, int64_t textUsedBefore);
+  void counted(SDL_Texture* t, int w, int h);
+  void destroy(SDL_Texture* t, size_t bytes);
 
   std::vector<SDL_Rect> clips_;  // nested clips, innermost last
 
@@ -73,6 +80,8 @@ class Canvas : public RenderBackend {
   bool fontWarned_ = false;
   bool ttf_ = false;
   int64_t frame_ = 0;
+  int64_t releaseAfterFrame_ = -1;  // a scene change asked for the old scene's rasters to go
+  size_t textureBytes_ = 0, peakTextureBytes_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -16,6 +16,8 @@ EM_JS(int, dg_online, (), { return typeof navigator === 'undefined' || navigator
 
 bool Network::anyUsableInterface(const ifaddrs*) { return dg_online() != 0; }
 bool Network::reachable() { return !g_offline.load() && dg_online() != 0; }
+// The browser's own flag costs nothing to read: no need to space the questions out.
+bool Network::reachableRecently(double) { return reachable(); }
 void Network::setOfflineOverride(bool offline) { g_offline.store(offline); }
 bool Network::offlineOverride() { return g_offline.load(); }
 

@@ -74,7 +74,7 @@ void scr_loadScene::Restart() {
 void scr_loadScene::ReplayWithoutLoss() {
   if (leaving_) return;
   auto& store = eng::Saves::store();
-  store.saveInt(keys::moral, store.loadInt(keys::moral) + 1);
+  store.saveInt(keys::moral, keys::plusOne(store.loadInt(keys::moral)));
   store.saveInt(keys::adForReplay, 1);
   Restart();
 }

@@ -29,6 +29,40 @@ TEST(Autoplay, AimingBotKillsAndHoldsTheNight) {
   EXPECT_NE(nights[0]["outcome"], "lost") << r.out;
 }
 
+// Helmets, spiders on threads and crawlers all at once: the bot still finds what a shot reaches
+// and kills through them.
+TEST(Autoplay, FightsThroughTheMonstersScene) {
+  TempDir dir;
+  Result r = run("--headless --scene test_monsters --seed 2 --seconds 20 --autoplay --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_GE(nights.size(), 1u) << r.out;
+  EXPECT_GE(nights[0]["kills"].get<int>(), 4) << r.out;
+  EXPECT_GT(nights[0]["points"].get<int>(), 0) << r.out;
+}
+
+// A clumsy bot reacts late and aims off: on the same endless night it needs more shots per
+// kill and lets more through than the good one.
+TEST(Autoplay, LowerSkillPlaysWorse) {
+  TempDir dir;
+  auto night = [&](const char* skill) {
+    Result r = run(std::string("--headless --scene test_night --seed 1 --seconds 30 --autoplay --autoplay-skill ") + skill +
+                       " --report json",
+                   dir);
+    EXPECT_EQ(r.status, 0) << r.out;
+    auto nights = report(r)["nights"];
+    EXPECT_EQ(nights.size(), 1u) << r.out;
+    return nights.empty() ? nlohmann::json::object() : nights[0];
+  };
+  const auto good = night("1");
+  const auto clumsy = night("0.1");
+  ASSERT_TRUE(good.contains("shots") && clumsy.contains("shots"));
+  const double goodRate = good["shots"].get<double>() / std::max(1, good["kills"].get<int>());
+  const double clumsyRate = clumsy["shots"].get<double>() / std::max(1, clumsy["kills"].get<int>());
+  EXPECT_GT(clumsyRate, goodRate) << good << " " << clumsy;
+  EXPECT_GE(clumsy["hits"].get<int>(), good["hits"].get<int>()) << good << " " << clumsy;
+}
+
 // Idle presses start, then "try again" on the lost panel, and never fires; --nights ends the
 // run after that many nights, well past the 600 frames a headless run otherwise stops at.
 TEST(Autoplay, IdleRetriesWithoutKillingAndStopsAfterTheNights) {
@@ -68,7 +102,10 @@ TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
 
 TEST(Autoplay, BadFlagsAreOneLineErrors) {
   TempDir dir;
-  for (const char* args : {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights"}) {
+  for (const char* args : {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights",
+                           "--autoplay --autoplay-skill 0", "--autoplay --autoplay-skill 1.5",
+                           "--autoplay --autoplay-skill half", "--autoplay idle --autoplay-skill 0.5",
+                           "--autoplay-skill 0.5"}) {
     Result r = run(args, dir);
     EXPECT_EQ(r.status, 2) << args << ": " << r.out;
     EXPECT_NE(r.out.find(std::string(args).find("nights") != std::string::npos ? "--nights" : "--autoplay"),
@@ -78,4 +115,5 @@ TEST(Autoplay, BadFlagsAreOneLineErrors) {
   }
   // The mode word is optional: a flag may follow directly.
   EXPECT_EQ(run("--autoplay --headless --scene test_night --frames 2", dir).status, 0);
+  EXPECT_EQ(run("--autoplay --autoplay-skill 0.25 --headless --scene test_night --frames 2", dir).status, 0);
 }

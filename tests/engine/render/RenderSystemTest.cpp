@@ -230,3 +230,33 @@ TEST_F(RenderSystemTest, SpritesDrawnLargeAreRasterisedAgainSharp) {
     EXPECT_TRUE(near(pixelAt(img, c + dir * (r + 4)), kSky)) << deg;
   }
 }
+
+// Texture memory follows what is drawn: a sprite's raster at its drawn size counts once however
+// many objects show it, and a scene change lets the old scene's rasters go after one frame.
+TEST_F(RenderSystemTest, TextureMemoryIsSharedAndReleasedWithItsScene) {
+  writeArt("tile", solidSvg("#3366cc", 100, 100));
+  writeArt("other", solidSvg("#cc3366", 100, 100));
+  RenderSystem& rs = renderer(640, 360);
+  rs.setRenderEveryFrame(true);
+  Camera& cam = addCamera(kSky);
+  SpriteRenderer& a = addSprite("tile", {-2, 0});
+  SpriteRenderer& a2 = addSprite("tile", {2, 0});
+  engine.tick(1.0 / 60);
+  const size_t bytes = rs.backend().textureBytes();
+  // 100 natural pixels at 100 per unit are 1 unit: 36 screen pixels, kept at a quarter-octave step.
+  const float px = cam.pixelsPerUnit();
+  EXPECT_GE(bytes, static_cast<size_t>(px * px * 4));
+  EXPECT_LE(bytes, static_cast<size_t>(4 * px * px * 4)) << "one raster for both, near the drawn size";
+
+  a.gameObject().setActive(false);
+  a2.gameObject().setActive(false);
+  addSprite("other", {0, 0});
+  engine.tick(1.0 / 60);
+  EXPECT_GT(rs.backend().textureBytes(), bytes) << "the hidden one is kept without a scene change";
+  rs.sceneLoaded();
+  engine.tick(1.0 / 60);
+  engine.tick(1.0 / 60);
+  engine.tick(1.0 / 60);
+  EXPECT_EQ(rs.backend().textureBytes(), bytes) << "only the raster still drawn is left (same size)";
+  EXPECT_GE(rs.backend().peakTextureBytes(), 2 * bytes);
+}
