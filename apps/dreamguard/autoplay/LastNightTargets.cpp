@@ -9,7 +9,7 @@
 namespace dreamguard {
 namespace {
 
-constexpr float kBoxDanger = 7.0f;   // a box this close to the child: stop its pushers first
+constexpr float kBoxDanger = 4.5f;   // a box this close to the child: stop its pushers first
 constexpr float kCalm = 2.5f;        // nothing nearer the child than this: time for a plane
 
 bool hasPassengersLeft(const eng::GameObject& plane) {
@@ -23,15 +23,17 @@ bool isPusher(const eng::GameObject& g) {
   return g.componentNamed("scr_bombPusher_main") || g.componentNamed("scr_ghostBoxPusher_main");
 }
 
-// The pusher nearest a box that is closing in on the child.
-const eng::GameObject* pusherOfBox(const eng::Engine& engine, eng::Vec2 child,
+// The pusher nearest a box that is closing in on the child, when the box is nearer her than any
+// monster: a box that arrives ends the night, a monster costs one sleep.
+const eng::GameObject* pusherOfBox(const eng::Engine& engine, eng::Vec2 child, float nearestToChild,
                                    const std::vector<eng::GameObject*>& ghosts,
                                    const std::function<bool(eng::Vec2)>& visible) {
   const eng::GameObject* best = nullptr;
   float bestD = std::numeric_limits<float>::max();
   for (eng::GameObject* box : engine.findAllWithTag("scary_box")) {
     const eng::Vec2 b = box->transform().position().xy();
-    if (eng::Vec2::distance(b, child) > kBoxDanger) continue;
+    const float toChild = eng::Vec2::distance(b, child);
+    if (toChild > kBoxDanger || toChild > nearestToChild + 1) continue;
     for (eng::GameObject* g : ghosts) {
       const eng::Vec2 p = g->transform().position().xy();
       const float d = eng::Vec2::distance(p, b);
@@ -56,7 +58,7 @@ const eng::GameObject* hurtableBoss(const eng::Engine& engine, const std::functi
 const eng::GameObject* urgentTarget(const eng::Engine& engine, eng::Vec2 child, float nearestToChild,
                                     const std::function<bool(eng::Vec2)>& visible) {
   const std::vector<eng::GameObject*> ghosts = engine.findAllWithTag("ghost");
-  if (const eng::GameObject* p = pusherOfBox(engine, child, ghosts, visible)) return p;
+  if (const eng::GameObject* p = pusherOfBox(engine, child, nearestToChild, ghosts, visible)) return p;
   if (nearestToChild < kCalm) return nullptr;
   for (eng::GameObject* g : ghosts)
     if (hasPassengersLeft(*g) && visible(g->transform().position().xy())) return g;
