@@ -240,8 +240,9 @@ Autoplay::Aim Autoplay::aim() const {
         goal = p->transform().position().xy();
         break;
       }
-  if (const eng::GameObject* u = urgentTarget(engine_, child, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); }))
-    target = u;
+  const UrgentTarget urgent =
+      urgentTarget(engine_, child, muzzle, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
+  if (urgent.target) target = urgent.target, goal = urgent.point;
   if (!target) return a;
   a.target = target;
   if (target == target_) goal = goal + aimError_;
