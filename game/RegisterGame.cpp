@@ -10,6 +10,7 @@
 #include "game/ui/RegisterUiTexts.h"
 #include "game/ui/anim/RegisterUiAnim.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
+#include "game/ui/shell/RegisterHomeShell.h"
 #include "game/waves/RegisterWaves.h"
 
 // Referenced types first: a reference field names its target type in load errors only if
@@ -25,5 +26,6 @@ void registerGameTypes() {
   registerProgressTypes();
   registerUiAnimTypes();
   registerPowerUpTypes();
+  registerHomeShellTypes();
   registerWaveTypes();
 }
