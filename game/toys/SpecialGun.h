@@ -17,6 +17,9 @@ bool hitByBullet(eng::GameObject& monster, float hitVal);
 
 eng::GameObject* spawn(const std::string& tag, eng::Vec3 position, float rotation);
 
+// One more shot in the night's statistics (the run report's "shots").
+void countShot(eng::GameObject& gun);
+
 // Where a gun's projectiles start: its muzzle object when it has one (ahead of the toy's
 // shoulder, which sits on the floor's edge), else the gun itself.
 eng::Vec3 muzzleOf(const eng::GameObject& gun, const eng::GameObject* muzzle);

@@ -21,6 +21,7 @@ void scr_gunBomb::onStart() { bulletsLeft = clipSize; }
 void scr_gunBomb::onFrame() {
   t += eng::Time::delta();
   if (!special_gun::triggerHeld() || t <= gunFireRate) return;
+  special_gun::countShot(gameObject());
   t = 0;
   special_gun::spawn(bulletName, special_gun::muzzleOf(gameObject(), muzzle), transform().rotation());
   if (auto* src = gameObject().getComponent<eng::AudioSource>(); src && throwSound) src->playOneShot(throwSound);

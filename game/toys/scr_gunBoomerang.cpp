@@ -43,6 +43,7 @@ void scr_gunBoomerang::onFrame() {
   t += eng::Time::delta();
   bool swing = false;
   if (special_gun::triggerHeld() && t > gunFireRate && bulletsLeft > 0) {
+    special_gun::countShot(gameObject());
     t = 0;
     const eng::Vec3 from = special_gun::muzzleOf(gameObject(), muzzle);
     if (auto* hit = special_gun::spawnWith<scr_boomerangHit>(kBoomerangTag, from, transform().rotation()))

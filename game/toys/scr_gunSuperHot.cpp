@@ -54,6 +54,7 @@ void scr_gunSuperHot::onFrame() {
 }
 
 void scr_gunSuperHot::Fire() {
+  special_gun::countShot(gameObject());
   const bool big = bulletsLeft > clipSize - specialShots;
   if (auto* shot = special_gun::spawnWith<scr_magic_hit>(big ? kBigShot : kSmallShot, special_gun::muzzleOf(gameObject(), muzzle),
                                                           transform().rotation()))

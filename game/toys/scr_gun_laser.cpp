@@ -72,6 +72,7 @@ void scr_gun_laser::onFrame() {
 }
 
 void scr_gun_laser::Fire() {
+  special_gun::countShot(gameObject());
   if (secondaryFire) {
     if (!secFireNow) {
       secFireNow = true;
