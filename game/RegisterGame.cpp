@@ -12,6 +12,7 @@
 #include "game/ui/anim/RegisterUiAnim.h"
 #include "game/ui/present/RegisterPresentation.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
+#include "game/ui/shell/RegisterHomeShell.h"
 #include "game/waves/RegisterWaves.h"
 
 // Referenced types first: a reference field names its target type in load errors only if
@@ -27,6 +28,7 @@ void registerGameTypes() {
   registerProgressTypes();
   registerUiAnimTypes();
   registerPowerUpTypes();
+  registerHomeShellTypes();
   registerWaveTypes();
   registerAdServiceTypes();
   registerPresentationTypes();

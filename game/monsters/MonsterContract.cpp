@@ -73,6 +73,11 @@ eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
 
 }  // namespace
 
+void drawCrawlSpeed(float speed, float& tempSpeed, float& squezeSpeed) {
+  tempSpeed = eng::Random::range(speed - 3, speed + 3);
+  squezeSpeed = tempSpeed / 250.f;
+}
+
 void stepTurn(eng::Transform& tr, float angleToTurn, eng::Vec3 landingPos, bool onGround, float k) {
   tr.setRotation(slerpAngle(tr.rotation(), angleToTurn, k));
   const eng::Vec3 p = tr.position();

@@ -64,6 +64,9 @@ eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float 
 // puffRange - 1 .. puffRange + 1.
 eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, float puffRange);
 
+// A crawling life's pace: speed ± 3, and the squash rate that goes with it.
+void drawCrawlSpeed(float speed, float& tempSpeed, float& squezeSpeed);
+
 // A crawl's turn at a waypoint, one step: the rotation and the position (as a vector from the
 // origin) turn by k of the way to angleToTurn and to the landing line, which is the waypoint's
 // height for a floor waypoint and its x otherwise.

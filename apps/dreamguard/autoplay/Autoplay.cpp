@@ -1,5 +1,7 @@
 #include "autoplay/Autoplay.h"
+#include "autoplay/HomeErrands.h"
 #include "autoplay/LastNightTargets.h"
+#include "autoplay/SlotPicks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,6 +137,7 @@ void Autoplay::release(eng::InputSystem& in) {
 
 std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   anywhere = false;
+  homePoint_.reset();
   std::vector<eng::Button*> out;
   auto add = [&](eng::Button* b) {
     if (b) out.push_back(b);
@@ -146,8 +149,15 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));
   add(buttonOn(engine_.find("Resume")));
   if (mode_ == AutoplayMode::Play && engine_.find("tutor_powerUp")) add(slotToFire(true));
-  if (auto* start = engine_.findObjectOfType<scr_gameStartButton>(); start && !scr_sceneManager::GameStart)
+  if (auto* start = engine_.findObjectOfType<scr_gameStartButton>(); start && !scr_sceneManager::GameStart) {
+    // A few touches at most fill the slots; should one not take, the night still starts.
+    if (mode_ == AutoplayMode::Play && slotPicks_ < kMaxSlotPicks)
+      if (eng::Button* pick = nextSlotPick(engine_)) {
+        add(pick);
+        pick_ = pick;
+      }
     add(buttonOn(&start->gameObject()));
+  }
   // A prompt is closed only when it stands in the way of the controls above.
   if (!out.empty()) add(buttonOn(engine_.findWithTag("rateGameMessageBox"), "close"));
   if (auto* loader = engine_.findObjectOfType<scr_GameLoadingManager>()) {
@@ -156,6 +166,12 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     return out;
   }
   if (!out.empty() || levelController()) return out;
+  // The home screen's errands (toys, medals) come before playing on.
+  if (HomeTouch t = nextHomeTouch(engine_); t.button || t.atPoint) {
+    if (t.button) out.push_back(t.button);
+    else homePoint_ = t.point;
+    return out;
+  }
   for (auto* root : engine_.roots()) {
     std::vector<eng::Button*> all;
     root->getComponentsInChildren(all);
@@ -224,8 +240,9 @@ Autoplay::Aim Autoplay::aim() const {
         goal = p->transform().position().xy();
         break;
       }
-  if (const eng::GameObject* u = urgentTarget(engine_, child, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); }))
-    target = u;
+  const UrgentTarget urgent =
+      urgentTarget(engine_, child, muzzle, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
+  if (urgent.target) target = urgent.target, goal = urgent.point;
   if (!target) return a;
   a.target = target;
   if (target == target_) goal = goal + aimError_;
@@ -321,9 +338,11 @@ void Autoplay::poll(eng::InputSystem& in) {
     scene_ = engine_.scenes().activeScene();
     release(in);
     slotsUsed_.clear();
+    slotPicks_ = 0;
     nextTapAt_ = std::max(nextTapAt_, now + kSettle);
   }
   bool anywhere = false;
+  pick_ = nullptr;
   auto wanted = controls(anywhere);
   const bool asked = !wanted.empty() || anywhere;
   if (asked && !asked_) nextTapAt_ = std::max(nextTapAt_, now + kRead);
@@ -334,9 +353,14 @@ void Autoplay::poll(eng::InputSystem& in) {
     ui_.layout();  // a panel shown in the last frame has its rectangle only after a layout
     for (eng::Button* b : wanted)
       if (tap(in, *b)) {
+        if (b == pick_) ++slotPicks_;
         if (engine_.find("tutor_powerUp")) slotsUsed_.insert(&b->gameObject());
         break;
       }
+    return;
+  }
+  if (homePoint_) {
+    if (now >= nextTapAt_) tapAt(in, *homePoint_);
     return;
   }
   if (anywhere) {

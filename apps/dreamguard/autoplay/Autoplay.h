@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -26,8 +27,11 @@ namespace dreamguard {
 // Each frame, the first that applies: a reward dialog is accepted; a checkpoint's conclusion is
 // closed; the game-over panel starts
 // over; the won panel goes to the next night; the lost panel tries again; a pause menu resumes;
-// the power-up tutorial's slot is pressed; the start button is pressed; the loading screen is
-// touched once it waits for it; a title or home screen's play control is pressed. Otherwise, in
+// the power-up tutorial's slot is pressed; open empty power-up slots are filled (SlotPicks), then
+// the start button is pressed; the loading screen is
+// touched once it waits for it; on the home screen the toys it can afford are bought, the newest
+// toy selected and new medals opened (HomeErrands); a title or home screen's play control is
+// pressed. Otherwise, in
 // a running night, one finger aims at the monster nearest the child (or at a pickup while nothing
 // is close) and stays down to keep firing, and a filled power-up slot is pressed when monsters
 // crowd in. The idle mode does everything but aim, fire and use power-ups.
@@ -77,6 +81,10 @@ class Autoplay : public eng::InputSource {
   bool holding_ = false;      // the firing finger (pointer 0) is down
   eng::Vec2 fingerAt_;
   std::set<const eng::GameObject*> slotsUsed_;  // this scene's slots already pressed
+  std::optional<eng::Vec2> homePoint_;           // a home errand's bare touch (a scroll bar)
+  static constexpr int kMaxSlotPicks = 6;        // touches spent filling power-up slots per night
+  int slotPicks_ = 0;
+  eng::Button* pick_ = nullptr;                  // this frame's slot-filling touch, if any
 };
 
 }  // namespace dreamguard

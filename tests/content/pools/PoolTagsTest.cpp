@@ -20,6 +20,7 @@
 #include "game/monsters/scr_ghostSpawner.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/monsters/scr_BombExplosion.h"
+#include "game/monsters/scr_ghost_childrenBurst.h"
 #include "game/monsters/scr_bombPusher_main.h"
 #include "game/monsters/scr_ghostPlane_main.h"
 #include "game/monsters/scr_planeMove.h"
@@ -69,6 +70,7 @@ void remainsOf(const std::string& prefab, std::set<std::string>& out) {
   for (auto* p : planes) out.insert(p->ghostName);
   if (has<scr_bombPusher_main>(o)) out.insert("bombPusher_dead");
   if (has<scr_BombExplosion>(o)) out.insert("bigPuff");
+  if (has<scr_ghost_childrenBurst>(o)) out.insert("ghost_kid");
 }
 
 Asked scan(const std::string& scene) {
