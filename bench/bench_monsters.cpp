@@ -16,6 +16,7 @@
 #include "game/monsters/scr_crawlerEggSpawner.h"
 #include "game/monsters/scr_ghostSpawner.h"
 #include "game/monsters/scr_objectPooler.h"
+#include "game/monsters/scr_planeSpawner.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ struct Crowd {
     }
     for (auto* s : game.engine.findObjectsOfType<scr_ghostSpawner>()) s->gameObject().setActive(false);
     for (auto* s : game.engine.findObjectsOfType<scr_crawlerEggSpawner>()) s->gameObject().setActive(false);
+    for (auto* s : game.engine.findObjectsOfType<scr_planeSpawner>()) s->gameObject().setActive(false);
     game.engine.tick(kFrame);
     wave();
   }

@@ -93,7 +93,7 @@ WEEK1 = {
 # at the floor corners), spiders drop from the ceiling, freezers float in like floaters.
 FREEZER, HELMET, HELMET_DANCE = "floater_freezer", "floater_helmet", "floater_helmet_dance"
 CRAWLER, CRAWLER_POT = "ghost_crawler", "ghost_crawler_shield"
-SPIDER, SPIDER_SWING = "ghost_spider", "ghost_spider_swing"
+SPIDER, SPIDER_SWING, SPIDER_FREEZER = "ghost_spider", "ghost_spider_swing", "freezer_spider"
 LATER_PACE = 1.5  # stretches every interval of the later weeks
 
 
@@ -205,17 +205,17 @@ LATER = {
     20: ("lss7c_enemySetup", {"totalFloaters": 36, "totalFreezers": 4, "totalCrawlers": 8}, 3,
          week3_floaters(kind2=DANCE, top_kind=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)] +
          crawlers(2, every=6.0, prefix="crawlerSpawner")),
-    21: ("lss1d_enemySetup", {"totalSpiders": 20}, 2, spiders(4, interval=3.8)),
-    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(5,), interval=3.8)),
-    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(6, 7), interval=3.8)),
+    21: ("lss1d_enemySetup", {"totalSpiders": 20}, 2, spiders(4, interval=3.2)),
+    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(5,), interval=3.2)),
+    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(6, 7), interval=3.2)),
     24: ("lss4d_enemySetup", {"totalSpiders": 18, "totalFloaters": 18}, 2,
-         spiders(4, swing=(2,), interval=4.2) + week4_floaters(kind2=HELMET)),
+         spiders(4, swing=(2,), interval=3.6) + week4_floaters(kind2=HELMET)),
     25: ("lss5d_enemySetup", {"totalSpiders": 24, "totalFloaters": 36}, 2,
          spiders(5, swing=(3,), interval=4.5) + week4_floaters(kind2=HELMET)),
     26: ("lss6d_enemySetup", {"totalSpiders": 40, "totalFloaters": 30}, 2,
          spiders(8, swing=(5, 8), interval=4.5) + week4_floaters(kind2=HELMET)),
     27: ("lss7d_enemySetup", {"totalSpiders": 24, "totalFloaters": 20}, 2,
-         spiders(8, swing=(2, 7), interval=4.2) + week4_floaters(HELMET, HELMET_DANCE)),
+         spiders(8, swing=(2, 7), interval=3.6) + week4_floaters(HELMET, HELMET_DANCE)),
 }
 
 # Pool entries per monster kind: the prefab, how many can be out at once, and the remains the
@@ -230,6 +230,7 @@ KINDS = {
     CRAWLER_POT: ("monsters/ghost_crawler_shield", 6, ["ps_crawler"]),
     SPIDER: ("monsters/ghost_spider", 8, ["ps_spider"]),
     SPIDER_SWING: ("monsters/ghost_spider_swing", 6, ["ps_spider"]),
+    SPIDER_FREEZER: ("monsters/freezer_spider", 4, ["ghost_shield", "shield_dead"]),
     "ghost_kid": ("monsters/ghost_kid", 6, []),
 }
 REMAINS = {"ps_floater": ("fx/ps_floater", 8), "ghost_shield": ("monsters/ghost_shield", 4),

@@ -99,6 +99,11 @@ void wireGameServices(const eng::Settings& settings) {
   };
   h.networkReachable = [] { return eng::Network::reachableRecently(1.0); };
 }
+
+void applyPreferences(const eng::Settings& s, eng::RenderBackend& backend) {
+  eng::Audio::setBusVolumes(s.musicVolume, s.soundVolume);
+  if (backend.isWindow() && backend.fullscreen() != s.fullScreen) backend.toggleFullscreen();
+}
 }  // namespace
 
 void registerAllTypes() {
@@ -130,6 +135,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
       w.title = "dreamguard";
       w.width = o.windowWidth;
       w.height = o.windowHeight;
+      w.fullscreen = settings_.fullScreen;
       backend = eng::createWindowBackend(w);
     } else {
       backend = eng::createOffscreenBackend(o.windowWidth, o.windowHeight);
@@ -146,8 +152,14 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
 
   input_ = std::make_unique<eng::InputSystem>(engine);
   engine.addSystem(input_.get());
+  // F11 is remembered like the settings screen's switch.
   if (windowed_)
-    input_->addSource(eng::createWindowEventSource([this] { render_->backend().toggleFullscreen(); }));
+    input_->addSource(eng::createWindowEventSource([this] {
+      ServiceHooks& h = ServiceHooks::get();
+      Preferences p = h.preferences();
+      p.fullScreen = !render_->backend().fullscreen();
+      h.setPreferences(p);
+    }));
   if (o.inputFile) {
     auto script = eng::ScriptedInput::load(*o.inputFile);
     scriptEnd_ = script->endTime();
@@ -180,6 +192,18 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
     if (auto* c = eng::Camera::main()) c->setShakeOffset(offset);
   });
   wireGameServices(settings_);
+  settingsFile_ = dataDir / "settings.json";
+  applyPreferences(settings_, render_->backend());
+  ServiceHooks& h = ServiceHooks::get();
+  h.preferences = [this] { return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen}; };
+  h.setPreferences = [this](const Preferences& p) {
+    settings_.musicVolume = p.musicVolume;
+    settings_.soundVolume = p.soundVolume;
+    settings_.fullScreen = p.fullScreen;
+    applyPreferences(settings_, render_->backend());
+    if (std::string why = eng::saveSettings(settingsFile_, settings_); !why.empty())
+      eng::Log::error("settings not saved: " + why);
+  };
 }
 
 Platform::~Platform() {

@@ -51,6 +51,7 @@ class Platform {
   bool windowed_;
   double scriptEnd_ = 0;
   eng::Settings settings_;
+  std::filesystem::path settingsFile_;
   std::unique_ptr<eng::RenderSystem> render_;
   std::unique_ptr<eng::InputSystem> input_;
   std::unique_ptr<eng::UiSystem> ui_;

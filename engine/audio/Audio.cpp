@@ -14,6 +14,7 @@ struct State {
   std::unique_ptr<AudioBackend> backend;
   std::unique_ptr<AudioClips> clips;
   float master = 1.0f;
+  float music = 1.0f, sound = 1.0f;
 };
 
 State& state() {
@@ -61,6 +62,14 @@ void Audio::setMasterVolume(float volume) {
 }
 
 float Audio::masterVolume() { return state().master; }
+
+void Audio::setBusVolumes(float music, float sound) {
+  state().music = std::clamp(music, 0.0f, 1.0f);
+  state().sound = std::clamp(sound, 0.0f, 1.0f);
+  AudioSource::refreshAllVolumes();
+}
+
+float Audio::busVolume(bool music) { return music ? state().music : state().sound; }
 
 void Audio::update(double realSeconds) { backend().update(realSeconds); }
 

@@ -27,6 +27,10 @@ class Audio {
   // 0..1, applied on top of every source's volume.
   static void setMasterVolume(float volume);
   static float masterVolume();
+  // 0..1 per bus (a clip's patch names its bus), on top of the source's volume; sounds already
+  // playing follow at once.
+  static void setBusVolumes(float music, float sound);
+  static float busVolume(bool music);
 
   // Advances the backend's clock by real seconds (AudioSystem does it each frame).
   static void update(double realSeconds);

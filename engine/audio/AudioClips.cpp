@@ -48,6 +48,7 @@ std::shared_ptr<const AudioClip> AudioClips::load(std::string_view name) {
   clip->name = std::string(name);
   clip->frames = patchSampleCount(patch);
   clip->loop = patch.loop;
+  clip->music = patch.music;
   if (backend_ && !backend_->needsSamples()) clip->pending = patch;
   else clip->samples = synthesize(patch);
   return store(std::move(clip));

@@ -24,9 +24,25 @@ void AudioSource::describe(TypeBuilder<AudioSource>& b) {
 
 // The engine has normally run onDisable already; only a source dropped without its hooks
 // still has something to stop.
+namespace {
+std::vector<AudioSource*>& liveSources() {
+  static std::vector<AudioSource*> all;
+  return all;
+}
+}  // namespace
+
+AudioSource::AudioSource() { liveSources().push_back(this); }
+
 AudioSource::~AudioSource() {
   if (main_ || !oneShots_.empty()) stop();
+  std::erase(liveSources(), this);
 }
+
+void AudioSource::refreshAllVolumes() {
+  for (AudioSource* s : liveSources()) s->setVolume(s->volume_);
+}
+
+float AudioSource::busVolume() const { return Audio::busVolume(clip_ && clip_->music); }
 
 bool AudioSource::canPlay() const {
   // Also true between the object's activation and this component's own enable hook, so a
@@ -51,15 +67,16 @@ void AudioSource::play() {
   if (main_) b.stop(main_);
   main_ = {};
   if (!clip_ || !canPlay()) return;
-  main_ = b.play(clip_->handle, {.volume = volume_, .pitch = pitch_, .loop = loop_ || clip_->loop});
+  main_ = b.play(clip_->handle, {.volume = volume_ * busVolume(), .pitch = pitch_, .loop = loop_ || clip_->loop});
 }
 
 void AudioSource::playOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
   if (!clip || !canPlay()) return;
   forget();
   const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
-  const PlayHandle h = Audio::backend().play(clip->handle, {.volume = volume_ * scale, .pitch = pitch_});
-  if (h) oneShots_.push_back({h, scale});
+  const float bus = Audio::busVolume(clip->music);
+  const PlayHandle h = Audio::backend().play(clip->handle, {.volume = volume_ * scale * bus, .pitch = pitch_});
+  if (h) oneShots_.push_back({h, scale, clip->music});
 }
 
 void AudioSource::stop() {
@@ -103,7 +120,9 @@ void AudioSource::setClip(std::string_view name) {
 
 void AudioSource::setVolume(float v) {
   volume_ = v;
-  forEachPlay([v](AudioBackend& b, PlayHandle h, float scale) { b.setVolume(h, v * scale); });
+  AudioBackend& b = Audio::backend();
+  if (main_) b.setVolume(main_, v * busVolume());
+  for (auto& s : oneShots_) b.setVolume(s.handle, v * s.volumeScale * Audio::busVolume(s.music));
 }
 
 void AudioSource::onEnable() {

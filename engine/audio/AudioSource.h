@@ -21,7 +21,10 @@ template <class T> class TypeBuilder;
 class AudioSource : public Component {
  public:
   static void describe(TypeBuilder<AudioSource>& b);
+  AudioSource();
   ~AudioSource() override;
+  // Re-applies the bus volumes to everything every source has sounding.
+  static void refreshAllVolumes();
 
   // Starts the clip from the beginning (restarting it if playing).
   void play();
@@ -67,7 +70,9 @@ class AudioSource : public Component {
   struct Play {
     PlayHandle handle;
     float volumeScale = 1.0f;
+    bool music = false;
   };
+  float busVolume() const;  // of the main clip
   PlayHandle main_;
   std::vector<Play> oneShots_;
   std::vector<PlayHandle> pausedByApp_;

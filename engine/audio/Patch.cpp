@@ -218,13 +218,18 @@ class Reader {
 
   PatchDesc patch(const json& root) const {
     if (!root.is_object()) fail("(top level)", "expected an object with voices");
-    checkKeys(root, "", {"voices", "loop", "volume", "normalize", "length"});
+    checkKeys(root, "", {"voices", "loop", "bus", "volume", "normalize", "length"});
     PatchDesc p;
     if (!root.contains("voices")) fail("voices", "missing (expected a non-empty list of voices)");
     const json& voices = root["voices"];
     if (!voices.is_array() || voices.empty()) fail("voices", "expected a non-empty list of voices");
     for (std::size_t i = 0; i < voices.size(); ++i) p.voices.push_back(voice(voices[i], index("voices", i), i));
     if (root.contains("loop")) p.loop = boolean(root["loop"], "loop");
+    if (root.contains("bus")) {
+      const json& bus = root["bus"];
+      if (!bus.is_string() || (bus != "music" && bus != "sound")) fail("bus", "expected \"music\" or \"sound\"");
+      p.music = bus == "music";
+    }
     if (root.contains("volume")) p.volume = level(root["volume"], "volume");
     if (root.contains("normalize")) p.normalize = boolean(root["normalize"], "normalize");
     if (root.contains("length")) p.length = seconds(root["length"], "length", true);

@@ -57,6 +57,7 @@ struct Voice {
 struct PatchDesc {
   std::vector<Voice> voices;
   bool loop = false;
+  bool music = false;           // plays on the music bus (its own volume setting)
   float volume = 1.0f;          // peak as a fraction of kAudioCeiling (when normalising)
   bool normalize = true;
   float length = 0.0f;          // clip length; 0 is as long as the longest voice

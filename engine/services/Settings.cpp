@@ -41,8 +41,16 @@ std::string applyKey(const std::string& key, const json& v, Settings& s) {
     if (!address.empty())
       if (std::string why = checkAddress(address); !why.empty()) return "\"" + key + "\": " + why;
     (key == "storePage" ? s.storePage : s.makerSite) = address;
+  } else if (key == "musicVolume" || key == "soundVolume") {
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 1))
+      return "\"" + key + "\" must be a number from 0 to 1";
+    (key == "musicVolume" ? s.musicVolume : s.soundVolume) = v.get<float>();
+  } else if (key == "fullScreen") {
+    if (!v.is_boolean()) return "\"fullScreen\" must be true or false";
+    s.fullScreen = v.get<bool>();
   } else {
-    return "unknown key \"" + key + "\" (known: adGameIds, adTestMode, storePage, makerSite)";
+    return "unknown key \"" + key +
+           "\" (known: adGameIds, adTestMode, storePage, makerSite, musicVolume, soundVolume, fullScreen)";
   }
   return "";
 }
@@ -90,6 +98,30 @@ Settings loadSettings(const std::filesystem::path& file, const Settings& default
     return refuse(problems[0]);
   for (const std::string& why : problems) Log::warn(file.string() + ": " + why + "; that setting keeps its default");
   return s;
+}
+
+
+std::string saveSettings(const std::filesystem::path& file, const Settings& settings) {
+  json root;
+  root["adGameIds"] = settings.adGameIds;
+  root["adTestMode"] = settings.adTestMode;
+  root["storePage"] = settings.storePage;
+  root["makerSite"] = settings.makerSite;
+  root["musicVolume"] = settings.musicVolume;
+  root["soundVolume"] = settings.soundVolume;
+  root["fullScreen"] = settings.fullScreen;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path temp = file.string() + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return temp.string() + ": cannot be written";
+    out << root.dump(2) << "\n";
+    if (!out.flush()) return temp.string() + ": cannot be written";
+  }
+  std::filesystem::rename(temp, file, ec);
+  if (ec) return file.string() + ": cannot be replaced (" + ec.message() + ")";
+  return "";
 }
 
 }  // namespace eng

@@ -9,13 +9,18 @@ namespace eng {
 
 // The few settings the platform services read, from a JSON file in the user data folder:
 //   { "adGameIds": { "android": "…", "ios": "…", "default": "…" }, "adTestMode": true,
-//     "storePage": "https://…", "makerSite": "https://…" }
+//     "storePage": "https://…", "makerSite": "https://…",
+//     "musicVolume": 1, "soundVolume": 1, "fullScreen": false }
 // Every key is optional. Addresses must be https.
 struct Settings {
   std::map<std::string, std::string> adGameIds;  // platform -> advertising game id
   bool adTestMode = true;
   std::string storePage;  // opened as is
   std::string makerSite;  // pages below it may be opened (makerSite + "/path")
+  // The player's choices, written back by saveSettings.
+  float musicVolume = 1;  // 0..1
+  float soundVolume = 1;  // 0..1
+  bool fullScreen = false;
 
   // The id for the platform, else the "default" one, else "".
   std::string adGameId(std::string_view platform) const;
@@ -30,5 +35,9 @@ Settings loadSettings(const std::filesystem::path& file, const Settings& default
 // Applies settings from JSON text to `out`, key by key; returns what is wrong (without the file
 // name): nothing, a whole-text problem, or one line per refused key.
 std::vector<std::string> parseSettings(std::string_view json, Settings& out);
+
+// Writes every setting to the file (through a temporary file, so a crash never leaves half a
+// file); returns "" or what went wrong.
+std::string saveSettings(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace eng

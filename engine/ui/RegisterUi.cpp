@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLine.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ void registerUiTypes() {
   types.add<Button>("Button");
   types.add<Slider>("Slider");
   types.add<ScrollBar>("ScrollBar");
+  types.add<UiLine>("UiLine");
 }
 
 }  // namespace eng

@@ -7,7 +7,8 @@ void UiRect::describe(TypeBuilder<UiRect>& b) {
       .field("anchorMax", &UiRect::anchorMax)
       .field("pivot", &UiRect::pivot)
       .field("anchoredPosition", &UiRect::anchoredPosition)
-      .field("sizeDelta", &UiRect::sizeDelta);
+      .field("sizeDelta", &UiRect::sizeDelta)
+      .field("clipChildren", &UiRect::clipChildren);
 }
 
 }  // namespace eng

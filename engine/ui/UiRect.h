@@ -28,6 +28,8 @@ class UiRect : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{};
   Vec2 sizeDelta{100, 100};
+  // Children draw and take touches only inside this rectangle (a scrolling view's window).
+  bool clipChildren = false;
 
   static void describe(TypeBuilder<UiRect>& b);
 

@@ -58,7 +58,7 @@ void UiSystem::layout() {
     if (!(s > 0)) s = 1;
     c->scale_ = s;
     c->rect_ = vp;
-    layoutTree(c->gameObject(), vp, MapXY{}, s, true);
+    layoutTree(c->gameObject(), vp, MapXY{}, s, true, nullptr);
   }
   stale_ = false;
   laidOutAfter_ = Graphic::destroyedCount();
@@ -66,7 +66,15 @@ void UiSystem::layout() {
 
 // `parent` is the parent's rectangle in layout space (screen pixels before any transform
 // scale); `map` takes layout space to the screen.
-void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root) {
+namespace {
+Rect intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root, const Rect* clip) {
   UiRect* u = nullptr;
   auto graphicsBegin = static_cast<uint32_t>(graphics_.size());
   for (auto& comp : o.components()) {
@@ -110,10 +118,17 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
     u->screen_ = screen;
     u->scale_ = s * std::fabs(m.ay);
   }
-  nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size())});
+  nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size()),
+                    clip != nullptr, clip ? *clip : Rect{}});
+  Rect childClip{};
+  const Rect* passed = clip;
+  if (u && u->clipChildren) {
+    childClip = clip ? intersect(*clip, screen) : screen;
+    passed = &childClip;
+  }
   for (Transform* ch : o.transform().children()) {
     GameObject& c = ch->gameObject();
-    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false);
+    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false, passed);
   }
 }
 
@@ -134,7 +149,7 @@ GameObject* UiSystem::raycast(Vec2 px) {
   if (!picture_.contains(px)) return nullptr;  // the letterbox bars hold no interface
   for (size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
-    if (!n.rect.contains(px)) continue;
+    if (!n.rect.contains(px) || (n.clipped && !n.clip.contains(px))) continue;
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k)
       if (graphics_[k]->raycastTarget && graphics_[k]->isActiveAndEnabled()) return n.object;
   }
@@ -258,9 +273,16 @@ void UiSystem::draw(Painter& painter) {
   layout();
   // Elements slid out of the picture (panels waiting above it, say) stay out of the bars.
   painter.setClip(picture_);
-  for (const Node& n : nodes_)
-    for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k)
-      if (graphics_[k]->isActiveAndEnabled()) graphics_[k]->drawUi(painter, n.rect, n.scale);
+  // Clips nest: an element inside a clipping rectangle draws within it and the picture.
+  for (const Node& n : nodes_) {
+    if (n.clipped && (n.clip.w <= 0 || n.clip.h <= 0)) continue;
+    for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
+      if (!graphics_[k]->isActiveAndEnabled()) continue;
+      if (n.clipped) painter.setClip(n.clip);
+      graphics_[k]->drawUi(painter, n.rect, n.scale);
+      if (n.clipped) painter.clearClip();
+    }
+  }
   painter.clearClip();
 }
 

@@ -77,6 +77,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     Rect rect;      // screen pixels
     float scale;    // reference pixels -> screen pixels, including transform scale
     uint32_t graphicsBegin, graphicsEnd;  // its graphics in graphics_
+    bool clipped = false;  // drawn and touched only inside `clip` (a clipping ancestor)
+    Rect clip{};
   };
   struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
     float ax = 1, bx = 0, ay = 1, by = 0;
@@ -87,7 +89,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool over;  // the touch is over its control now
   };
   InputSystem* input() const;
-  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root);
+  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip);
   // What a component is to the layout, decided once per registered type: casting every
   // component of the interface every frame costs more than the layout itself.
   enum class Role : uint8_t { Other, Graphic, Rect };

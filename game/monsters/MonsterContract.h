@@ -12,6 +12,7 @@
 
 namespace eng {
 class AudioSource;
+class Component;
 class GameObject;
 class Transform;
 class SpriteRenderer;
@@ -63,6 +64,9 @@ eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float 
 // The smoke under a death effect: a "puff" at its pose, its scale times a random factor in
 // puffRange - 1 .. puffRange + 1.
 eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, float puffRange);
+
+// A crawling life's pace: speed ± 3, and the squash rate that goes with it.
+void drawCrawlSpeed(float speed, float& tempSpeed, float& squezeSpeed);
 
 // A crawl's turn at a waypoint, one step: the rotation and the position (as a vector from the
 // origin) turn by k of the way to angleToTurn and to the landing line, which is the waypoint's
@@ -153,6 +157,9 @@ Touch touchOf(const std::string& tag, bool underBedCounts);
 bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving);
 
 void switchOff(eng::GameObject& o);
+
+// The component of a monster that takes HitByBullet (blasts and thrown shots call it directly).
+eng::Component* bulletReceiver(const eng::GameObject& monster);
 
 template <class VanishFn>
 bool killSequence(float& tempHealth, bool& gameover, int* kills, eng::GameObject& leaving, VanishFn vanish) {

@@ -1,5 +1,7 @@
 #include "game/monsters/ShotReach.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "game/monsters/scr_ghost_spider_move.h"
@@ -19,6 +21,13 @@ const eng::GameObject* firstHit(eng::Vec2 muzzle, eng::Vec2 at) {
 std::optional<eng::Vec2> shotPoint(const eng::GameObject& monster, eng::Vec2 muzzle) {
   const eng::Vec2 body = monster.transform().position().xy();
   if (firstHit(muzzle, body) == &monster) return body;
+  if (monster.compareTag("bigBossWeakPoint")) {
+    // The boss's hands cover its head from some sides: another spot of the head may be clear.
+    const float r = 0.6f * std::fabs(monster.transform().lossyScale().y);
+    for (eng::Vec2 off : {eng::Vec2{0, r}, {-r, 0.5f * r}, {r, 0.5f * r}, {-r, -0.3f * r}, {r, -0.3f * r}})
+      if (firstHit(muzzle, body + off) == &monster) return body + off;
+    return std::nullopt;
+  }
   auto* move = monster.getComponent<scr_ghost_spider_move>();
   if (!move || !move->thread || !move->thread->activeInHierarchy()) return std::nullopt;
   // Up the thread from just above the body: the lowest clear point cuts it soonest.

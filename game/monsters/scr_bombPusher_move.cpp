@@ -25,10 +25,7 @@ void scr_bombPusher_move::describe(eng::TypeBuilder<scr_bombPusher_move>& b) {
       .field("tempSpeed", &scr_bombPusher_move::tempSpeed);
 }
 
-void scr_bombPusher_move::drawSpeed() {
-  tempSpeed = eng::Random::range(speed - 3, speed + 3);
-  squezeSpeed = tempSpeed / 250;
-}
+void scr_bombPusher_move::drawSpeed() { monsters::drawCrawlSpeed(speed, tempSpeed, squezeSpeed); }
 
 void scr_bombPusher_move::onCreate() {
   rb = gameObject().getComponent<eng::Rigidbody2D>();

@@ -28,7 +28,14 @@ void scr_explosiveImpact::onEnable() {
   bombTimer = 0;
   if (ring1) ring1->setActive(false);
   bombTimerStart = false;
-  if (transform().parent()) transform().setParent(nullptr);
+  // Still riding: the monster it rode died and the pool has sent that monster out again. The bomb
+  // went with its first life; it must not come back flying from the new one. (It is let go in
+  // its first frame, not in the middle of its monster's activation.)
+  leftover_ = transform().parent() != nullptr;
+  if (leftover_) {
+    stopFlying();
+    return;
+  }
   transform().setLocalScale(originalScale);
   if (scripMoveBullet) scripMoveBullet->setEnabled(true);
   attachNow = true;
@@ -43,6 +50,12 @@ void scr_explosiveImpact::stopFlying() {
 }
 
 void scr_explosiveImpact::onFrame() {
+  if (leftover_) {
+    leftover_ = false;
+    gameObject().setActive(false);
+    transform().setParent(nullptr);
+    return;
+  }
   if (!bombTimerStart) return;
   bombTimer += eng::Time::delta();
   if (bombTimer <= explosionTime) return;
@@ -53,7 +66,8 @@ void scr_explosiveImpact::onFrame() {
 }
 
 void scr_explosiveImpact::onTriggerEnter(eng::Collider& other) {
-  if (!isActiveAndEnabled()) return;
+  // Contacts of its own ring reach it too, once the ring is out.
+  if (!isActiveAndEnabled() || leftover_ || (ring1 && ring1->activeSelf())) return;
   eng::GameObject& o = other.gameObject();
   if (o.compareTag(monsters::kTagRoom)) {
     bombTimerStart = true;

@@ -30,4 +30,5 @@ class scr_explosiveImpact final : public eng::Component {
 
  private:
   void stopFlying();
+  bool leftover_ = false;
 };

@@ -23,10 +23,7 @@ void scr_ghostCrawlerMovement::describe(eng::TypeBuilder<scr_ghostCrawlerMovemen
       .field("squashed", &S::squashed);
 }
 
-void scr_ghostCrawlerMovement::drawSpeed() {
-  tempSpeed = eng::Random::range(speed - 3, speed + 3);
-  squezeSpeed = tempSpeed / 250.f;
-}
+void scr_ghostCrawlerMovement::drawSpeed() { monsters::drawCrawlSpeed(speed, tempSpeed, squezeSpeed); }
 
 void scr_ghostCrawlerMovement::onCreate() {
   rb = gameObject().getComponent<eng::Rigidbody2D>();

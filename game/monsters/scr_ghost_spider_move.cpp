@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kSpiderOnGround = "spider_onGround";
 constexpr const char* kSwingOnGround = "onGround";
 constexpr float kFallGravity = 2;
-// A ring right on the spider would divide by nothing: it counts as this close.
 }  // namespace
 
 void scr_ghost_spider_move::describe(eng::TypeBuilder<scr_ghost_spider_move>& b) {

@@ -1,5 +1,7 @@
 #include "game/monsters/scr_planeMove.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
@@ -40,9 +42,12 @@ void scr_planeMove::onEnable() {
   holdtime = 0;
   spawntime = 0;
   canMove = false;  // a new plane first holds still
+  // A re-used plane would keep the way its last life ended and could leave the room at once
+  // without being seen: each life starts heading for the middle, its drawing unmirrored.
+  flipScale = transform().position().x > 0 ? -1 : 1;
   if (renderObj) {
     const eng::Vec3 s = renderObj->transform().localScale();
-    currentScale = {s.x, s.y};
+    currentScale = {std::fabs(s.x), s.y};
   }
   spawnedCounting = 0;
   setEngineVolume(0);

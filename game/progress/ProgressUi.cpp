@@ -4,40 +4,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Saves.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/state/SaveKeys.h"
 
 namespace progress_ui {
 
-namespace {
-
-eng::Component* searchTree(eng::GameObject& o, std::string_view typeName) {
-  if (o.isDestroyed()) return nullptr;
-  if (auto* c = o.componentNamed(typeName)) return c;
-  for (eng::Transform* ch : o.transform().children())
-    if (auto* c = searchTree(ch->gameObject(), typeName)) return c;
-  return nullptr;
-}
-
-}  // namespace
-
-eng::Component* findComponentNamed(eng::Engine& engine, std::string_view typeName) {
-  for (eng::GameObject* r : engine.roots())
-    if (auto* c = searchTree(*r, typeName)) return c;
-  return nullptr;
-}
-
 void setBoolField(eng::Component* c, std::string_view field, bool v) {
   if (bool* p = eng::fieldByName<bool>(c, field)) *p = v;
 }
-int intField(eng::Component* c, std::string_view field, int def) {
-  int* p = eng::fieldByName<int>(c, field);
-  return p ? *p : def;
-}
-void setIntField(eng::Component* c, std::string_view field, int v) {
-  if (int* p = eng::fieldByName<int>(c, field)) *p = v;
-}
-
 eng::Component* animatorOf(eng::GameObject* obj) { return componentNamed(obj, "scr_ui_animate"); }
 
 void enableAnimator(eng::GameObject* obj, bool on) {
@@ -47,6 +23,17 @@ void enableAnimator(eng::GameObject* obj, bool on) {
 int sceneLevelNumber(eng::Engine& engine) {
   if (auto* controller = engine.findObjectOfType<scr_sceneManager>()) return controller->levelNumber;
   return keys::levelIndex(eng::Saves::store().loadInt(keys::currentLevel));
+}
+
+void alignX(eng::GameObject* mover, eng::GameObject* target) {
+  if (!mover || !target) return;
+  auto* m = mover->getComponent<eng::UiRect>();
+  auto* t = target->getComponent<eng::UiRect>();
+  if (!m || !t) return;
+  float scale = 1;
+  for (eng::GameObject* p = mover->parent(); p; p = p->parent())
+    if (auto* c = p->getComponent<eng::Canvas>()) scale = c->scaleFactor() > 0 ? c->scaleFactor() : 1;
+  m->anchoredPosition.x += (t->screenRect().center().x - m->screenRect().center().x) / scale;
 }
 
 Segments findSegments(eng::GameObject& root) {

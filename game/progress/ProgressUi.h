@@ -14,16 +14,12 @@ class GameObject;
 namespace progress_ui {
 
 // The first component of the object whose registered type has this name; null when none.
-// Partners owned by other folders (the presentation animator, the launch line) are reached
-// through their registered fields, so this folder builds without their headers.
+// The presentation animator, owned by another folder, is reached through its registered
+// fields, so this folder builds without its header.
 using scene_ui::componentNamed;
-// The first such component in the scene, inactive objects included; null when none.
-eng::Component* findComponentNamed(eng::Engine& engine, std::string_view typeName);
 
-// Registered fields by name; a missing component or field reads `def` and ignores writes.
+// A registered bool field by name; a missing component or field ignores the write.
 void setBoolField(eng::Component* c, std::string_view field, bool v);
-int intField(eng::Component* c, std::string_view field, int def = 0);
-void setIntField(eng::Component* c, std::string_view field, int v);
 
 // The presentation animator (type "scr_ui_animate") of an object.
 eng::Component* animatorOf(eng::GameObject* obj);
@@ -39,6 +35,13 @@ inline constexpr std::array<const char*, 4> kSegmentNames = {"04_red", "03_orang
 Segments findSegments(eng::GameObject& root);
 // Shows segments 1 … m and hides the others; m outside 0 … 4 is treated as 0.
 void showSegments(const Segments& s, int m);
+
+// Moves `mover` sideways (its rectangle's anchored x) so that its centre sits over `target`'s,
+// using the rectangles of the last interface layout. Either may be null.
+void alignX(eng::GameObject* mover, eng::GameObject* target);
+
+// Linear interpolation with the factor clamped to 0 … 1.
+inline float lerpClamped(float a, float b, float t) { return a + (b - a) * (t < 0 ? 0 : t > 1 ? 1 : t); }
 
 // 1-based levels that open a week: 1, 8, 15, … 50.
 inline bool isWeekFirst(int level1) { return level1 >= 1 && level1 <= 50 && (level1 - 1) % 7 == 0; }

@@ -1,6 +1,17 @@
 #include "game/progress/RegisterProgress.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/progress/scr_ui_lineRender.h"
+#include "game/progress/scr_levelButton.h"
+#include "game/progress/scr_levelIndicator.h"
+#include "game/progress/scr_showCurrentLevel.h"
+#include "game/progress/scr_ui_dayChangeAnimation.h"
+#include "game/progress/scr_ui_levelProgress.h"
+#include "game/progress/scr_toySelect_animations.h"
+#include "game/progress/scr_ui_unlockToy.h"
+#include "game/progress/scr_ui_toySelect.h"
+#include "game/progress/scr_ui_scrollBar_toy.h"
+#include "game/progress/scr_ui_toyShowcase.h"
 #include "game/progress/scr_moralDisplay.h"
 #include "game/progress/scr_ui_badgeManager.h"
 #include "game/progress/scr_ui_cp_confirmButton.h"
@@ -21,4 +32,17 @@ void registerProgressTypes() {
   types.add<scr_ui_moral>("scr_ui_moral");
   types.add<scr_ui_motivationBarManager>("scr_ui_motivationBarManager");
   types.add<scr_moralDisplay>("scr_moralDisplay");
+  // The launch line before the buttons that refer to it; the animation and buy button before
+  // the tile.
+  types.add<scr_ui_lineRender>("scr_ui_lineRender");
+  types.add<scr_levelButton>("scr_levelButton");
+  types.add<scr_levelIndicator>("scr_levelIndicator");
+  types.add<scr_showCurrentLevel>("scr_showCurrentLevel");
+  types.add<scr_ui_dayChangeAnimation>("scr_ui_dayChangeAnimation");
+  types.add<scr_ui_levelProgress>("scr_ui_levelProgress");
+  types.add<scr_toySelect_animations>("scr_toySelect_animations");
+  types.add<scr_ui_unlockToy>("scr_ui_unlockToy");
+  types.add<scr_ui_toySelect>("scr_ui_toySelect");
+  types.add<scr_ui_scrollBar_toy>("scr_ui_scrollBar_toy");
+  types.add<scr_ui_toyShowcase>("scr_ui_toyShowcase");
 }

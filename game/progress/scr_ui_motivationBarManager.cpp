@@ -3,11 +3,10 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Saves.h"
+#include "game/progress/scr_ui_lineRender.h"
 #include "game/state/SaveKeys.h"
 
 namespace {
-constexpr const char* kLineType = "scr_ui_lineRender";
-
 int checkpointOf(int level1) { return eng::Saves::store().loadInt(keys::checkpoint((level1 - 1) / 7)); }
 }  // namespace
 
@@ -22,22 +21,20 @@ void scr_ui_motivationBarManager::onCreate() { segments = progress_ui::findSegme
 
 void scr_ui_motivationBarManager::onEnable() { meterupdate = false; }
 
-eng::Component* scr_ui_motivationBarManager::line() {
-  if (!line_) {
-    line_ = lineRender ? progress_ui::componentNamed(lineRender, kLineType)
-                       : progress_ui::findComponentNamed(gameObject().engine(), kLineType);
-  }
+scr_ui_lineRender* scr_ui_motivationBarManager::line() {
+  if (!line_)
+    line_ = lineRender ? lineRender->getComponent<scr_ui_lineRender>()
+                       : gameObject().engine().findObjectOfType<scr_ui_lineRender>();
   return line_;
 }
 
 void scr_ui_motivationBarManager::onFrame() {
   if (!DashboardOne) return;
-  eng::Component* l = line();
+  scr_ui_lineRender* l = line();
   if (!l) return;
-  const int chosen = progress_ui::intField(l, "levelNumber");
-  if (progress_ui::isWeekFirst(chosen))
-    if (const int cp = checkpointOf(chosen); cp != 0) progress_ui::setIntField(l, "moralValue", cp);
-  const int value = progress_ui::intField(l, "moralValue");
+  if (progress_ui::isWeekFirst(l->levelNumber))
+    if (const int cp = checkpointOf(l->levelNumber); cp != 0) l->moralValue = cp;
+  const int value = l->moralValue;
   if (value >= 1 && value <= 4) progress_ui::showSegments(segments, value);
 }
 

@@ -2,6 +2,8 @@
 #include "engine/core/Component.h"
 #include "game/progress/ProgressUi.h"
 
+class scr_ui_lineRender;
+
 namespace eng {
 class GameObject;
 template <class T> class TypeBuilder;
@@ -27,6 +29,6 @@ class scr_ui_motivationBarManager final : public eng::Component {
   void onLateFrame() override;
 
  private:
-  eng::Component* line();
-  eng::Component* line_ = nullptr;
+  scr_ui_lineRender* line();
+  scr_ui_lineRender* line_ = nullptr;
 };

@@ -8,6 +8,14 @@
 
 class scr_gameData;
 
+// The player's choices kept in the settings file, not in the game's store: a progress reset
+// leaves them alone.
+struct Preferences {
+  float musicVolume = 1;  // 0..1
+  float soundVolume = 1;  // 0..1
+  bool fullScreen = false;
+};
+
 struct ServiceHooks {
   // Reports whether the app-analytics service could resolve its dependencies; may answer later
   // (asynchronously), always on the main thread. `status` names the outcome for the log.
@@ -25,6 +33,11 @@ struct ServiceHooks {
 
   // Whether the device reports any network reachability right now.
   std::function<bool()> networkReachable;
+
+  // The stored preferences, and applying plus storing new ones. Without them the settings
+  // screen shows the defaults and changes last only while the game runs.
+  std::function<Preferences()> preferences;
+  std::function<void(const Preferences&)> setPreferences;
 
   static ServiceHooks& get();
 };

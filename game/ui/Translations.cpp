@@ -375,16 +375,30 @@ constexpr std::array<TranslationRow, 255> kRows{{
 
 }  // namespace
 
+// Texts of the home screens' own controls that the table above has no row for.
+constexpr std::array<TranslationRow, 8> kHomeRows{{
+    {"sound", "SOUND"},
+    {"fullscreen", "FULL SCREEN"},
+    {"controls", "AIMING"},
+    {"privacy", "PRIVACY POLICY"},
+    {"storybook", "STORY BOOK"},
+    {"infy", "INFINITE AMMO"},
+    {"slot_bought", "NEW POWER-UP SLOT!"},
+    {"leave_game", "LEAVE THE GAME?"},
+}};
+
 std::string Translations::Writing(const std::string& str, const std::string& lanCode) {
   const bool english = lanCode == "en";
   const bool spanish = lanCode == "sp";
   std::string result;
-  for (const TranslationRow& row : kRows) {
-    if (str != row.key) continue;
-    if (english) result = row.en;
-    else if (spanish && row.sp) result = row.sp;
-  }
+  for (std::span<const TranslationRow> table : {std::span<const TranslationRow>(kRows), std::span<const TranslationRow>(kHomeRows)})
+    for (const TranslationRow& row : table) {
+      if (str != row.key) continue;
+      if (english) result = row.en;
+      else if (spanish && row.sp) result = row.sp;
+    }
   return result;
 }
 
 std::span<const TranslationRow> Translations::rows() { return kRows; }
+std::span<const TranslationRow> Translations::homeRows() { return kHomeRows; }

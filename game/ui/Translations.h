@@ -22,4 +22,6 @@ class Translations final : public eng::Component {
 
   // The rows in table order.
   static std::span<const TranslationRow> rows();
+  // The home screens' own rows, looked up after the table.
+  static std::span<const TranslationRow> homeRows();
 };

@@ -10,7 +10,7 @@
 #include "game/ui/Translations.h"
 
 void scr_ui_allText::describe(eng::TypeBuilder<scr_ui_allText>& b) {
-  b.field("textOnLabel", &scr_ui_allText::textOnLabel);
+  b.field("textOnLabel", &scr_ui_allText::textOnLabel).field("moreLabels", &scr_ui_allText::moreLabels);
 }
 
 void scr_ui_allText::onStart() { showText(); }
@@ -27,6 +27,11 @@ void scr_ui_allText::showText() {
     eng::Log::warn("label \"" + gameObject().path() + "\": no text table on the object tagged \"GameController\"");
     return;
   }
-  if (auto* label = gameObject().getComponent<eng::Text>())
-    label->text = table->Writing(textOnLabel, eng::Saves::store().loadString(keys::lan));
+  if (auto* label = gameObject().getComponent<eng::Text>()) label->text = composed(eng::Saves::store().loadString(keys::lan));
+}
+
+std::string scr_ui_allText::composed(const std::string& lan) const {
+  std::string text = Translations::Writing(textOnLabel, lan);
+  for (const std::string& key : moreLabels) text += "\n\n" + Translations::Writing(key, lan);
+  return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -15,6 +16,11 @@ class scr_ui_allText final : public eng::Component {
   static void describe(eng::TypeBuilder<scr_ui_allText>& b);
 
   std::string textOnLabel;
+  // Further keys whose texts follow, each as a paragraph of its own.
+  std::vector<std::string> moreLabels;
+
+  // The label's text in language `lan`: its key's text, then each further key's as a paragraph.
+  std::string composed(const std::string& lan) const;
 
   void onEnable() override;
   void onStart() override;

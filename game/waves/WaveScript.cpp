@@ -10,6 +10,7 @@
 #include "game/monsters/MonsterContract.h"
 #include "game/monsters/scr_crawlerEggSpawner.h"
 #include "game/monsters/scr_ghostSpawner.h"
+#include "game/monsters/scr_planeSpawner.h"
 
 namespace waves {
 
@@ -50,7 +51,6 @@ Cond between(Kinds k, int lo, int hi) { return n(k) >= lo && n(k) <= hi; }
 
 namespace {
 constexpr const char* kTagSlider = "enemyCountSlider";
-constexpr const char* kPlaneSpawner = "scr_planeSpawner";  // counted by its `ghostSpawned`
 }  // namespace
 
 WaveScript::WaveScript(float threshold, float& timerField, int firstWave)
@@ -107,7 +107,7 @@ void WaveScript::onStart() {
     if (!s.obj) continue;
     if ((s.ghost = s.obj->getComponent<scr_ghostSpawner>())) s.count = &s.ghost->ghostSpawned;
     else if ((s.crawler = s.obj->getComponent<scr_crawlerEggSpawner>())) s.count = &s.crawler->crawlerCount;
-    else s.count = eng::fieldByName<int>(s.obj->componentNamed(kPlaneSpawner), "ghostSpawned");
+    else if (auto* plane = s.obj->getComponent<scr_planeSpawner>()) s.count = &plane->ghostSpawned;
     if (!s.count) eng::Log::warn("wave script: \"" + s.name + "\" has no spawner; it counts nothing");
     if (s.count) *s.count = 0;
   }
@@ -139,7 +139,7 @@ void WaveScript::checkNames(const std::vector<waves::Block>& steps) const {
 void WaveScript::onFrame() {
   if (!scr_sceneManager::GameStart) return;
   if (ghostPapa) ghostPapa->setActive(!scr_sceneManager::won && !scr_sceneManager::lost);
-  *timer_ += eng::Time::delta();
+  if (timerRuns()) *timer_ += eng::Time::delta();
   recount();
   updateSlider();
   waveStage_ = *timer_ > threshold_;
@@ -184,12 +184,16 @@ void WaveScript::updateSlider() {
   if (!enemySlider) {
     eng::GameObject* o = gameObject().engine().findWithTag(kTagSlider);
     if (!o || !(enemySlider = o->getComponent<eng::Slider>())) return;
-    enemySlider->maxValue = static_cast<float>(totalSum());
+    enemySlider->maxValue = static_cast<float>(sliderMaximum());
   }
+  enemySlider->setValue(static_cast<float>(sliderValue()));
+}
+
+int WaveScript::sliderValue() const {
   int shown = 0;
   for (const Kind& k : kinds_)
     if (k.onSlider) shown += *k.counter;
-  enemySlider->setValue(static_cast<float>(shown));
+  return shown;
 }
 
 bool WaveScript::test(const waves::Test& t) const {

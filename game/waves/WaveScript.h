@@ -234,6 +234,13 @@ class WaveScript : public eng::Component {
 
   // The night's drop rule; runs every frame after the roaming step.
   virtual void dropStep() {}
+  // Pieces of the frame a night may replace (the boss night: a timer that stops while the boss
+  // fights, its stage on the slider, no end check of its own).
+  virtual bool timerRuns() const { return true; }
+  virtual int sliderMaximum() const { return totalSum(); }
+  virtual int sliderValue() const;
+  virtual void endCheck();
+  void setTimer(float seconds) { *timer_ = seconds; }
   // Drop helpers: `drop` picks a point by a draw (below 5: powerSpawner2, so above 4:
   // powerSpawner1, which is how the tables' mirrored wording comes out too), `dropAt` uses one.
   void drop();
@@ -277,7 +284,6 @@ class WaveScript : public eng::Component {
   void run(const waves::Block& b);
   void apply(const waves::Act& a, unsigned& parts);
   void roamStep();
-  void endCheck();
 
   float threshold_;
   float* timer_;

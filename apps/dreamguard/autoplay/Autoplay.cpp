@@ -1,5 +1,7 @@
 #include "autoplay/Autoplay.h"
+#include "autoplay/HomeErrands.h"
 #include "autoplay/LastNightTargets.h"
+#include "autoplay/SlotPicks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +27,8 @@
 #include "game/progress/scr_ui_cp_final.h"
 #include "game/toys/scr_gunAngleCtrl.h"
 #include "game/toys/scr_gunFire.h"
+#include "game/toys/scr_gunSuperHot.h"
+#include "game/toys/scr_gun_laser.h"
 
 namespace dreamguard {
 
@@ -38,6 +42,7 @@ constexpr double kSlotGap = 3.0;    // seconds between two power-ups
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
+constexpr int kLastShots = 2;       // a magic gun with this few left is let cool
 constexpr double kSlowestReaction = 0.5;  // seconds late to a new target, at skill 0
 constexpr float kWidestMiss = 0.8f;       // world units off a target, at skill 0
 
@@ -135,6 +140,7 @@ void Autoplay::release(eng::InputSystem& in) {
 
 std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   anywhere = false;
+  homePoint_.reset();
   std::vector<eng::Button*> out;
   auto add = [&](eng::Button* b) {
     if (b) out.push_back(b);
@@ -146,8 +152,15 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));
   add(buttonOn(engine_.find("Resume")));
   if (mode_ == AutoplayMode::Play && engine_.find("tutor_powerUp")) add(slotToFire(true));
-  if (auto* start = engine_.findObjectOfType<scr_gameStartButton>(); start && !scr_sceneManager::GameStart)
+  if (auto* start = engine_.findObjectOfType<scr_gameStartButton>(); start && !scr_sceneManager::GameStart) {
+    // A few touches at most fill the slots; should one not take, the night still starts.
+    if (mode_ == AutoplayMode::Play && slotPicks_ < kMaxSlotPicks)
+      if (eng::Button* pick = nextSlotPick(engine_)) {
+        add(pick);
+        pick_ = pick;
+      }
     add(buttonOn(&start->gameObject()));
+  }
   // A prompt is closed only when it stands in the way of the controls above.
   if (!out.empty()) add(buttonOn(engine_.findWithTag("rateGameMessageBox"), "close"));
   if (auto* loader = engine_.findObjectOfType<scr_GameLoadingManager>()) {
@@ -156,6 +169,12 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     return out;
   }
   if (!out.empty() || levelController()) return out;
+  // The home screen's errands (toys, medals) come before playing on.
+  if (HomeTouch t = nextHomeTouch(engine_); t.button || t.atPoint) {
+    if (t.button) out.push_back(t.button);
+    else homePoint_ = t.point;
+    return out;
+  }
   for (auto* root : engine_.roots()) {
     std::vector<eng::Button*> all;
     root->getComponentsInChildren(all);
@@ -194,7 +213,7 @@ Autoplay::Aim Autoplay::aim() const {
 
   // The monster nearest the child that a shot from the gun can reach; a pickup when none is close.
   auto* arm = engine_.findObjectOfType<scr_gunAngleCtrl>();
-  auto* gun = engine_.findObjectOfType<scr_gunFire>();
+  eng::GameObject* gun = engine_.findWithTag("gun");
   const eng::Vec2 muzzle = gun ? gun->transform().position().xy() : child;
   std::vector<std::pair<float, const eng::GameObject*>> threats;
   for (auto* g : engine_.findAllWithTag("ghost")) {
@@ -224,10 +243,12 @@ Autoplay::Aim Autoplay::aim() const {
         goal = p->transform().position().xy();
         break;
       }
-  if (const eng::GameObject* u = urgentTarget(engine_, child, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); }))
-    target = u;
+  const UrgentTarget urgent =
+      urgentTarget(engine_, child, muzzle, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
+  if (urgent.target) target = urgent.target, goal = urgent.point;
   if (!target) return a;
   a.target = target;
+  a.nearest = threats.empty() ? std::numeric_limits<float>::max() : threats.front().first;
   if (target == target_) goal = goal + aimError_;
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
@@ -260,6 +281,20 @@ Autoplay::Aim Autoplay::aim() const {
   return a;
 }
 
+bool Autoplay::firingPays(float nearest) {
+  eng::GameObject* gun = engine_.findWithTag("gun");
+  const bool danger = nearest <= kDanger;
+  if (auto* magic = gun ? gun->getComponent<scr_gunSuperHot>() : nullptr) {
+    // Down to its last shots the gun rests until full, unless something comes close.
+    if (!magic->gunCoolingDown && magic->bulletsLeft <= kLastShots) resting_ = true;
+    if (danger || magic->bulletsLeft >= magic->clipSize) resting_ = false;
+    return !resting_;
+  }
+  if (auto* laser = gun ? gun->getComponent<scr_gun_laser>() : nullptr)
+    return danger || laser->secondaryFire || laser->secFireNow;
+  return true;
+}
+
 void Autoplay::fight(eng::InputSystem& in) {
   const Aim a = aim();
   if (!a.found) {
@@ -277,6 +312,10 @@ void Autoplay::fight(eng::InputSystem& in) {
     engageAt_ = eng::Time::realtime() + (1 - skill_) * kSlowestReaction;
   }
   if (eng::Time::realtime() < engageAt_) return;  // still reacting: the finger stays as it was
+  if (!firingPays(a.nearest)) {
+    release(in);
+    return;
+  }
   if (!holding_) {
     // A touch that begins on the interface never fires: start it off the bar and the buttons,
     // somewhere on the line from the arm through the aim point.
@@ -321,9 +360,11 @@ void Autoplay::poll(eng::InputSystem& in) {
     scene_ = engine_.scenes().activeScene();
     release(in);
     slotsUsed_.clear();
+    slotPicks_ = 0;
     nextTapAt_ = std::max(nextTapAt_, now + kSettle);
   }
   bool anywhere = false;
+  pick_ = nullptr;
   auto wanted = controls(anywhere);
   const bool asked = !wanted.empty() || anywhere;
   if (asked && !asked_) nextTapAt_ = std::max(nextTapAt_, now + kRead);
@@ -334,9 +375,14 @@ void Autoplay::poll(eng::InputSystem& in) {
     ui_.layout();  // a panel shown in the last frame has its rectangle only after a layout
     for (eng::Button* b : wanted)
       if (tap(in, *b)) {
+        if (b == pick_) ++slotPicks_;
         if (engine_.find("tutor_powerUp")) slotsUsed_.insert(&b->gameObject());
         break;
       }
+    return;
+  }
+  if (homePoint_) {
+    if (now >= nextTapAt_) tapAt(in, *homePoint_);
     return;
   }
   if (anywhere) {

@@ -10,11 +10,17 @@ class GameObject;
 
 namespace dreamguard {
 
+struct UrgentTarget {
+  const eng::GameObject* target = nullptr;
+  eng::Vec2 point;  // where to aim: on the boss, a spot its hands do not cover
+};
+
 // Targets that come before "the monster nearest the child" on the later nights: the pusher
 // bringing a box, a plane that still has passengers to drop, and the boss's head while it can be
-// hurt and nothing else is about. `visible` says whether a world point is on screen. Null when
-// none of them is due; `nearestToChild` is the distance of the nearest monster.
-const eng::GameObject* urgentTarget(const eng::Engine& engine, eng::Vec2 child, float nearestToChild,
-                                    const std::function<bool(eng::Vec2)>& visible);
+// hurt and nothing is close to the child. `muzzle` is where shots leave the gun; `visible` says
+// whether a world point is on screen;
+// `nearestToChild` is the distance of the nearest monster. No target when none of them is due.
+UrgentTarget urgentTarget(const eng::Engine& engine, eng::Vec2 child, eng::Vec2 muzzle, float nearestToChild,
+                          const std::function<bool(eng::Vec2)>& visible);
 
 }  // namespace dreamguard

@@ -20,11 +20,15 @@
 #include "game/monsters/scr_ghostSpawner.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/monsters/scr_BombExplosion.h"
+#include "game/monsters/scr_ghost_childrenBurst.h"
 #include "game/monsters/scr_bombPusher_main.h"
 #include "game/monsters/scr_ghostPlane_main.h"
 #include "game/monsters/scr_planeMove.h"
 #include "game/monsters/scr_planeSpawner.h"
+#include "game/toys/scr_gunBomb.h"
+#include "game/toys/scr_gunBoomerang.h"
 #include "game/toys/scr_gunFire.h"
+#include "game/toys/scr_gunSuperHot.h"
 
 namespace {
 struct Asked {
@@ -69,6 +73,7 @@ void remainsOf(const std::string& prefab, std::set<std::string>& out) {
   for (auto* p : planes) out.insert(p->ghostName);
   if (has<scr_bombPusher_main>(o)) out.insert("bombPusher_dead");
   if (has<scr_BombExplosion>(o)) out.insert("bigPuff");
+  if (has<scr_ghost_childrenBurst>(o)) out.insert("ghost_kid");
 }
 
 Asked scan(const std::string& scene) {
@@ -92,6 +97,10 @@ Asked scan(const std::string& scene) {
       if (!s->ghostType.empty()) a.wanted.insert(s->ghostType);
     for (auto* g : o->getComponents<scr_gunFire>())
       if (!g->bulletName.empty()) a.wanted.insert(g->bulletName);
+    for (auto* g : o->getComponents<scr_gunBomb>())
+      if (!g->bulletName.empty()) a.wanted.insert(g->bulletName);
+    if (has<scr_gunBoomerang>(*o)) a.wanted.insert(scr_gunBoomerang::kBoomerangTag);
+    if (has<scr_gunSuperHot>(*o)) a.wanted.insert({scr_gunSuperHot::kSmallShot, scr_gunSuperHot::kBigShot});
   }
   return a;
 }

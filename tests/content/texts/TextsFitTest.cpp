@@ -113,7 +113,7 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
         auto* rect = t->gameObject().getComponent<eng::UiRect>();
         if (!rect) continue;
         std::vector<std::string> shown = {t->text};
-        if (auto* label = t->gameObject().getComponent<scr_ui_allText>()) shown = {Translations::Writing(label->textOnLabel, lan)};
+        if (auto* label = t->gameObject().getComponent<scr_ui_allText>()) shown = {label->composed(lan)};
         if (t->gameObject().path() == kRewardName) shown = rewardTexts(lan);
         for (const std::string& s : shown) {
           if (s.empty()) continue;

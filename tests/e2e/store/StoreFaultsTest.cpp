@@ -134,13 +134,27 @@ struct Fixture {
   std::function<void()> undo;    // puts permissions back before the store is inspected
 };
 
-// Runs as another user where a file mode must bite (root ignores modes); false when impossible.
-bool asOrdinaryUser(Fixture& f) {
-  if (geteuid() != 0) return true;
+// Whether an unprivileged user can run the game from where it was built (a checkout under a
+// private folder cannot).
+bool nobodyCanRun() {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+    _exit(access(DREAMGUARD_EXE, X_OK) == 0 && access(DREAMGUARD_CONTENT_DIR "/scenes", R_OK | X_OK) == 0 ? 0 : 1);
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+// Runs as another user where a file mode must bite (root ignores modes); "" or why it cannot.
+std::string asOrdinaryUser(Fixture& f) {
+  if (geteuid() != 0) return "";
+  if (!nobodyCanRun()) return "the build is not reachable by an unprivileged user, which root needs here";
   f.user = kNobody;
   for (auto& e : fs::recursive_directory_iterator(f.dir)) chown(e.path().c_str(), kNobody, kNobody);
   chown(f.dir.c_str(), kNobody, kNobody);
-  return true;
+  return "";
 }
 
 struct Case {
@@ -193,17 +207,17 @@ TEST(StoreFaults, EachBadSaveGetsOneLineAndOnlyABrokenFileIsSetAside) {
        },
        0, "key 'kills'", false, true},
       {"read-only file",
-       [](Fixture& f) {
+       [](Fixture& f) -> std::string {
          writeProgress(f.dir);
-         asOrdinaryUser(f);
+         if (std::string why = asOrdinaryUser(f); !why.empty()) return why;
          fs::permissions(f.dir / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          return "";
        },
        1, "read-only", false, true},
       {"read-only folder",
-       [](Fixture& f) {
+       [](Fixture& f) -> std::string {
          writeProgress(f.dir);
-         asOrdinaryUser(f);
+         if (std::string why = asOrdinaryUser(f); !why.empty()) return why;
          fs::permissions(f.dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                     fs::perms::others_exec);
          f.undo = [d = f.dir] { fs::permissions(d, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec); };
@@ -213,6 +227,7 @@ TEST(StoreFaults, EachBadSaveGetsOneLineAndOnlyABrokenFileIsSetAside) {
       {"another user's file",
        [](Fixture& f) -> std::string {
          if (geteuid() != 0) return "needs root to make a file of another user";
+         if (!nobodyCanRun()) return "the build is not reachable by an unprivileged user";
          writeProgress(f.dir);
          chown(f.dir.c_str(), kNobody, kNobody);
          fs::permissions(f.dir / "save.db", fs::perms::owner_read | fs::perms::owner_write);  // root's, 0600

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +63,8 @@ class AudioSourceTest : public ::testing::Test {
         << R"({"voices": [{"wave": "sine", "freq": 440, "duration": 0.5}]})";
     std::ofstream(dir_ / "audio" / "hum.json")
         << R"({"loop": true, "voices": [{"wave": "sine", "freq": 110, "duration": 0.2}]})";
+    std::ofstream(dir_ / "audio" / "tune.json")
+        << R"({"bus": "music", "loop": true, "voices": [{"wave": "sine", "freq": 220, "duration": 0.5}]})";
     Assets::instance().setContentDir(dir_);
     Assets::instance().clearCache();
     auto b = std::make_unique<RecordingBackend>();
@@ -73,6 +76,7 @@ class AudioSourceTest : public ::testing::Test {
   void TearDown() override {
     engine_.shutdown();
     Audio::setMasterVolume(1.0f);
+    Audio::setBusVolumes(1.0f, 1.0f);
     Audio::shutdown();
     Assets::instance().clearCache();
     Assets::instance().setContentDir("content");
@@ -201,6 +205,25 @@ TEST_F(AudioSourceTest, VolumePitchOneShotsAndMasterVolume) {
   EXPECT_FLOAT_EQ(rec_->masterVolume(), 0.3f);
   Audio::init(makeNullAudioBackend());  // a new backend keeps the master volume
   EXPECT_FLOAT_EQ(Audio::backend().masterVolume(), 0.3f);
+}
+
+// The music and sound volumes of the settings: each bus scales only its own clips, and a change
+// reaches what is already playing.
+TEST_F(AudioSourceTest, BusVolumesScaleMusicAndSoundApart) {
+  AudioSource& music = source("tune", false);
+  AudioSource& sound = source("beep", false);
+  music.setVolume(0.5f);
+  Audio::setBusVolumes(0.4f, 1.0f);
+  music.play();
+  EXPECT_FLOAT_EQ(rec_->plays.back().volume, 0.2f);
+  sound.play();
+  EXPECT_FLOAT_EQ(rec_->plays.back().volume, 1.0f);
+  rec_->volumes.clear();
+  Audio::setBusVolumes(0.0f, 0.5f);
+  EXPECT_NE(std::find(rec_->volumes.begin(), rec_->volumes.end(), 0.0f), rec_->volumes.end());
+  EXPECT_NE(std::find(rec_->volumes.begin(), rec_->volumes.end(), 0.5f), rec_->volumes.end());
+  sound.playOneShot(Audio::clips().load("tune"), 0.5f);  // a one-shot follows its own clip's bus
+  EXPECT_FLOAT_EQ(rec_->plays.back().volume, 0.0f);
 }
 
 TEST_F(AudioSourceTest, RegisteredTypeBindsFieldsAndOperations) {

@@ -47,6 +47,29 @@ TEST(Settings, FileOverridesTheKeysItNames) {
 
 // Every bad file or bad value gives one line naming the file and the problem; a bad key keeps its
 // default while the good keys next to it still apply, so a typo never costs the other settings.
+// The player's choices go back into the same file, next to the other settings, and read back.
+TEST(Settings, PlayerChoicesAreSavedAndReadBack) {
+  TempDir dir;
+  const auto file = dir.path() / "settings.json";
+  Settings s = defaults();
+  s.musicVolume = 0.25f;
+  s.soundVolume = 0.75f;
+  s.fullScreen = true;
+  ASSERT_EQ(saveSettings(file, s), "");
+  Settings back = loadSettings(file, Settings{});
+  EXPECT_TRUE(back == s);
+  EXPECT_FLOAT_EQ(back.musicVolume, 0.25f);
+  EXPECT_FLOAT_EQ(back.soundVolume, 0.75f);
+  EXPECT_TRUE(back.fullScreen);
+  write(file, R"({"musicVolume": 1.5, "soundVolume": "loud", "fullScreen": 1})");
+  LogCapture log;
+  back = loadSettings(file, Settings{});
+  EXPECT_FLOAT_EQ(back.musicVolume, 1);
+  EXPECT_FLOAT_EQ(back.soundVolume, 1);
+  EXPECT_FALSE(back.fullScreen);
+  EXPECT_EQ(log.lines().size(), 3u);
+}
+
 TEST(Settings, BadFileOrValueGivesOneLineAndTheDefault) {
   struct Case {
     std::string text;

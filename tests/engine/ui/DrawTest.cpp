@@ -7,6 +7,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiLine.h"
 
 using namespace eng;
 using S = std::vector<std::string>;
@@ -175,4 +176,26 @@ TEST(UiDraw, NothingInTheLetterboxBars) {
   engine.removeSystem(&ui);
   engine.removeSystem(&input);
   engine.removeSystem(render.get());
+}
+
+TEST(UiDraw, AClippingRectangleLimitsItsChildrenAndTheirTouches) {
+  UiRig rig;
+  auto& canvas = rig.canvas();
+  auto& view = rig.element("View", canvas, {500, 500}, {200, 200});
+  view.getComponent<UiRect>()->clipChildren = true;
+  auto& inside = rig.element("Inside", view, {100, 100}, {50, 50});
+  inside.addComponent<Image>();
+  auto& outside = rig.element("Outside", view, {900, 100}, {50, 50});  // scrolled out of the window
+  outside.addComponent<Image>();
+  auto& line = rig.element("Line", canvas, {0, 0}, {10, 10});
+  auto& l = line.addComponent<UiLine>();
+  l.from = inside.getComponent<UiRect>();
+  l.to = outside.getComponent<UiRect>();
+  rig.ui.layout();
+  EXPECT_EQ(rig.ui.raycast(UiRig::px({500, 500})), &inside);
+  EXPECT_EQ(rig.ui.raycast(UiRig::px({1300, 500})), nullptr);
+  RecordingPainter p;
+  rig.ui.draw(p);
+  EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "clip 400,480 200x200", "fill 475,555 50x50 a100", "unclip",
+                        "clip 400,480 200x200", "fill 1275,555 50x50 a100", "unclip", "line", "unclip"}));
 }

@@ -14,7 +14,8 @@ class Boss : public MonsterTest {
  protected:
   void SetUp() override {
     eng::registerAnimTypes();
-    makeLevel({entry("bossPunch", "monsters/bossPunch", 4), entry("ps_floater", "fx/ps_floater", 4),
+    makeLevel({entry("bossPunch", "monsters/bossPunch", 4), entry("ballGhost", "monsters/ballGhost", 2),
+               entry("ps_floater", "fx/ps_floater", 4),
                entry("puff", "fx/puff", 6), entry("textPoint", "fx/textPoint", 2)});
     eng::GameObject& display = eng::instantiatePrefab(engine, "boss/bossHealth");
     eng::GameObject& recess = engine.createObject("recess");
@@ -92,6 +93,18 @@ TEST_F(Boss, AStageAtExactlyZeroStandsAndBelowZeroIsLostWithSlowMotionAndRetreat
   const float now = stageHealth();
   boss->HitByRay(50);
   EXPECT_FLOAT_EQ(stageHealth(), now);
+}
+
+TEST_F(Boss, RoundGhostsOfTheNightDieWithPointsWhileTheBossLosesAStage) {
+  untilOut();
+  scr_ghost_main& ghost = spawnFloater({4, 3, 0}, "ballGhost");
+  frames(2);
+  ASSERT_TRUE(ghost.gameObject().activeSelf());
+  boss->HitByRay(stageHealth() + 1);
+  frames(2);
+  EXPECT_FALSE(ghost.gameObject().activeSelf());
+  EXPECT_EQ(manager->kills, 1);
+  EXPECT_GT(stats->pointsCollected, 0);
 }
 
 TEST_F(Boss, ABattleThrowsFourPunchesWithTheAttackPoseTwoSecondsAheadThenGivesTheWaveBack) {

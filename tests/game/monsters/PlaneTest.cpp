@@ -102,6 +102,26 @@ TEST_F(Plane, AMarkerTurnsItAndTheNextPassDropsAfresh) {
   EXPECT_GT(activeCount("ghost_floater"), dropped);
 }
 
+TEST_F(Plane, EveryLifeStartsTowardsTheMiddleWhateverWayTheLastOneEnded) {
+  eng::GameObject& first = spawnPlane({-3, 3.4f, 0});
+  auto* move = first.getComponent<scr_planeMove>();
+  move->flipScale = -1;  // its last marker sent it left
+  seconds(1.3);
+  first.setActive(false);
+  ASSERT_LT(move->renderObj->transform().localScale().x, 0);
+  struct Case {
+    float x;
+    int way;
+  } cases[] = {{-9, 1}, {9, -1}};
+  for (const Case& c : cases) {
+    eng::GameObject& plane = spawnPlane({c.x, 3.4f, 0});
+    seconds(1.3);
+    EXPECT_EQ(move->flipScale, c.way) << c.x;
+    EXPECT_GT((plane.transform().position().x - c.x) * static_cast<float>(c.way), 0) << c.x;
+    EXPECT_GT(move->renderObj->transform().localScale().x * static_cast<float>(c.way), 0) << c.x;  // nose first
+  }
+}
+
 TEST_F(Plane, ShotDownItScoresAndItsWreckFallsTheWayItFlewAndFades) {
   eng::GameObject& plane = spawnPlane();
   frames(1);

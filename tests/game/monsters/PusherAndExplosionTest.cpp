@@ -163,6 +163,24 @@ TEST_F(Pushers, AStickyBombRidesTheFloaterItHitsThenItsRingHurtsAndPushesTheFirs
   EXPECT_GT(moved, 0.5f);
 }
 
+TEST_F(Pushers, ABombRidingAMonsterThatDiesDoesNotComeBackWithItsNextLife) {
+  eng::GameObject& floater = spawn("ghost_floater", {2, 2, 0});
+  eng::GameObject& bomb = spawn("sticky_bomb", {0.5f, 2, 0});
+  seconds(0.5);
+  ASSERT_EQ(bomb.transform().parent(), &floater.transform());
+  floater.getComponent<scr_ghost_main>()->HitByRay(100);
+  frames(1);
+  ASSERT_FALSE(floater.activeSelf());
+  spawn("ghost_floater", {-5, 3, 0});
+  spawn("ghost_floater", {-5, 3, 0});  // the pool of two comes round to it again
+  ASSERT_TRUE(floater.activeSelf());
+  frames(2);
+  EXPECT_FALSE(bomb.activeSelf());
+  EXPECT_EQ(bomb.transform().parent(), nullptr);
+  seconds(2);
+  EXPECT_FALSE(bomb.activeSelf());
+}
+
 // A ring switched on by hand beside a monster, as a bomb that has just gone off.
 TEST_F(Pushers, ARingHurtsACrawlerWithoutMovingItAndOnlyTheFirstToReactSpendsIt) {
   eng::GameObject& crawler = spawn("ghost_crawler", {-2, 0, 0});

@@ -136,14 +136,13 @@ TEST_F(MapBarsTest, CurrentButtonWithNoMotivationShowsAnEmptyBar) {
 
 TEST_F(MapBarsTest, LaunchPanelFollowsTheChosenLevelAndItsCheckpoint) {
   store->saveInt(keys::moral, 1);
+  store->saveInt(keys::currentLevel, 11);  // the launch line opens on button 12
   store->saveInt(keys::checkpoint(1), 4);
-  FakeLine* line = nullptr;
+  scr_ui_lineRender* line = nullptr;
   Bar panel;
   load([&](eng::Staging& st) {
     auto& l = st.create("launchPanel");
-    line = &l.addComponent<FakeLine>();
-    line->levelNumber = 12;
-    line->moralValue = 1;
+    line = &l.addComponent<scr_ui_lineRender>();
     panel = bar(st, "panelBar", 0, true);
   });
   EXPECT_TRUE(firstShown(panel.s, 1));

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/progress/RegisterProgress.h"
+#include "game/progress/scr_ui_lineRender.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/ServiceHooks.h"
 #include "game/state/scr_DontDestroy.h"
@@ -27,12 +28,6 @@ struct FakeAnimate : eng::Component {
     b.field("zoom", &FakeAnimate::zoom).field("twirl", &FakeAnimate::twirl).field("specialArrival", &FakeAnimate::specialArrival);
   }
 };
-struct FakeLine : eng::Component {
-  int levelNumber = 0, moralValue = 0;
-  static void describe(eng::TypeBuilder<FakeLine>& b) {
-    b.field("levelNumber", &FakeLine::levelNumber).field("moralValue", &FakeLine::moralValue);
-  }
-};
 
 // One scene made in code over an in-memory store holding a fresh game's keys.
 class ProgressTest : public ::testing::Test {
@@ -40,7 +35,6 @@ class ProgressTest : public ::testing::Test {
   ProgressTest() {
     registerProgressTypes();
     eng::ComponentTypes::global().add<FakeAnimate>("scr_ui_animate");
-    eng::ComponentTypes::global().add<FakeLine>("scr_ui_lineRender");
     ServiceHooks::get() = ServiceHooks{};
     scr_sceneManager::lost = false;
     for (const auto& k : keys::all()) {

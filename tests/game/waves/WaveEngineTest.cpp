@@ -1,6 +1,10 @@
 // The frame procedure every night shares, through real nights and a two-kind night made here.
 #include <optional>
 
+#include <set>
+
+#include "game/monsters/scr_planeSpawner.h"
+#include "game/waves/TableNight.h"
 #include "game/waves/WaveFixture.h"
 #include "game/waves/lss1a_enemySetup.h"
 #include "game/waves/lss3a_enemySetup.h"
@@ -219,4 +223,91 @@ TEST_F(WaveEngine, CascadeNeverFiresWithABudgetOtherThanTwo) {
   frames(30);
   EXPECT_FALSE(drop1->activeSelf() || drop2->activeSelf());
   EXPECT_EQ(night.powerUpCount, 4);
+}
+
+// What the later weeks add, on a night made here: two roaming spawners, a cascade step that also
+// needs a second condition, a plane spawner's counter, and a timer the night can hold (as the
+// boss night does while the boss fights).
+namespace {
+const waves::NightShape kLaterShape{3, {{"totalFloaters", "floatersSpawned", {"float1", "float2", "floatMove"}},
+                                        {"totalSpiders", "spidersSpawned", {"spider1", "spider2", "spiderMove"}},
+                                        {"totalPlane", "planeSpawned", {"spawner_plane"}}}};
+class LaterNight : public TableNight {
+ public:
+  static void describe(eng::TypeBuilder<LaterNight>& b) { describeShape(b, kLaterShape); }
+  LaterNight() : TableNight(kLaterShape) {
+    setRoam({"floatMove", "float2", "float1", true, false});
+    setSecondRoam({"spiderMove", "spider2", "spider1", true, false});
+    setCascade({.x = 27, .secondCmp = waves::Cmp::Gt, .y = 24, .kinds = 1, .step2AlsoIf = [this] { return bagsDone; }});
+  }
+  bool bagsDone = false;
+  bool holdTimer = false;
+
+ protected:
+  bool timerRuns() const override { return !holdTimer; }
+};
+}  // namespace
+
+class LaterWeeks : public WaveTest {
+ protected:
+  LaterWeeks() {
+    eng::ComponentTypes::global().add<LaterNight>("LaterNight");
+  }
+  LaterNight& night(int totalPowerUp = 0) {
+    const eng::ComponentType* t = eng::ComponentTypes::global().find("LaterNight");
+    const std::vector<std::string> names{"float1", "float2", "floatMove", "spider1", "spider2", "spiderMove"};
+    return makeNight<LaterNight>("", names, 0, totalPowerUp, [&](LaterNight& n) {
+      for (const std::string& s : names) EXPECT_EQ(t->field(s)->setRefs(n, {objects.at(s)}), "");
+      eng::GameObject& plane = engine.createObject("spawner_plane");
+      plane.addComponent<scr_planeSpawner>().spawnInterval = 1e9f;
+      EXPECT_EQ(t->field("spawner_plane")->setRefs(n, {&plane}), "");
+      objects["float1"]->transform().setPosition({-5, 4, 0});
+      objects["float2"]->transform().setPosition({5, 4, 0});
+      objects["spider1"]->transform().setPosition({-3, 4.6f, 0});
+      objects["spider2"]->transform().setPosition({3, 4.6f, 0});
+    });
+  }
+};
+
+TEST_F(LaterWeeks, TwoRoamingSpawnersEachFollowTheirOwnCounter) {
+  LaterNight& n = night();
+  start();
+  std::set<float> floatXs, spiderXs;
+  for (int i = 1; i <= 12; ++i) {
+    spawned("floatMove") = i;
+    if (i % 2 == 0) spawned("spiderMove") = i / 2;
+    frames(1);
+    floatXs.insert(objects["floatMove"]->transform().position().x);
+    if (i % 2 == 0) spiderXs.insert(objects["spiderMove"]->transform().position().x);
+    EXPECT_EQ(n.prevNumber, i);
+    EXPECT_EQ(n.prevNumber2, i / 2);
+  }
+  EXPECT_EQ(floatXs, (std::set<float>{-5, 5}));
+  EXPECT_EQ(spiderXs, (std::set<float>{-3, 3}));
+  EXPECT_FLOAT_EQ(objects["spiderMove"]->transform().position().y, 0) << "x only";
+}
+
+TEST_F(LaterWeeks, PlaneSpawnersCountAndTheCascadeStepWaitsForItsSecondCondition) {
+  LaterNight& n = night(3);
+  start();
+  engine.find("spawner_plane")->getComponent<scr_planeSpawner>()->ghostSpawned = 2;
+  spawned("spider1") = 30;  // outside the cascade's kinds
+  spawned("float1") = 25;
+  frames(3);
+  EXPECT_EQ(n.counter(2), 2);
+  EXPECT_EQ(n.powerUpCount, 3) << "step 2 waits for the second condition";
+  n.bagsDone = true;
+  frames(1);
+  EXPECT_TRUE(n.powerUpCount == 4 || drop1->activeSelf() || drop2->activeSelf());
+}
+
+TEST_F(LaterWeeks, ANightCanHoldItsTimer) {
+  LaterNight& n = night();
+  start();
+  seconds(1);
+  n.holdTimer = true;
+  const float held = n.timer();
+  seconds(5);
+  EXPECT_FLOAT_EQ(n.timer(), held);
+  EXPECT_TRUE(switchedOn().empty()) << "a held timer keeps the night in its pause";
 }

@@ -1,0 +1,45 @@
+#include "autoplay/SlotPicks.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/store/Saves.h"
+#include "engine/ui/Button.h"
+#include "game/level/scr_sceneManager.h"
+#include "game/powerups/scr_powerUpSelection.h"
+#include "game/powerups/scr_powerUpSelector.h"
+#include "game/state/SaveKeys.h"
+
+namespace dreamguard {
+
+namespace {
+constexpr const char* kSlots = "Canvas/startHolder/powerUpSlots";
+
+eng::Button* shownButton(eng::GameObject* o) {
+  return o && o->activeInHierarchy() ? o->getComponent<eng::Button>() : nullptr;
+}
+}  // namespace
+
+eng::Button* nextSlotPick(eng::Engine& e) {
+  if (scr_sceneManager::GameStart || !eng::Saves::store().loadBool(keys::powerUpUi)) return nullptr;
+  eng::GameObject* popUp = e.find(std::string(kSlots) + "/powerUpPopUp");
+  if (popUp && popUp->activeInHierarchy()) {
+    // Strongest first; an item not owned yet is painted black and refuses.
+    for (const char* item : {"itemExtraZ", "itemBurst", "itemSlomo", "itemInfy"}) {
+      eng::GameObject* o = e.find(std::string(kSlots) + "/powerUpPopUp/" + item);
+      auto* choice = o ? o->getComponent<scr_powerUpSelection>() : nullptr;
+      if (choice && choice->owned())
+        if (eng::Button* b = shownButton(o)) return b;
+    }
+    return nullptr;
+  }
+  for (int i = 1; i <= 3; ++i) {
+    eng::GameObject* holder = e.find(std::string(kSlots) + "/powerUpHolder" + std::to_string(i));
+    auto* slot = holder ? holder->getComponent<scr_powerUpSelector>() : nullptr;
+    if (slot && slot->status_open && slot->powerUpToPass == 0)
+      if (eng::Button* b = shownButton(holder)) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace dreamguard

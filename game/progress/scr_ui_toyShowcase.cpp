@@ -1,0 +1,21 @@
+#include "game/progress/scr_ui_toyShowcase.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/Saves.h"
+#include "engine/ui/Image.h"
+#include "game/state/SaveKeys.h"
+
+void scr_ui_toyShowcase::describe(eng::TypeBuilder<scr_ui_toyShowcase>& b) { b.field("toy", &scr_ui_toyShowcase::toy); }
+
+void scr_ui_toyShowcase::onCreate() { startRoutine(refresh()); }
+
+eng::Routine scr_ui_toyShowcase::refresh() {
+  co_await eng::wait(1.0f);
+  for (;;) {
+    const int selected = eng::Saves::store().loadInt(keys::selectedHero);
+    if (selected >= 0 && selected < static_cast<int>(toy.size()) && toy[static_cast<size_t>(selected)])
+      if (auto* img = gameObject().getComponent<eng::Image>()) img->sprite = toy[static_cast<size_t>(selected)];
+    co_await eng::wait(1.0f);
+  }
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The home shell and its dialogs.
+void registerHomeShellTypes();

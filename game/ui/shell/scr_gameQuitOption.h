@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+template <class T> class TypeBuilder;
+}  // namespace eng
+
+class scr_loadLevel;
+
+// A level's quit confirmation, offered only before the night starts: confirming goes home.
+class scr_gameQuitOption final : public eng::Component {
+ public:
+  static void describe(eng::TypeBuilder<scr_gameQuitOption>& b);
+
+  eng::GameObject* confirmationBox = nullptr;
+  eng::GameObject* mainButton = nullptr;
+
+  void ShowConfirmationBox();
+  void HideConfirmationBox();
+  void CallFunction();
+
+  void onCreate() override;
+  void onFrame() override;
+
+ private:
+  scr_loadLevel* loader_ = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "game/ui/shell/scr_settings.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/store/Saves.h"
+#include "engine/ui/Slider.h"
+#include "game/state/SaveKeys.h"
+#include "game/state/ServiceHooks.h"
+#include "game/ui/SceneUi.h"
+#include "game/ui/shell/UiClicks.h"
+
+namespace {
+Preferences current() {
+  const ServiceHooks& h = ServiceHooks::get();
+  return h.preferences ? h.preferences() : Preferences{};
+}
+
+void store(const Preferences& p) {
+  if (const ServiceHooks& h = ServiceHooks::get(); h.setPreferences) h.setPreferences(p);
+}
+}  // namespace
+
+void scr_settings::describe(eng::TypeBuilder<scr_settings>& b) {
+  using T = scr_settings;
+  b.field("controlTick1", &T::controlTick1)
+      .field("controlTick2", &T::controlTick2)
+      .field("musicSlider", &T::musicSlider)
+      .field("soundSlider", &T::soundSlider)
+      .field("fullScreenTick", &T::fullScreenTick)
+      .op("PlayerControl", &T::PlayerControl)
+      .op("SetMusicVolume", &T::SetMusicVolume)
+      .op("SetSoundVolume", &T::SetSoundVolume)
+      .op("ToggleFullScreen", &T::ToggleFullScreen);
+}
+
+// Scene bindings cannot pass a slider's value on, so the sliders are wired here.
+void scr_settings::onCreate() {
+  if (musicSlider) musicSlider->addListener([this](float v) { SetMusicVolume(v); });
+  if (soundSlider) soundSlider->addListener([this](float v) { SetSoundVolume(v); });
+}
+
+void scr_settings::onEnable() { refresh(); }
+
+void scr_settings::refresh() {
+  const int scheme = eng::Saves::store().loadInt(keys::setting_controller, 1);
+  scene_ui::setActive(controlTick1, scheme != 2);
+  scene_ui::setActive(controlTick2, scheme == 2);
+  const Preferences p = current();
+  if (musicSlider) musicSlider->setValueWithoutNotify(p.musicVolume);
+  if (soundSlider) soundSlider->setValueWithoutNotify(p.soundVolume);
+  scene_ui::setActive(fullScreenTick, p.fullScreen);
+}
+
+void scr_settings::PlayerControl(int i) {
+  ui_clicks::normal(gameObject().engine());
+  eng::Saves::store().saveInt(keys::setting_controller, i);
+  refresh();
+}
+
+void scr_settings::SetMusicVolume(float v) {
+  Preferences p = current();
+  p.musicVolume = std::clamp(v, 0.0f, 1.0f);
+  store(p);
+}
+
+void scr_settings::SetSoundVolume(float v) {
+  Preferences p = current();
+  p.soundVolume = std::clamp(v, 0.0f, 1.0f);
+  store(p);
+}
+
+void scr_settings::ToggleFullScreen() {
+  ui_clicks::normal(gameObject().engine());
+  Preferences p = current();
+  p.fullScreen = !p.fullScreen;
+  store(p);
+  refresh();
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+class Slider;
+template <class T> class TypeBuilder;
+}  // namespace eng
+
+// The settings screen: the aiming scheme (kept in the game's store) and the music volume, sound
+// volume and full screen (kept in the settings file, so a progress reset leaves them).
+class scr_settings final : public eng::Component {
+ public:
+  static void describe(eng::TypeBuilder<scr_settings>& b);
+
+  eng::GameObject* controlTick1 = nullptr;  // shown while scheme 1 is chosen
+  eng::GameObject* controlTick2 = nullptr;
+  eng::Slider* musicSlider = nullptr;
+  eng::Slider* soundSlider = nullptr;
+  eng::GameObject* fullScreenTick = nullptr;
+
+  void PlayerControl(int i);
+  void SetMusicVolume(float v);
+  void SetSoundVolume(float v);
+  void ToggleFullScreen();
+
+  void onCreate() override;
+  void onEnable() override;
+
+ private:
+  void refresh();
+};

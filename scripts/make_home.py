@@ -1,0 +1,520 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/03_home_2.json, the home screen between nights: the level map with its
+fifty days, the toolbar, and the toys, power-up slot, medal, story-book and settings panels.
+
+The fifty day buttons, twelve toy tiles and fifty-two medal icons follow one pattern each, so the
+scene is generated; layout numbers are reference pixels of the 1920 x 1080 canvas.
+Run from the repository root: scripts/make_home.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+INK = "#1a1238"
+CREAM = "#fff3c4"
+GOLD = "#ffd66b"
+TOYS = ["00_bear", "01_kangaroo", "02_monkey", "03_tiger", "04_polar", "05_cow",
+        "06_bunny", "07_turtle", "08_panda", "09_elephant", "10_owl", "11_unicorn"]
+# 1-based day on which each toy becomes available (the night after its group's unlock win).
+TOY_UNLOCK_DAY = [1, 3, 3, 10, 10, 10, 24, 24, 24, 38, 38, 38]
+MEDAL_KEYS = (["pu_powerUp_unlock", "dreamBurst_unlock", "extraZ_unlock", "rew_f_retry",
+               "new_hero1", "new_hero2", "new_hero3", "new_hero4"]
+              + [f"b_lev{i}" for i in range(1, 6)]
+              + ["fe_floater", "fe_d_floater", "fe_freezer", "fe_crawler", "fe_spiders", "fe_planes",
+                 "fe_s_floater", "fe_bag", "fe_s_crawler", "fe_s_d_floater", "fe_bombers", "fe_s_spider", "fe_bigBoss"]
+              + [f"gn{i}" for i in range(7)] + ["gameComplete"] + [f"levLoc{i}" for i in range(5)]
+              + [f"heroBadge{i}" for i in range(12)] + ["secretAllStar"])
+assert len(MEDAL_KEYS) == 52
+STORY_KEYS = [["str_m_1_a", "str_m_1_b", "str_m_1_c"], ["str_m_2_a", "str_m_2_b"], ["str_m_3_a", "str_m_3_b"],
+              ["str_m_4_a", "str_m_4_b", "str_m_4_c"], ["str_m_5_a", "str_m_5_b", "str_m_5_c"],
+              ["str_m_6_a", "str_m_6_b"], ["str_m_7_a", "str_m_7_b"], ["str_m_8_a", "str_m_8_b"],
+              ["str_m_9_a", "str_m_9_b"], []]
+
+
+# ---------------------------------------------------------------- building blocks
+def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), clip=False):
+    f = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if clip:
+        f["clipChildren"] = True
+    return {"type": "UiRect", "fields": f}
+
+
+def fill(margin=0):
+    return rect((0, 0), (1, 1), size=(-2 * margin, -2 * margin))
+
+
+def obj(name, comps=(), children=(), active=True, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(sprite=None, color=None, ray=True, aspect=False):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not ray:
+        f["raycastTarget"] = False
+    if aspect:
+        f["preserveAspect"] = True
+    return {"type": "Image", "fields": f}
+
+
+def text(t="", size=40, color=CREAM, bold=True, align=None, wrap=False):
+    f = {"text": t, "fontSize": size, "color": color, "bold": bold}
+    if wrap:
+        f["wrap"] = True
+    if align:
+        f["alignment"] = align
+    return {"type": "Text", "fields": f}
+
+
+def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False):
+    return obj(name, [r, text(key.upper(), size, color, bold, align, wrap), {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
+
+
+def plain(name, t, r, size=40, color=CREAM, align=None, tag=None, comps=(), bold=True):
+    return obj(name, [r, text(t, size, color, bold, align)] + list(comps), tag=tag)
+
+
+def call(target, op, arg=None):
+    c = {"target": target, "op": op}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button(*calls):
+    return {"type": "Button", "fields": {"onClick": list(calls), "pressedColor": GOLD}}
+
+
+def text_button(name, key, r, sprite, calls, size=44, color="#ffffff", extra=()):
+    return obj(name, [r, image(sprite), button(*calls)] + list(extra),
+               [label("label", key, fill(10), size, color)])
+
+
+def icon_button(name, sprite, r, calls):
+    return obj(name, [r, image(sprite, aspect=True), button(*calls)])
+
+
+def motivation_bar(name, extra_fields, r, active=True):
+    segs = [("04_red", "home/motiv_seg_red"), ("03_orange", "home/motiv_seg_orange"),
+            ("02_yellow", "home/motiv_seg_yellow"), ("01_green", "home/motiv_seg_green")]
+    kids = [obj(n, [rect((0, 0.5), pivot=(0, 0.5), pos=(12 + i * 52, 0), size=(50, 32)), image(s, ray=False)])
+            for i, (n, s) in enumerate(segs)]
+    return obj(name, [r, image("home/motiv_track", ray=False),
+                      {"type": "scr_ui_motivationBarManager", "fields": extra_fields}], kids, active)
+
+
+SWITCH = "/Canvas"
+BACK = call(SWITCH, "Switch", -1)
+
+
+def panel(name, title_key, children, active=False):
+    """A panel over the map: its frame, title and back control around the given content."""
+    return obj(name, [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 250), size=(1700, 810)), image("home/panel")],
+               [label("title", title_key, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -24), size=(900, 90)), 64, GOLD),
+                icon_button("back", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(34, -20), size=(110, 110)), [BACK])]
+               + children, active)
+
+
+# ---------------------------------------------------------------- level map
+DAY_SPACING = 150
+FIRST_DAY_X = 300  # content x of day 1
+CONTENT_W = 8652   # the scroll bar's spot for each current day keeps that day on screen
+ZIGZAG = [-70, 20, 100, 30, -60, 10, 90]
+
+
+def day_x(level1):
+    return FIRST_DAY_X + DAY_SPACING * (level1 - 1)
+
+
+def day_button(level1):
+    week, day = (level1 - 1) // 7, (level1 - 1) % 7
+    y = ZIGZAG[day] if level1 < 50 else 0
+    size = 124 if level1 < 50 else 170
+    kids = [
+        obj("currentLevel", [rect(pos=(0, -size / 2 - 26), size=(150, 46)), image("home/current_bar", ray=False)],
+            [label("label", "day", fill(), 28, INK)]),
+        obj("arrow_image", [fill(), image("home/day_grey", aspect=True)]),
+        plain("num", str(level1), rect(size=(size, size)), 52 if level1 < 50 else 64, "#ffffff"),
+        obj("lock", [rect(pos=(size * 0.34, -size * 0.3), size=(54, 54)), image("home/lock", ray=False, aspect=True)], active=False),
+    ]
+    for s in range(3):
+        kids.append(obj(f"star ({s + 1})", [rect(pos=((s - 1) * 40, size / 2 + 12 + (8 if s == 1 else 0)), size=(44, 44)),
+                                             image("star", ray=False, aspect=True)]))
+    kids.append(motivation_bar("motivation_bar", {}, rect(pos=(0, -size / 2 - 70), size=(230, 42))))
+    comp = {"type": "scr_levelButton", "fields": {
+        "levelNumber": level1, "arrowGrey": "home/day_grey", "arrowCurrent": "home/day_current",
+        "arrowDone": "home/day_done", "touchIndicator": "/Canvas/map/touchIndicator"}}
+    return obj(f"day_{level1}", [rect((0, 0.5), pos=(day_x(level1), y), size=(size, size)),
+                                 button(call(f"/Canvas/map/mapView/content/week_{week}/days/day_{level1}", "LaunchMyLevel")), comp], kids)
+
+
+def week_group(week):
+    first = week * 7 + 1
+    last = min(first + 6, 50)
+    title_key = f"week_{week + 1}" if week < 7 else "lastday"
+    kids = [
+        obj("plate", [rect((0, 0.5), pos=(day_x(first) + (450 if week < 7 else 0), 222),
+                           size=(330 if week < 7 else 380, 80)), image("home/week_plate", ray=False)],
+            [label("label", title_key, fill(12), 38, GOLD)]),
+        obj("checkpoints (1)", [rect((0, 0.5), pos=(day_x(first) - 62, ZIGZAG[0] - 40), size=(64, 64)),
+                                image("home/flag", ray=False, aspect=True)], active=week == 0),
+        obj("days", [fill()], [day_button(l) for l in range(first, last + 1)]),
+    ]
+    return obj(f"week_{week}", [fill()], kids)
+
+
+def level_map():
+    content = obj("content", [rect((0, 0.5), pivot=(0, 0.5), size=(CONTENT_W, 700))],
+                  [week_group(w) for w in range(8)]
+                  + [obj("individualLine", [rect((0, 0.5), pos=(day_x(1), -230), size=(60, 76)),
+                                            image("home/pin", ray=False, aspect=True)], tag="individualLine")])
+    view = obj("mapView", [rect((0, 0.38), (1, 0.9), clip=True, size=(0, 0)),
+                           image(color="#00000000")], [content])
+    scroll = obj("Scrollbar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 238), size=(1500, 30)), image(color="#2a1f5c"),
+                               {"type": "ScrollBar", "fields": {
+                                   "size": 0.2, "handleRect": "/Canvas/map/Scrollbar/handle",
+                                   "content": "/Canvas/map/mapView/content",
+                                   "contentStart": [0, 0], "contentEnd": [-(CONTENT_W - 1920), 0]}}],
+                 [obj("handle", [rect((0, 0), (0.2, 1), size=(0, 0)), image(color="#8f7dff")])])
+    launch = obj("launch", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 282), size=(720, 130)), image("home/week_plate"),
+                            {"type": "scr_ui_lineRender", "fields": {
+                                "connectedLine": "/Canvas/map/mapView/content/individualLine",
+                                "dayNumberDisplay": "/Canvas/map/theLine/launch/dayNumber",
+                                "line": "/Canvas/map/theLine/line"}}],
+                 [label("dayLabel", "day", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 22), size=(140, 60)), 40, GOLD),
+                  plain("dayNumber", "1", rect((0, 0.5), pivot=(0, 0.5), pos=(170, 22), size=(110, 70)), 60, "#ffffff"),
+                  motivation_bar("motivation_bar", {"DashboardOne": True, "lineRender": "/Canvas/map/theLine/launch"},
+                                 rect((0, 0.5), pivot=(0, 0.5), pos=(40, -34), size=(230, 42))),
+                  text_button("play", "play", rect((1, 0.5), pivot=(1, 0.5), pos=(-26, 0), size=(300, 110)),
+                              "ui/button_green", [call("/Canvas/map/theLine/launch", "Launch")], 56)],
+                 tag="connectedLine")
+    the_line = obj("theLine", [fill()],
+                   [obj("line", [fill(), {"type": "UiLine", "fields": {
+                       "color": "#ff8fb6", "width": 10,
+                       "from": "/Canvas/map/theLine/launch", "to": "/Canvas/map/mapView/content/individualLine"}}]),
+                    launch])
+    header = [
+        obj("dayCaption", [rect((0, 1), pivot=(0, 1), pos=(190, -14), size=(330, 130))],
+            [plain("text", "Day 1", fill(), 64, GOLD, "left",
+                   comps=[{"type": "scr_showCurrentLevel"}, {"type": "scr_ui_dayChangeAnimation"}])]),
+        obj("motivation", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(760, 110))],
+            [label("title", "mayas_motivation", rect((0.5, 1), pivot=(0.5, 1), size=(760, 50)), 34, "#cbbcf2"),
+             plain("value", "", rect((0.5, 0), pivot=(0.5, 0), size=(760, 60)), 44, "#ffffff",
+                   comps=[{"type": "scr_moralDisplay"}])]),
+        obj("coins", [rect((1, 1), pivot=(1, 1), pos=(-180, -36), size=(300, 90)), image("home/week_plate", ray=False)],
+            [obj("icon", [rect((0, 0.5), pos=(46, 0), size=(70, 70)), image("ui/zcoin", ray=False, aspect=True)]),
+             plain("count", "0", rect((0, 0.5), pivot=(0, 0.5), pos=(96, 0), size=(190, 70)), 48, "#ffffff", "left",
+                   tag="coinCountText", comps=[{"type": "scr_coinDisplay"}])]),
+        icon_button("settingsButton", "home/icon_settings", rect((1, 1), pivot=(1, 1), pos=(-40, -28), size=(110, 110)),
+                    [call(SWITCH, "Switch", 6)]),
+        icon_button("titleButton", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(40, -28), size=(110, 110)), [BACK]),
+    ]
+    touch = obj("touchIndicator", [rect(size=(170, 170)), image("home/touch_ring", ray=False),
+                                   {"type": "Animator", "fields": {"controller": "panel_pop"}}], active=False)
+    sky = obj("sky", [fill(), image("home/map_sky", ray=False)])
+    return obj("map", [fill()], [sky, view, scroll, the_line] + header + [touch])
+
+
+# ---------------------------------------------------------------- toys page
+TILE_W, TILE_GAP = 250, 280
+
+
+def toy_tile(t):
+    toy_path = f"/Canvas/toys/tilesView/tiles/tile_{t}"
+    kids = [
+        obj("base", [fill(), image("home/tile_grey", ray=False)]),
+        obj("glow", [rect(pos=(0, 50), size=(260, 260)), image("home/glow", ray=False)], active=False),
+        obj("toyImage", [rect(pos=(0, 44), size=(150, 230)), image(f"toys/{TOYS[t]}_seated", aspect=True),
+                         # Selecting refreshes every tile, so the last choice loses its tick.
+                         button(call(f"{toy_path}/toyImage", "ToySelected"),
+                                *[call(f"/Canvas/toys/tilesView/tiles/tile_{k}/toyImage", "ReloadEverything")
+                                  for k in range(12) if k != t]),
+                         {"type": "scr_ui_toySelect", "fields": {"toyNumber": t, "greeTile": "home/tile_green",
+                                                                 "greyTile": "home/tile_grey",
+                                                                 "lockedColor": "#231a48", "OpenColor": "#ffffff"}},
+                         {"type": "scr_toySelect_animations"}]),
+        obj("selectedTick", [rect(pos=(84, 130), size=(64, 64)), image("home/tick", ray=False)], active=False),
+        obj("coinImage", [rect(pos=(-70, -96), size=(46, 46)), image("ui/zcoin", ray=False, aspect=True)]),
+        plain("text_cost", "0", rect(pos=(36, -96), size=(140, 50)), 38, "#ffffff", "left"),
+        obj("text_unlockLevelStats", [rect(pos=(0, -146), size=(236, 60))],
+            [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(236, 30)), 24, "#cbbcf2", bold=False),
+             plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 28, GOLD)]),
+        text_button("butUnlock", "buy", rect(pos=(0, -150), size=(200, 64)), "ui/button_green",
+                    [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 34,
+                    extra=[{"type": "scr_ui_unlockToy", "fields": {"toyNumber": t}}]),
+        obj("butNotEnough", [rect(pos=(0, -150), size=(220, 64)), image("ui/button_pink", color="#8a7fa8")],
+            [label("label", "not_enough", fill(8), 26, "#ffffff")]),
+    ]
+    return obj(f"tile_{t}", [rect((0, 0.5), pivot=(0, 0.5), pos=(20 + t * TILE_GAP, 0), size=(TILE_W, 360))], kids)
+
+
+def toys_page():
+    view_w = 1180
+    tiles_w = 20 + 12 * TILE_GAP
+    tiles = obj("tilesView", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 10), size=(view_w, 420), clip=True),
+                              image(color="#00000000")],
+                [obj("tiles", [rect((0, 0.5), pivot=(0, 0.5), size=(tiles_w, 400))], [toy_tile(t) for t in range(12)])])
+    scroll = obj("scrollbar", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -250), size=(view_w, 30)), image(color="#2a1f5c"),
+                               {"type": "ScrollBar", "fields": {"size": 0.3, "handleRect": "/Canvas/toys/scrollbar/handle",
+                                                                "content": "/Canvas/toys/tilesView/tiles",
+                                                                "contentStart": [0, 0], "contentEnd": [-(tiles_w - view_w), 0]}},
+                               {"type": "scr_ui_scrollBar_toy"}],
+                 [obj("handle", [rect((0, 0), (0.3, 1), size=(0, 0)), image(color="#8f7dff")])])
+    showcase = obj("showcase", [rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(380, 560)), image("home/slot_card", ray=False)],
+                   [obj("picture", [rect(pos=(0, 20), size=(240, 420)), image("toys/00_bear_seated", ray=False, aspect=True),
+                                    {"type": "scr_ui_toyShowcase", "fields": {"toy": [f"toys/{n}_seated" for n in TOYS]}}])])
+    coins = obj("coins", [rect((1, 1), pivot=(1, 1), pos=(-50, -30), size=(300, 90)), image("home/week_plate", ray=False)],
+                [obj("icon", [rect((0, 0.5), pos=(46, 0), size=(70, 70)), image("ui/zcoin", ray=False, aspect=True)]),
+                 plain("count", "0", rect((0, 0.5), pivot=(0, 0.5), pos=(96, 0), size=(190, 70)), 48, "#ffffff", "left",
+                       comps=[{"type": "scr_coinDisplay"}])])
+    return panel("toys", "toys", [showcase, tiles, scroll, coins])
+
+
+# ---------------------------------------------------------------- power-up slot shop
+def power_up_page():
+    p = "/Canvas/powerUp"
+    rows = []
+    for i, (num, name_key, icon, day) in enumerate([(1, "selectthis", "icon_infy", 1), (2, "slowmo", "icon_slomo", 8),
+                                                    (3, "dreamburst", "icon_burst", 22), (4, "extraz", "icon_extraZ", 37)]):
+        kids = [obj("icon", [rect((0, 0.5), pos=(60, 0), size=(90, 90)), image(f"powerups/{icon}", ray=False, aspect=True)])]
+        comps = [rect((0, 1), pivot=(0, 1), pos=(60, -150 - i * 130), size=(700, 116)), image("home/week_plate", ray=False)]
+        if num == 1:
+            kids.append(label("puName", "infy", rect((0, 0.5), pivot=(0, 0.5), pos=(130, 0), size=(540, 70)), 38, "#ffffff", "left"))
+        else:
+            kids.append(label("puName", name_key, rect((0, 0.5), pivot=(0, 0.5), pos=(130, 0), size=(540, 70)), 38, "#ffffff", "left"))
+            kids[-1]["active"] = False
+            kids.append(obj("textUnlock", [rect((0, 0.5), pivot=(0, 0.5), pos=(130, 0), size=(540, 80))],
+                            [label("label", "unlocks_at_level", rect((0, 1), pivot=(0, 1), size=(540, 40)), 28, "#cbbcf2", "left", False),
+                             plain("day", str(day), rect((0, 0), pivot=(0, 0), size=(540, 40)), 32, GOLD, "left")]))
+            comps[1] = image("home/week_plate", color="#5a5080", ray=False)
+            comps.append({"type": "scr_powerUPUnlocks", "fields": {"powerUpNumber": num, "textUnlock": f"{p}/row_{num}/textUnlock",
+                                                                   "puName": f"{p}/row_{num}/puName"}})
+        rows.append(obj(f"row_{num}", comps, kids))
+    shop = obj("shop", [rect((1, 0.5), pivot=(1, 0.5), pos=(-70, -20), size=(760, 560)), image("home/slot_card", ray=False),
+                        {"type": "scr_ui_powerUp_manager", "fields": {
+                            "unlock2": f"{p}/shop/unlock2", "unlock3": f"{p}/shop/slots",
+                            "button2": f"{p}/shop/button2", "button3": f"{p}/shop/button3",
+                            "unlock2TextEnough": f"{p}/shop/button2/enough", "unlock2TextNotEnough": f"{p}/shop/button2/notEnough",
+                            "messsageBox": "/Canvas/messageBox"}}],
+               [obj("slots", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(600, 160))],
+                    [obj(f"slot_{i}", [rect(pos=((i - 1) * 190, 0), size=(150, 150)), image("powerups/slot_empty", ray=False, aspect=True)])
+                     for i in range(3)]),
+                dict(label("unlock2", "slot_bought", rect(pos=(0, 40), size=(640, 80)), 44, GOLD), active=False),
+                obj("button2", [rect(pos=(0, -90), size=(460, 120)), image("ui/button_gold"),
+                                button(call(f"{p}/shop", "BuySlot"))],
+                    [label("buy", "unlock", rect(pos=(0, 18), size=(420, 56)), 44, "#ffffff"),
+                     plain("enough", "25000 z", rect(pos=(0, -30), size=(420, 46)), 34, "#ffffff"),
+                     plain("notEnough", "25000 z", rect(pos=(0, -30), size=(420, 46)), 34, "#ff8f8f")]),
+                obj("button3", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(10, 10))], active=False)])
+    return panel("powerUp", "pups", rows + [shop])
+
+
+# ---------------------------------------------------------------- medal page
+def medal_page():
+    p = "/Canvas/medal"
+    cols, cell = 13, 94
+    icons = []
+    for n, key in enumerate(MEDAL_KEYS):
+        r, c = divmod(n, cols)
+        x, y = 30 + c * cell + cell / 2, -30 - r * (cell + 6) - cell / 2
+        icons.append(obj(f"place_{n}", [rect((0, 1), pos=(x, y), size=(cell - 6, cell - 6)),
+                                        image("home/day_grey", color="#3a2d74", ray=False, aspect=True)]))
+        icons.append(obj(f"medal_{n}", [rect((0, 1), pos=(x, y), size=(cell - 4, cell - 4)), image(f"medals/{key}", aspect=True),
+                                        button(call(f"{p}/grid/medal_{n}", "IamOpened")),
+                                        {"type": "scr_ui_badgeManager", "fields": {"medalNumber": n}},
+                                        {"type": "scr_ui_animate", "fields": {"zoom": True, "twirl": True}}]))
+    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(40, -150), size=(cols * cell + 60, 4 * (cell + 6) + 60)),
+                        image("home/slot_card", ray=False)], icons)
+    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-40, -150), size=(350, 600)), image("home/slot_card", ray=False)],
+                 [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(240, 240)),
+                                          image("medals/rew_f_retry", color="#ffffff00", ray=False, aspect=True)]),
+                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(330, 100)), 30, GOLD),
+                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -380), size=(320, 200)), text("", 22, "#ffffff", False, wrap=True)])])
+    counter = obj("counter", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(520, 80))],
+                  [label("label", "medal_ui", rect((0, 0.5), pivot=(0, 0.5), size=(260, 70)), 44, "#cbbcf2", "left"),
+                   plain("count", "0/52", rect((0, 0.5), pivot=(0, 0.5), pos=(260, 0), size=(240, 70)), 52, GOLD, "left",
+                         comps=[{"type": "scr_ui_medalCounter"}])])
+    return panel("medal", "medal_ui", [grid, detail, counter])
+
+
+# ---------------------------------------------------------------- story book
+def book_page():
+    p = "/Canvas/book"
+    texts = []
+    for i, ks in enumerate(STORY_KEYS):
+        comps = [rect((1, 0.5), pivot=(1, 0.5), pos=(-70, 50), size=(880, 560))]
+        if ks:
+            comps += [text(ks[0], 28, "#ffffff", False, "left", wrap=True),
+                      {"type": "scr_ui_allText", "fields": {"textOnLabel": ks[0], "moreLabels": ks[1:]}}]
+        texts.append(obj(f"text_{i}", comps, active=False))
+    icons = [obj(f"icon_{i}", [rect((0.5, 0), pos=((i - 4.5) * 100, 70), size=(80, 80)), image("home/book_icon", aspect=True),
+                               button(call(p, "OpenBook", i))]) for i in range(10)]
+    hidden = obj("hiddenName", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(200, 80)), image("medals/secretAllStar", aspect=True),
+                                button(call(f"{p}/picture/hiddenName", "OnTap")), {"type": "scr_myNameReveal", "fields": {"book": p}}])
+    picture = obj("picture", [rect((0, 0.5), pivot=(0, 0.5), pos=(90, 50), size=(520, 520)), image("loading/story_0", ray=False)], [hidden])
+    arrows = [icon_button("previous", "home/arrow_left", rect((0, 0), pos=(150, 110), size=(100, 100)), [call(p, "FlipPage", 0)]),
+              icon_button("next", "home/arrow_right", rect((1, 0), pos=(-150, 110), size=(100, 100)), [call(p, "FlipPage", 1)])]
+    b = panel("book", "storybook", [picture] + texts + [obj("icons", [fill()], icons)] + arrows)
+    b["components"].append({"type": "scr_ui_storyBook_collection", "fields": {
+        "img": [f"loading/story_{i}" for i in range(10)], "img_blank": [f"loading/story_blank_{i}" for i in range(10)],
+        "textObj": [f"{p}/text_{i}" for i in range(10)], "booksIcon": [f"{p}/icons/icon_{i}" for i in range(10)],
+        "bookButton": [f"{p}/previous", f"{p}/next"], "imgHolder": f"{p}/picture"}})
+    return b
+
+
+# ---------------------------------------------------------------- settings
+def settings_page():
+    p = "/Canvas/settings"
+
+    def row(name, key, y, control):
+        return obj(name, [rect((0, 1), pivot=(0, 1), pos=(120, y), size=(700, 100))],
+                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(330, 80)), 44, "#ffffff", "left"), control])
+
+    def slider(name):
+        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340, 0), size=(360, 40)), image("ui/slider_track"),
+                          {"type": "Slider", "fields": {"value": 1, "fillRect": f"{p}/{name}Row/{name}/fill",
+                                                        "handleRect": f"{p}/{name}Row/{name}/handle"}}],
+                   [obj("fill", [rect((0, 0), (1, 1), size=(0, 0)), image("ui/slider_fill", ray=False)]),
+                    obj("handle", [rect((1, 0.5), (1, 0.5), size=(60, 60)), image("ui/slider_handle", ray=False)])])
+
+    def checkbox(name, op, arg, tick_name):
+        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 520, 0), size=(90, 90)),
+                          image("home/checkbox"), button(call(p, op, arg) if arg is not None else call(p, op))],
+                   [plain("n", str(arg) if arg else "", fill(), 40, "#cbbcf2"),
+                    obj(tick_name, [fill(6), image("home/tick", ray=False)], active=False)])
+
+    control = obj("controls", [rect((0, 0.5), pivot=(0, 0.5), size=(700, 90))],
+                  [checkbox("scheme1", "PlayerControl", 1, "tick"), checkbox("scheme2", "PlayerControl", 2, "tick")])
+    left = [
+        row("musicRow", "music", -150, slider("music")),
+        row("soundRow", "sound", -270, slider("sound")),
+        row("fullScreenRow", "fullscreen", -390, checkbox("fullScreen", "ToggleFullScreen", None, "tick")),
+        row("controlRow", "controls", -510, control),
+    ]
+    right = [
+        text_button("rate", "ratethegame", rect((1, 1), pivot=(1, 1), pos=(-120, -150), size=(520, 100)), "ui/button_blue",
+                    [call(f"{p}/links", "CallRateTheGame")], 40),
+        text_button("report", "reportissue", rect((1, 1), pivot=(1, 1), pos=(-120, -270), size=(520, 100)), "ui/button_blue",
+                    [call(f"{p}/links", "OpenBugReport")], 40),
+        text_button("privacy", "privacy", rect((1, 1), pivot=(1, 1), pos=(-120, -390), size=(520, 100)), "ui/button_blue",
+                    [call(f"{p}/links", "OpenLink")], 40),
+        obj("reset", [rect((1, 1), pivot=(1, 1), pos=(-120, -510), size=(520, 120)), image("ui/button_pink"),
+                      button(call(f"{p}/reset", "ResetNowInitiate")),
+                      {"type": "scr_UIGAMEData", "fields": {"text": f"{p}/resetConfirm", "button1": f"{p}/resetConfirm/yes",
+                                                            "button2": f"{p}/resetConfirm/no"}}],
+            [label("label", "gamereset", fill(10), 32, "#ffffff")]),
+        obj("links", [rect(size=(1, 1)), {"type": "scr_ui_privacyPolicy"}, {"type": "scr_rateTheGame"}]),
+    ]
+    confirm = obj("resetConfirm", [fill(), image(color="#0b0820ee")],
+                  [obj("box", [rect(size=(1100, 520)), image("home/slot_card")],
+                       [label("message", "areyousureyouwanttodelete", rect(pos=(0, 90), size=(1000, 240)), 40, "#ffffff", wrap=True)]),
+                   text_button("yes", "yes", rect(pos=(-220, -150), size=(320, 110)), "ui/button_pink",
+                               [call(f"{p}/reset", "ResetButtonPressed")], 48),
+                   text_button("no", "no", rect(pos=(220, -150), size=(320, 110)), "ui/button_green",
+                               [call(f"{p}/resetConfirm/no", "ResetCancelled")], 48,
+                               extra=[{"type": "scr_UIGAMEData", "fields": {"cancelButton": True, "text": f"{p}/resetConfirm",
+                                                                            "button1": f"{p}/resetConfirm/yes",
+                                                                            "button2": f"{p}/resetConfirm/no"}}])])
+    s = panel("settings", "set", left + right + [confirm])
+    s["components"].append({"type": "scr_settings", "fields": {
+        "controlTick1": f"{p}/controlRow/controls/scheme1/tick", "controlTick2": f"{p}/controlRow/controls/scheme2/tick",
+        "musicSlider": f"{p}/musicRow/music", "soundSlider": f"{p}/soundRow/sound",
+        "fullScreenTick": f"{p}/fullScreenRow/fullScreen/tick"}})
+    return s
+
+
+# ---------------------------------------------------------------- toolbar and dialogs
+TOOL_X = [-640, -320, 0, 320, 640]
+
+
+def toolbar():
+    items = [("playIcon", "home/icon_map", 0, 1), ("toyIcon", "home/icon_toys", 1, 2), ("powerUpIcon", "home/icon_powerups", 2, 3),
+             ("medalIcon", "home/icon_medals", 8, 4), ("bookIcon", "home/icon_book", 7, 5)]
+    slider = obj("yellow_slider", [rect(size=(220, 190)), image("home/highlight", ray=False)])
+    slider["position"] = [TOOL_X[0], 0]  # the glide moves the local x between the five places
+    kids = [slider]
+    for (name, sprite, n, pos), x in zip(items, TOOL_X):
+        comps = [rect(pos=(x, 0), size=(150, 150)), image(sprite, aspect=True),
+                 button(call(SWITCH, "Switch", n), call("/Canvas/toolbar", "StartMovement", pos),
+                        *([call("/Canvas/book", "OpenBook", 0)] if n == 7 else []))]
+        if name in ("toyIcon", "powerUpIcon", "medalIcon"):
+            comps.append({"type": "scr_ui_animate", "fields": {"zoom": True, "upAndDown": True}})
+        kids.append(obj(name, comps))
+    return obj("toolbar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 14), size=(1800, 210)), image("home/toolbar"),
+                           {"type": "scr_bottomToolbar", "fields": {**{f"pos{i + 1}": x for i, x in enumerate(TOOL_X)},
+                                                                    "yellow_slider": "/Canvas/toolbar/yellow_slider"}}], kids)
+
+
+def dialogs():
+    msgs = []
+    for i in range(8):
+        key = {0: "something_wrong", 1: "try_again_later", 2: "appearsOffline", 7: "slot_bought"}.get(i, "okay")
+        msgs.append(obj(f"message_{i}", [fill(40)], [label("label", key, rect(pos=(0, 50), size=(900, 240)), 44, "#ffffff", wrap=True)], active=False))
+    message_box = obj("messageBox", [fill(), image(color="#0b0820dd"),
+                                     {"type": "scr_messageBox_work", "fields": {"message": [f"/Canvas/messageBox/box/message_{i}" for i in range(8)],
+                                                                                "oopsButton": "/Canvas/messageBox/box/oops"}}],
+                      [obj("box", [rect(size=(1000, 480)), image("home/slot_card")],
+                           msgs + [text_button("ok", "okay", rect(pos=(0, -150), size=(320, 110)), "ui/button_green",
+                                               [call("/Canvas/messageBox", "CloseBox")], 46),
+                                   obj("oops", [rect(pos=(0, -150), size=(10, 10))], active=False)])])
+    offline = obj("offlineBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(1200, 170)), image("home/week_plate"),
+                                 {"type": "scr_offlineMessageBox"}],
+                  [label("label", "appearsOffline", fill(36), 30, "#ffffff", wrap=True)], tag="offlineBox")
+    quit_box = {"prefab": "ui/quitBox"}
+    return [message_box, offline, quit_box]
+
+
+def scene():
+    canvas = obj("Canvas", [{"type": "Canvas", "fields": {"sortingOrder": 10}}, {"type": "scr_loadLevel"},
+                            {"type": "scr_ui_panelSwitch", "fields": {
+                                "blackShade": "/Canvas/blackShade", "toys": "/Canvas/toys", "powerUp": "/Canvas/powerUp",
+                                "settings": "/Canvas/settings", "book": "/Canvas/book", "medal": "/Canvas/medal",
+                                "theLine": "/Canvas/map/theLine", "playIcon": "/Canvas/toolbar/playIcon",
+                                "toyIcon": "/Canvas/toolbar/toyIcon", "powerUpIcon": "/Canvas/toolbar/powerUpIcon",
+                                "settingsIcon": "/Canvas/map/settingsButton", "medalIcon": "/Canvas/toolbar/medalIcon",
+                                "otherIcons": ["/Canvas/toolbar/bookIcon"],
+                                "active": GOLD, "normal": "#ffffff", "spcial": "#b9a7ff"}},
+                            # Back closes the topmost dialog, then an open panel, then asks before quitting.
+                            {"type": "scr_backKey", "fields": {"quitBox": "/Canvas/quitBox", "closeControls": [
+                                "/Canvas/settings/resetConfirm/no", "/Canvas/messageBox/box/ok",
+                                "/Canvas/toys/back", "/Canvas/powerUp/back", "/Canvas/medal/back",
+                                "/Canvas/book/back", "/Canvas/settings/back"]}}],
+                 [level_map(), obj("blackShade", [fill(), image(color="#0b0820d8")], active=False),
+                  toys_page(), power_up_page(), medal_page(), book_page(), settings_page(), toolbar()] + dialogs())
+    return {
+        "include": ["_game_data"],
+        "objects": [
+            obj("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": "#0b0820"}}], tag="MainCamera"),
+            obj("uiMusic", [{"type": "AudioSource", "fields": {"clip": "music/home_loop", "loop": True, "playOnAwake": True, "volume": 0.6}},
+                            {"type": "scr_ui_uiMusic"}], tag="uiMusic"),
+            obj("uiSfx", [{"type": "AudioSource", "fields": {"loop": False}},
+                          {"type": "scr_ui_buttonSFX", "fields": {"normalClick": "sfx/button", "commitClick": "sfx/confirm",
+                                                                  "fillClick": "sfx/accept", "spacialClick": "sfx/refuse",
+                                                                  "characterUnlocked": "music/won_tada"}}], tag="uiSfx"),
+            obj("GameController", [{"type": "Translations"}], tag="GameController"),
+            canvas,
+        ],
+    }
+
+
+if __name__ == "__main__":
+    s = scene()
+    s["objects"][0]["position"] = [0, 0, -10]
+    out = os.path.join(ROOT, "content", "scenes", "03_home_2.json")
+    with open(out, "w") as f:
+        f.write("// The home screen between nights; written by scripts/make_home.py (edit that, not this).\n")
+        json.dump(s, f, indent=1)
+        f.write("\n")
