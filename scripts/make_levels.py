@@ -508,6 +508,37 @@ LATE = {
     34: ("lss7e_enemySetup", {"totalPlane": 1, "totalFloaters": 12, "totalCrawlers": 10}, 2,
          [plane_spawner(every=2.0)] + float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
 }
+
+# Week 6: bags of kid ghosts come in from the top like floaters. A bag asks for fifteen kids; the
+# pool holds eight, so a burst puts at most eight on screen, which a starting toy can answer.
+BAG, KID = "ghost_bag", "ghost_kid"
+KINDS[BAG] = ("monsters/ghost_bag", 3, ["ps_floater", KID])
+REMAINS[KID] = ("monsters/ghost_kid", 8)
+
+
+def bag_pair(interval=3.0):
+    return [floater("bagSpawner1", -3.5, 4.4, BAG, interval, xr=0.6),
+            floater("bagSpawner2", 3.5, 4.4, BAG, interval, xr=0.6, offset=0.6)]
+
+
+def spider_trio(swing=False, interval=4.0):
+    return [spider("spiderSpawner1", -5.0, SPIDER_SWING if swing else SPIDER, interval),
+            spider("spiderSpawner2", 5.0, SPIDER, interval, offset=0.6),
+            spider("spiderSpawnerMove", 0.0, SPIDER, interval, offset=1.2)]
+
+
+LATE.update({
+    35: ("lss1f_enemySetup", {"totalFloaters": 0, "totalBags": 6}, 2, float_trio() + bag_pair()),
+    36: ("lss2f_enemySetup", {"totalFloaters": 14, "totalBags": 5}, 2, float_trio(kind2=DANCE) + bag_pair()),
+    37: ("lss3f_enemySetup", {"totalFloaters": 20, "totalBags": 6}, 2, float_trio(kind2=HELMET, move_interval=2.2) + bag_pair()),
+    38: ("lss4f_enemySetup", {"totalFloaters": 32}, 2, float_trio(kind2=HELMET, interval=2.4, move_interval=2.4)),
+    39: ("lss5f_enemySetup", {"totalFloaters": 22, "totalSpiders": 18}, 2,
+         float_trio(kind2=DANCE) + spider_trio()),
+    40: ("lss6f_enemySetup", {"totalFloaters": 22, "totalSpiders": 18}, 2,
+         float_trio(kind2=HELMET) + spider_trio(swing=True)),
+    41: ("lss7f_enemySetup", {"totalSpiders": 15, "totalBag": 3, "totalFloaters": 20}, 2,
+         spider_trio(swing=True) + bag_pair() + float_trio(kind2=HELMET)),
+})
 LATER.update(LATE)
 ROOM_ART.update({4: "room/room_night_w5", 5: "room/room_night_w6", 6: "room/room_night_w7", 7: "room/room_night_w8"})
 # ---- end of weeks 5 to 7 and the final night --------------------------------------------------

@@ -8,6 +8,13 @@
 #include "game/waves/lss5e_enemySetup.h"
 #include "game/waves/lss6e_enemySetup.h"
 #include "game/waves/lss7e_enemySetup.h"
+#include "game/waves/lss1f_enemySetup.h"
+#include "game/waves/lss2f_enemySetup.h"
+#include "game/waves/lss3f_enemySetup.h"
+#include "game/waves/lss4f_enemySetup.h"
+#include "game/waves/lss5f_enemySetup.h"
+#include "game/waves/lss6f_enemySetup.h"
+#include "game/waves/lss7f_enemySetup.h"
 
 void registerLateWaveTypes() {
   auto& t = eng::ComponentTypes::global();
@@ -18,4 +25,11 @@ void registerLateWaveTypes() {
   t.add<lss5e_enemySetup>("lss5e_enemySetup");
   t.add<lss6e_enemySetup>("lss6e_enemySetup");
   t.add<lss7e_enemySetup>("lss7e_enemySetup");
+  t.add<lss1f_enemySetup>("lss1f_enemySetup");
+  t.add<lss2f_enemySetup>("lss2f_enemySetup");
+  t.add<lss3f_enemySetup>("lss3f_enemySetup");
+  t.add<lss4f_enemySetup>("lss4f_enemySetup");
+  t.add<lss5f_enemySetup>("lss5f_enemySetup");
+  t.add<lss6f_enemySetup>("lss6f_enemySetup");
+  t.add<lss7f_enemySetup>("lss7f_enemySetup");
 }
