@@ -539,6 +539,53 @@ LATE.update({
     41: ("lss7f_enemySetup", {"totalSpiders": 15, "totalBag": 3, "totalFloaters": 20}, 2,
          spider_trio(swing=True) + bag_pair() + float_trio(kind2=HELMET)),
 })
+
+# Week 7: pushers walk in along the floor from the walls and push the box a generator left near
+# their side towards the bed; floaters come from the top.
+PUSHER, BOX = "boxPusher", "scary_box"
+KINDS.update({PUSHER: ("monsters/boxPusher", 5, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+REMAINS["bigPuff"] = ("fx/bigPuff", 2)
+
+
+def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
+    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.3, "xRange": 0,
+              "yRange": 0}
+    if offset:
+        fields["offsetTime"] = offset
+    if once:
+        fields.update({"oneTimeSpawn": True, "spawnInterval": 0.2, "iRandom": 0})
+    return {"name": name, "active": False, "position": [x, y],
+            "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
+
+
+def pushers_and_boxes(interval=3.0):
+    return [floor_spawner("boxPusher1", -8.4, -3.2, PUSHER, interval, offset=1.5),
+            floor_spawner("boxPusher2", 8.4, -3.2, PUSHER, interval, offset=1.5),
+            floor_spawner("boxGenerator1", -3.2, -3.3, BOX, 0, once=True),
+            floor_spawner("boxGenerator2", 3.2, -3.3, BOX, 0, once=True)]
+
+
+def floater_trio(kind=FLOAT, kind2=None):
+    return [floater("floaters1", -5.5, kind=kind, interval=3.0, kind2=kind2),
+            floater("floaters2", 5.5, kind=kind, interval=3.0, kind2=kind2, offset=0.8),
+            floater("floatersMove", 0.0, 4.4, kind=kind, interval=2.6, kind2=kind2, xr=0.8)]
+
+
+LATE.update({
+    42: ("lss1g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 16}, 2, floater_trio(kind2=DANCE) + pushers_and_boxes()),
+    43: ("lss2g_enemySetup", {"totalFloaters": 16, "totalBoxPusher": 36}, 2,
+         floater_trio(kind2=HELMET) + pushers_and_boxes(2.6)),
+    44: ("lss3g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 40}, 2,
+         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(2.4)),
+    45: ("lss4g_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
+         three_floaters(kind2=HELMET, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.5)),
+    46: ("lss5g_enemySetup", {"totalFloaters": 32, "totalCrawlers": 26}, 2,
+         three_floaters(kind2=HELMET, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
+    47: ("lss6g_enemySetup", {"totalFloaters": 30, "totalCrawlers": 22}, 2,
+         three_floaters(kind2=HELMET_DANCE, interval=3.4, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
+    48: ("lss7g_enemySetup", {"totalCrawlers": 23, "totalBoxPusher": 8, "totalFloaters": 18}, 2,
+         three_floaters(kind2=HELMET) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5) + pushers_and_boxes()),
+})
 LATER.update(LATE)
 ROOM_ART.update({4: "room/room_night_w5", 5: "room/room_night_w6", 6: "room/room_night_w7", 7: "room/room_night_w8"})
 # ---- end of weeks 5 to 7 and the final night --------------------------------------------------

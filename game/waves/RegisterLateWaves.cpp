@@ -15,6 +15,13 @@
 #include "game/waves/lss5f_enemySetup.h"
 #include "game/waves/lss6f_enemySetup.h"
 #include "game/waves/lss7f_enemySetup.h"
+#include "game/waves/lss1g_enemySetup.h"
+#include "game/waves/lss2g_enemySetup.h"
+#include "game/waves/lss3g_enemySetup.h"
+#include "game/waves/lss4g_enemySetup.h"
+#include "game/waves/lss5g_enemySetup.h"
+#include "game/waves/lss6g_enemySetup.h"
+#include "game/waves/lss7g_enemySetup.h"
 
 void registerLateWaveTypes() {
   auto& t = eng::ComponentTypes::global();
@@ -32,4 +39,11 @@ void registerLateWaveTypes() {
   t.add<lss5f_enemySetup>("lss5f_enemySetup");
   t.add<lss6f_enemySetup>("lss6f_enemySetup");
   t.add<lss7f_enemySetup>("lss7f_enemySetup");
+  t.add<lss1g_enemySetup>("lss1g_enemySetup");
+  t.add<lss2g_enemySetup>("lss2g_enemySetup");
+  t.add<lss3g_enemySetup>("lss3g_enemySetup");
+  t.add<lss4g_enemySetup>("lss4g_enemySetup");
+  t.add<lss5g_enemySetup>("lss5g_enemySetup");
+  t.add<lss6g_enemySetup>("lss6g_enemySetup");
+  t.add<lss7g_enemySetup>("lss7g_enemySetup");
 }
