@@ -586,6 +586,35 @@ LATE.update({
     48: ("lss7g_enemySetup", {"totalCrawlers": 23, "totalBoxPusher": 8, "totalFloaters": 18}, 2,
          three_floaters(kind2=HELMET) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5) + pushers_and_boxes()),
 })
+
+# The final night: one group of minion spawners per stage of the boss; the wave script writes
+# the floater and crawler kinds it picks into these spawners, so their fields name every kind a
+# pick can give (and the pool holds them all).
+BALL, BALL_HELMET, BOMB_PUSHER = "ballGhost", "ballGhost_helmet", "bombPusher"
+KINDS.update({BALL: ("monsters/ballGhost", 8, ["ps_floater"]), BALL_HELMET: ("monsters/ballGhost_helmet", 6, ["ps_floater"]),
+              BOMB_PUSHER: ("monsters/bombPusher", 4, ["bombPusher_dead"])})
+REMAINS["bombPusher_dead"] = ("fx/bombPusher_dead", 3)
+
+
+def boss_minions():
+    xs = [-5.0, 5.0, -2.5, 2.5]
+    out = [floater(f"floater{i}", x, 4.4, BALL if i % 2 else DANCE, 3.0, HELMET_DANCE if i % 2 else BALL_HELMET)
+           for i, x in enumerate(xs, 1)]
+    out.append(floater("floaterMove", 0.0, 4.5, BALL, 2.6, xr=1.2))
+    out += [floater(f"wallFreezer{i}", x, y, FREEZER, 4.0, xr=0.2) for i, (x, y) in
+            enumerate([(-7.4, 2.6), (7.4, 2.6), (-7.4, 1.2), (7.4, 1.2)], 1)]
+    out += crawlers(6, (CRAWLER, CRAWLER_POT), every=4.0, prefix="crawler")
+    out += [spider(f"spider{i}", x, interval=3.5, offset=0.3 * i) for i, x in enumerate([-6.0, -3.0, 3.0, 6.0, 0.0], 1)]
+    out += [plane_spawner("plane1", -10.5, every=2.0), plane_spawner("plane2", 10.5, every=2.0)]
+    out += [floater("mother1", -3.5, 4.4, BAG, 4.0, xr=0.6), floater("mother2", 3.5, 4.4, BAG, 4.0, xr=0.6, offset=1.0)]
+    out += [floor_spawner("bomb1", -3.2, -3.3, BOX, 0, once=True), floor_spawner("bomb2", 3.2, -3.3, BOX, 0, once=True)]
+    out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 3.0, offset=1.5),
+            floor_spawner("bombPusher2", 8.4, -3.2, BOMB_PUSHER, 3.4, offset=3.0)]
+    return out
+
+
+# No totals: the boss ends the night; the script's one scene field besides its spawners is the boss.
+LATE[49] = ("lss1h_enemySetup", {"bigBoss": "/bigBoss"}, 0, boss_minions())
 LATER.update(LATE)
 ROOM_ART.update({4: "room/room_night_w5", 5: "room/room_night_w6", 6: "room/room_night_w7", 7: "room/room_night_w8"})
 # ---- end of weeks 5 to 7 and the final night --------------------------------------------------

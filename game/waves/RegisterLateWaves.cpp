@@ -22,6 +22,7 @@
 #include "game/waves/lss5g_enemySetup.h"
 #include "game/waves/lss6g_enemySetup.h"
 #include "game/waves/lss7g_enemySetup.h"
+#include "game/waves/lss1h_enemySetup.h"
 
 void registerLateWaveTypes() {
   auto& t = eng::ComponentTypes::global();
@@ -46,4 +47,5 @@ void registerLateWaveTypes() {
   t.add<lss5g_enemySetup>("lss5g_enemySetup");
   t.add<lss6g_enemySetup>("lss6g_enemySetup");
   t.add<lss7g_enemySetup>("lss7g_enemySetup");
+  t.add<lss1h_enemySetup>("lss1h_enemySetup");
 }
