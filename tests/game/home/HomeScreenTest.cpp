@@ -355,6 +355,24 @@ TEST_F(Home, TheResultPanelsSayHowSheSleptAndHowMuchMotivationIsLeft) {
   }
 }
 
+TEST_F(Home, TheEndPanelsToyButtonShowsTheSelectedToy) {
+  const struct { int toy; const char* picture; } cases[] = {
+      {0, "toys/00_bear_face"}, {1, "toys/01_kangaroo_face"}, {5, "toys/05_cow_face"}, {11, "toys/11_unicorn_face"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toy);
+    store->saveInt(keys::selectedHero, c.toy);
+    open("level_3");
+    for (const char* button : {"ui_gameWon/toyWon", "ui_gameLost/toyLost"}) {
+      eng::GameObject* panelObj = any(std::string(button).substr(0, std::string(button).find('/')));
+      panelObj->setActive(true);
+      frames(1);
+      auto* img = any(std::string(button) + "/circleImage")->getComponent<eng::Image>();
+      EXPECT_EQ(img->sprite ? img->sprite->name() : "<none>", c.picture) << button;
+      panelObj->setActive(false);
+    }
+  }
+}
+
 TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
   store->saveInt(keys::level(0), 3);
   store->saveInt(keys::level(1), 2);
