@@ -373,6 +373,36 @@ TEST_F(Home, TheEndPanelsToyButtonShowsTheSelectedToy) {
   }
 }
 
+// The shop's three squares: the first slot is always there, bought slots look open, the one for
+// sale invites, the third stays locked until the second is bought.
+TEST_F(Home, TheSlotShopShowsWhichSlotsAreBought) {
+  store->saveInt(keys::costOfSlot, 100);
+  store->saveInt(keys::coinCount, 1000);
+  home();
+  shell().Switch(2);
+  frames(1);
+  auto squares = [&] {
+    std::string names;
+    for (const char* s : {"slot_0", "slot_1", "slot_2"}) {
+      auto* img = any(std::string("powerUp/shop/slots/") + s)->getComponent<eng::Image>();
+      names += (img->sprite ? img->sprite->name() : "<none>") + " ";
+    }
+    return names;
+  };
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_add powerups/slot_locked ");
+  press("Canvas/powerUp/shop/button2");
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_empty powerups/slot_add ");
+  shell().Switch(0);
+  shell().Switch(2);
+  frames(1);
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_empty powerups/slot_add ");
+  store->saveBool(keys::powerUpSlot_3, true);
+  shell().Switch(0);
+  shell().Switch(2);
+  frames(1);
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_empty powerups/slot_empty ");
+}
+
 TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
   store->saveInt(keys::level(0), 3);
   store->saveInt(keys::level(1), 2);
