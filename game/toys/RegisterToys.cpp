@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/toys/scr_3dObject.h"
+#include "game/toys/scr_aimCursor.h"
 #include "game/toys/scr_bulletHit.h"
 #include "game/toys/scr_bulletMark.h"
 #include "game/toys/scr_gunAngleCtrl.h"
@@ -24,4 +25,5 @@ void registerToyTypes() {
   types.add<scr_bulletHit>("scr_bulletHit");
   types.add<scr_bulletMark>("scr_bulletMark");
   types.add<scr_ui_gun1_bullets>("scr_ui_gun1_bullets");
+  types.add<scr_aimCursor>("scr_aimCursor");
 }
