@@ -408,9 +408,10 @@ def boss_objects():
     ]
 
 
-# The final night's camera: it starts looking up where the boss will come from and settles on
-# the room once the night starts; after the ending it drifts towards the machine by the bed.
-BOSS_CAMERA = {"initialPosition": [0, 1.6, -10], "finalPosition": [0.9, -0.5, -10],
+# The final night's camera: it starts on the window side and settles on the room once the night
+# starts; after the ending it drifts towards the machine by the bed. Sideways only: the wall
+# goes on beyond the room's sides, not above or below it.
+BOSS_CAMERA = {"initialPosition": [-1.6, 0, -10], "finalPosition": [1.2, 0, -10],
                "i_restingTime": 0.4, "i_camMovTime": 1.6, "f_camMovTime": 2.0}
 
 
