@@ -5,10 +5,12 @@
 #include "game/monsters/RegisterMonsters.h"
 #include "game/powerups/RegisterPowerUps.h"
 #include "game/progress/RegisterProgress.h"
+#include "game/services/RegisterAdServices.h"
 #include "game/state/RegisterState.h"
 #include "game/toys/RegisterToys.h"
 #include "game/ui/RegisterUiTexts.h"
 #include "game/ui/anim/RegisterUiAnim.h"
+#include "game/ui/present/RegisterPresentation.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
 #include "game/ui/shell/RegisterHomeShell.h"
 #include "game/waves/RegisterWaves.h"
@@ -28,4 +30,6 @@ void registerGameTypes() {
   registerPowerUpTypes();
   registerHomeShellTypes();
   registerWaveTypes();
+  registerAdServiceTypes();
+  registerPresentationTypes();
 }

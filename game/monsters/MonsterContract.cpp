@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -207,6 +208,12 @@ float shrinkByHealth(eng::Transform& monster, float tempHealth, float health, fl
 }
 
 void switchOff(eng::GameObject& o) { o.setActive(false); }
+
+eng::Component* bulletReceiver(const eng::GameObject& monster) {
+  for (auto& c : monster.components())
+    if (c->type() && c->type()->op("HitByBullet")) return c.get();
+  return nullptr;
+}
 
 bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving) {
   switch (touchOf(tag, underBedCounts)) {

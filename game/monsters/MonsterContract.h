@@ -12,6 +12,7 @@
 
 namespace eng {
 class AudioSource;
+class Component;
 class GameObject;
 class Transform;
 class SpriteRenderer;
@@ -156,6 +157,9 @@ Touch touchOf(const std::string& tag, bool underBedCounts);
 bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving);
 
 void switchOff(eng::GameObject& o);
+
+// The component of a monster that takes HitByBullet (blasts and thrown shots call it directly).
+eng::Component* bulletReceiver(const eng::GameObject& monster);
 
 template <class VanishFn>
 bool killSequence(float& tempHealth, bool& gameover, int* kills, eng::GameObject& leaving, VanishFn vanish) {

@@ -14,12 +14,7 @@ void scr_ExplosiveReact::describe(eng::TypeBuilder<scr_ExplosiveReact>& b) {
 }
 
 void scr_ExplosiveReact::onEnable() {
-  scriptGhostMain = nullptr;
-  for (auto& c : gameObject().components())
-    if (c.get() != this && c->type() && c->type()->op("HitByBullet")) {
-      scriptGhostMain = c.get();
-      break;
-    }
+  scriptGhostMain = monsters::bulletReceiver(gameObject());
 }
 
 void scr_ExplosiveReact::onTriggerEnter(eng::Collider& other) {

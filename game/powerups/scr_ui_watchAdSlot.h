@@ -43,4 +43,5 @@ class scr_ui_watchAdSlot final : public eng::Component {
   void onAdResult(eng::AdResult result);
 
   void onEnable() override;
+  void onDestroy() override;
 };

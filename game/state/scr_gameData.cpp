@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/store/Saves.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/ServiceHooks.h"
@@ -201,6 +202,42 @@ void scr_gameData::onDestroy() {
   ServiceHooks& hooks = ServiceHooks::get();
   if (advertisingStarted_ && hooks.stopAdvertising) hooks.stopAdvertising(*this);
   advertisingStarted_ = false;
+}
+
+void scr_gameData::ForgetCaller(eng::GameObject& caller) {
+  if (g_instance && g_instance->adCaller == &caller) g_instance->adCaller = nullptr;
+}
+
+void scr_gameData::onReady(const std::string& placement) { eng::Log::info("Placement ID is: " + placement); }
+
+void scr_gameData::onStarted(const std::string&) {
+  eng::Time::setScale(0);
+  eng::Log::warn("The ad has started");
+}
+
+void scr_gameData::onError(const std::string& message) {
+  eng::Time::setScale(1);
+  eng::Log::info("rewarded video error: " + message);
+}
+
+void scr_gameData::onFinished(const std::string&, eng::AdResult result) {
+  eng::Time::setScale(1);
+  eng::Log::info(std::string("ad result ") + eng::adResultName(result) + " for " +
+                 (adCaller ? adCaller->name() : std::string("nobody")));
+  if (!adCaller) return;
+  switch (result) {
+    case eng::AdResult::Failed:
+      adCaller->sendMessage("AdFailed");
+      eng::Log::warn("The ad did not finish due to an error.");
+      break;
+    case eng::AdResult::Skipped:
+      adCaller->sendMessage("AdSkipped");
+      break;
+    case eng::AdResult::Finished:
+      eng::Log::info(std::string("Is the adCaller active: ") + (adCaller->activeInHierarchy() ? "true" : "false"));
+      adCaller->sendMessage("HonourAdReward");
+      break;
+  }
 }
 
 // Real seconds: a paused game or a playing video (time scale 0) must still notice going offline.

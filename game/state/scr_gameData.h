@@ -71,9 +71,19 @@ class scr_gameData : public eng::Component, public eng::RewardedVideoListener {
   // Back to the first night of the latest week (at or before the lost one) that has a checkpoint.
   void GameOverReset(int currentLevel);
 
+  // A requester going away while its video plays: the result must not reach a freed object.
+  static void ForgetCaller(eng::GameObject& caller);
+
   void onCreate() override;
   void onStart() override;
   void onDestroy() override;
+
+  // The rewarded-video service's answers: time frozen while a video plays, the result sent by
+  // name ("HonourAdReward", "AdSkipped", "AdFailed") to `adCaller`.
+  void onReady(const std::string& placement) override;
+  void onStarted(const std::string& placement) override;
+  void onError(const std::string& message) override;
+  void onFinished(const std::string& placement, eng::AdResult result) override;
 
  private:
   eng::Routine watchConnectivity();

@@ -27,6 +27,8 @@
 #include "game/progress/scr_ui_cp_final.h"
 #include "game/toys/scr_gunAngleCtrl.h"
 #include "game/toys/scr_gunFire.h"
+#include "game/toys/scr_gunSuperHot.h"
+#include "game/toys/scr_gun_laser.h"
 
 namespace dreamguard {
 
@@ -40,6 +42,7 @@ constexpr double kSlotGap = 3.0;    // seconds between two power-ups
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
+constexpr int kLastShots = 2;       // a magic gun with this few left is let cool
 constexpr double kSlowestReaction = 0.5;  // seconds late to a new target, at skill 0
 constexpr float kWidestMiss = 0.8f;       // world units off a target, at skill 0
 
@@ -210,7 +213,7 @@ Autoplay::Aim Autoplay::aim() const {
 
   // The monster nearest the child that a shot from the gun can reach; a pickup when none is close.
   auto* arm = engine_.findObjectOfType<scr_gunAngleCtrl>();
-  auto* gun = engine_.findObjectOfType<scr_gunFire>();
+  eng::GameObject* gun = engine_.findWithTag("gun");
   const eng::Vec2 muzzle = gun ? gun->transform().position().xy() : child;
   std::vector<std::pair<float, const eng::GameObject*>> threats;
   for (auto* g : engine_.findAllWithTag("ghost")) {
@@ -245,6 +248,7 @@ Autoplay::Aim Autoplay::aim() const {
   if (urgent.target) target = urgent.target, goal = urgent.point;
   if (!target) return a;
   a.target = target;
+  a.nearest = threats.empty() ? std::numeric_limits<float>::max() : threats.front().first;
   if (target == target_) goal = goal + aimError_;
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
@@ -277,6 +281,20 @@ Autoplay::Aim Autoplay::aim() const {
   return a;
 }
 
+bool Autoplay::firingPays(float nearest) {
+  eng::GameObject* gun = engine_.findWithTag("gun");
+  const bool danger = nearest <= kDanger;
+  if (auto* magic = gun ? gun->getComponent<scr_gunSuperHot>() : nullptr) {
+    // Down to its last shots the gun rests until full, unless something comes close.
+    if (!magic->gunCoolingDown && magic->bulletsLeft <= kLastShots) resting_ = true;
+    if (danger || magic->bulletsLeft >= magic->clipSize) resting_ = false;
+    return !resting_;
+  }
+  if (auto* laser = gun ? gun->getComponent<scr_gun_laser>() : nullptr)
+    return danger || laser->secondaryFire || laser->secFireNow;
+  return true;
+}
+
 void Autoplay::fight(eng::InputSystem& in) {
   const Aim a = aim();
   if (!a.found) {
@@ -294,6 +312,10 @@ void Autoplay::fight(eng::InputSystem& in) {
     engageAt_ = eng::Time::realtime() + (1 - skill_) * kSlowestReaction;
   }
   if (eng::Time::realtime() < engageAt_) return;  // still reacting: the finger stays as it was
+  if (!firingPays(a.nearest)) {
+    release(in);
+    return;
+  }
   if (!holding_) {
     // A touch that begins on the interface never fires: start it off the bar and the buttons,
     // somewhere on the line from the arm through the aim point.

@@ -34,7 +34,8 @@ namespace dreamguard {
 // pressed. Otherwise, in
 // a running night, one finger aims at the monster nearest the child (or at a pickup while nothing
 // is close) and stays down to keep firing, and a filled power-up slot is pressed when monsters
-// crowd in. The idle mode does everything but aim, fire and use power-ups.
+// crowd in. Guns that reward letting go (a magic gun regains shots, a laser charges faster) are let
+// rest while nothing is close. The idle mode does everything but aim, fire and use power-ups.
 //
 // Below full skill the bot plays like a person: it takes a moment to react to each new target
 // and aims a little off it, both more as the skill falls.
@@ -49,6 +50,7 @@ class Autoplay : public eng::InputSource {
     eng::Vec2 armPx;   // the toy's arm on screen, to slide a first touch along the aim
     bool found = false;
     const eng::GameObject* target = nullptr;
+    float nearest = 0;  // world units from the child to the nearest monster on screen
   };
 
   // The controls to press now, most wanted first (`anywhere` set: a touch anywhere on the
@@ -56,6 +58,9 @@ class Autoplay : public eng::InputSource {
   std::vector<eng::Button*> controls(bool& anywhere);
   eng::Button* slotToFire(bool tutorial);
   void fight(eng::InputSystem& in);
+  // Whether firing pays now with the gun in play: a magic gun is let cool and a laser charge
+  // while nothing is close.
+  bool firingPays(float nearest);
   Aim aim() const;
   // Presses a control as a finger does: down and up over its middle, if nothing covers it (as of
   // the interface's last layout).
@@ -79,6 +84,7 @@ class Autoplay : public eng::InputSource {
   bool asked_ = false;        // a control or the loading screen was waiting for a touch last frame
   double nextSlotAt_ = 0;
   bool holding_ = false;      // the firing finger (pointer 0) is down
+  bool resting_ = false;      // the finger stays up to let the gun cool or charge
   eng::Vec2 fingerAt_;
   std::set<const eng::GameObject*> slotsUsed_;  // this scene's slots already pressed
   std::optional<eng::Vec2> homePoint_;           // a home errand's bare touch (a scroll bar)

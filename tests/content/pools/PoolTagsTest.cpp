@@ -25,7 +25,10 @@
 #include "game/monsters/scr_ghostPlane_main.h"
 #include "game/monsters/scr_planeMove.h"
 #include "game/monsters/scr_planeSpawner.h"
+#include "game/toys/scr_gunBomb.h"
+#include "game/toys/scr_gunBoomerang.h"
 #include "game/toys/scr_gunFire.h"
+#include "game/toys/scr_gunSuperHot.h"
 
 namespace {
 struct Asked {
@@ -94,6 +97,10 @@ Asked scan(const std::string& scene) {
       if (!s->ghostType.empty()) a.wanted.insert(s->ghostType);
     for (auto* g : o->getComponents<scr_gunFire>())
       if (!g->bulletName.empty()) a.wanted.insert(g->bulletName);
+    for (auto* g : o->getComponents<scr_gunBomb>())
+      if (!g->bulletName.empty()) a.wanted.insert(g->bulletName);
+    if (has<scr_gunBoomerang>(*o)) a.wanted.insert(scr_gunBoomerang::kBoomerangTag);
+    if (has<scr_gunSuperHot>(*o)) a.wanted.insert({scr_gunSuperHot::kSmallShot, scr_gunSuperHot::kBigShot});
   }
   return a;
 }

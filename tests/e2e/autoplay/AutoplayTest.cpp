@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/store/Store.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -39,6 +40,27 @@ TEST(Autoplay, FightsThroughTheMonstersScene) {
   ASSERT_GE(nights.size(), 1u) << r.out;
   EXPECT_GT(nights[0]["kills"].get<int>(), 0) << r.out;
   EXPECT_GT(nights[0]["points"].get<int>(), 0) << r.out;
+}
+
+// Each special gun under the bot: it wins a week-one night with the toy that carries it (the
+// kangaroo's boomerangs, the elephant's bombs, the owl's laser, the unicorn's magic gun).
+TEST(Autoplay, WinsANightWithEachSpecialGun) {
+  for (int toy : {1, 9, 10, 11}) {
+    TempDir dir;
+    {
+      auto store = eng::Store::open(dir.path() / "save.db");
+      store->saveInt("selectedHero", toy);
+      store->saveInt("hero_" + std::to_string(toy), 1);
+      store->commit();
+    }
+    Result r = run("--headless --scene level_4 --seed 3 --autoplay --nights 1 --report json", dir);
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto nights = report(r)["nights"];
+    ASSERT_EQ(nights.size(), 1u) << "toy " << toy << ": " << r.out;
+    EXPECT_EQ(nights[0]["outcome"], "won") << "toy " << toy << ": " << r.out;
+    EXPECT_GT(nights[0]["kills"].get<int>(), 0) << "toy " << toy;
+    EXPECT_GT(nights[0]["shots"].get<int>(), 0) << "toy " << toy;
+  }
 }
 
 // A clumsy bot reacts late and aims off: on the same endless night it needs more shots per

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/RegisterAnim.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,11 @@
 #include "game/level/scr_sceneManager.h"
 #include "game/state/SaveKeys.h"
 #include "game/toys/RegisterToys.h"
+#include "game/toys/scr_gunBomb.h"
+#include "game/toys/scr_gunBoomerang.h"
 #include "game/toys/scr_gunFire.h"
+#include "game/toys/scr_gunSuperHot.h"
+#include "game/toys/scr_gun_laser.h"
 
 class ToyPrefabs : public ::testing::Test {
  protected:
@@ -24,6 +29,7 @@ class ToyPrefabs : public ::testing::Test {
     eng::registerPhysicsTypes();
     eng::registerUiTypes();
     eng::registerAnimTypes();
+    eng::registerAudioTypes();
     registerToyTypes();
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
     scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false;
@@ -38,7 +44,8 @@ class ToyPrefabs : public ::testing::Test {
 };
 
 TEST_F(ToyPrefabs, AllLoad) {
-  for (const char* p : {"toys/toys", "fx/tracer_bullet1", "fx/bulletMark", "toys/clip_displays"})
+  for (const char* p : {"toys/toys", "fx/tracer_bullet1", "fx/bulletMark", "toys/clip_displays", "fx/boomerang",
+                        "fx/magic_shot", "fx/magic_shot_big"})
     EXPECT_NO_THROW(eng::validatePrefab(p)) << p;
 }
 
@@ -59,4 +66,34 @@ TEST_F(ToyPrefabs, TheSelectedToyComesInArmedWithItsStatistics) {
   EXPECT_EQ(fire->gunNumber, 3);
   EXPECT_EQ(fire->clipSize, 10);
   EXPECT_EQ(engine.findAllWithTag("gun").size(), 1u);
+}
+
+// The kangaroo throws boomerangs, the elephant bombs, the owl fires the laser and the unicorn the
+// magic gun; every other toy keeps the main gun with its own statistics. One gun per toy.
+TEST_F(ToyPrefabs, EachToyCarriesItsGun) {
+  const char* prefabs[] = {"00_bear",  "01_kangaroo", "02_monkey",   "03_tiger", "04_polar", "05_cow",
+                           "06_bunny", "07_turtle",   "08_panda", "09_elephant", "10_owl",   "11_unicorn"};
+  enum Gun { Main, Boomerang, Bomb, Laser, Magic };
+  const Gun expected[] = {Main, Boomerang, Main, Main, Main, Main, Main, Main, Main, Bomb, Laser, Magic};
+  for (int toy = 0; toy < 12; ++toy) {
+    eng::GameObject& t = eng::instantiatePrefab(engine, std::string("toys/") + prefabs[toy] + "_play");
+    eng::Transform* gunAt = t.transform().find("arm/gun");
+    ASSERT_NE(gunAt, nullptr) << prefabs[toy];
+    eng::GameObject& g = gunAt->gameObject();
+    EXPECT_TRUE(g.compareTag("gun")) << prefabs[toy];
+    const int guns = (g.getComponent<scr_gunFire>() != nullptr) + (g.getComponent<scr_gunBoomerang>() != nullptr) +
+                     (g.getComponent<scr_gunBomb>() != nullptr) + (g.getComponent<scr_gun_laser>() != nullptr) +
+                     (g.getComponent<scr_gunSuperHot>() != nullptr);
+    EXPECT_EQ(guns, 1) << prefabs[toy];
+    switch (expected[toy]) {
+      case Main:
+        ASSERT_NE(g.getComponent<scr_gunFire>(), nullptr) << prefabs[toy];
+        EXPECT_EQ(g.getComponent<scr_gunFire>()->gunNumber, toy);
+        break;
+      case Boomerang: EXPECT_NE(g.getComponent<scr_gunBoomerang>(), nullptr) << prefabs[toy]; break;
+      case Bomb: EXPECT_NE(g.getComponent<scr_gunBomb>(), nullptr) << prefabs[toy]; break;
+      case Laser: EXPECT_NE(g.getComponent<scr_gun_laser>(), nullptr) << prefabs[toy]; break;
+      case Magic: EXPECT_NE(g.getComponent<scr_gunSuperHot>(), nullptr) << prefabs[toy]; break;
+    }
+  }
 }

@@ -35,6 +35,17 @@ TEST_F(BackKey, InALevelItPausesOnlyANightInPlay) {
   EXPECT_TRUE(panel("ui_gameWon"));
 }
 
+TEST_F(BackKey, ClosesTheLevelQuitBoxBeforeTheStart) {
+  open("level_3");
+  engine.find("Canvas/quitOption/mainButton")->sendMessage("Press");
+  frames(1);
+  ASSERT_TRUE(shown("Canvas/quitOption/box"));
+  pressBack();
+  EXPECT_FALSE(shown("Canvas/quitOption/box"));
+  EXPECT_EQ(engine.scenes().activeScene(), "level_3");
+  EXPECT_FALSE(engine.quitRequested());
+}
+
 TEST_F(BackKey, ClosesTheCheckpointConclusionFirst) {
   store->saveInt(keys::showCPSelection, 7);
   open("level_8");

@@ -1,0 +1,3 @@
+#pragma once
+// The game's use of the rewarded-video service.
+void registerAdServiceTypes();

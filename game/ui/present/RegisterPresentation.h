@@ -1,0 +1,3 @@
+#pragma once
+// The small components that give the screens life: camera moves, bulb, joke, touch mark.
+void registerPresentationTypes();
