@@ -223,7 +223,8 @@ def level_map():
         icon_button("titleButton", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(40, -28), size=(110, 110)), [BACK]),
     ]
     touch = obj("touchIndicator", [rect(size=(170, 170)), image("home/touch_ring", ray=False),
-                                   {"type": "Animator", "fields": {"controller": "panel_pop"}}], active=False)
+                                   {"type": "Animator", "fields": {"controller": "touch_mark", "updateMode": "unscaled"}},
+                                   {"type": "scr_touchIndicator"}], active=False)
     sky = obj("sky", [fill(), image("home/map_sky", ray=False)])
     return obj("map", [fill()], [sky, view, scroll, the_line] + header + [touch])
 
@@ -308,7 +309,10 @@ def power_up_page():
                             "unlock2": f"{p}/shop/unlock2", "unlock3": f"{p}/shop/slots",
                             "button2": f"{p}/shop/button2", "button3": f"{p}/shop/button3",
                             "unlock2TextEnough": f"{p}/shop/button2/enough", "unlock2TextNotEnough": f"{p}/shop/button2/notEnough",
-                            "messsageBox": "/Canvas/messageBox"}}],
+                            "messsageBox": "/Canvas/messageBox",
+                            "slotSquares": [f"{p}/shop/slots/slot_{i}" for i in range(3)],
+                            "sr_open": "powerups/slot_empty", "sr_forSale": "powerups/slot_add",
+                            "sr_locked": "powerups/slot_locked"}}],
                [obj("slots", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(600, 160))],
                     [obj(f"slot_{i}", [rect(pos=((i - 1) * 190, 0), size=(150, 150)), image("powerups/slot_empty", ray=False, aspect=True)])
                      for i in range(3)]),

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the home screens' art: the 52 medal pictures, the story-book pages and the home icons.
+"""Writes the home screens' art: the 52 medal pictures, the story-book pages, the home icons and the
+toys' faces.
 
 Flat shapes, thick round outlines, the night palette. Pictures that show a toy or a floater reuse
 that figure's own SVG shapes, so a medal and the figure in play always match.
@@ -416,7 +417,16 @@ def icons():
     write("home/slot_card", f'<rect x="12" y="12" width="376" height="276" rx="40" fill="#3a2d74" stroke="{INK}" stroke-width="14"/>', 400, 300)
 
 
+def toy_faces():
+    """Each toy's head with its face, cut from its seated figure, for round toy buttons."""
+    for t in TOYS:
+        _, _, body = inner(f"toys/{t}_seated")
+        head = body[body.index('<g transform="translate(0 10)">'):body.rindex("</g>") + 4]
+        write(f"toys/{t}_face", head, 120, 125)
+
+
 if __name__ == "__main__":
+    toy_faces()
     medals()
     story_pages()
     icons()

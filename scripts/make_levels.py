@@ -409,6 +409,13 @@ def boss_objects():
     ]
 
 
+# The final night's camera: it starts on the window side and settles on the room once the night
+# starts; after the ending it drifts towards the machine by the bed. Sideways only: the wall
+# goes on beyond the room's sides, not above or below it.
+BOSS_CAMERA = {"initialPosition": [-1.6, 0, -10], "finalPosition": [1.2, 0, -10],
+               "i_restingTime": 0.4, "i_camMovTime": 1.6, "f_camMovTime": 2.0}
+
+
 def with_boss_pool(pool):
     tags, prefabs, sizes = (list(pool["poolTags"]), list(pool["poolPrefabs"]), list(pool["poolSizes"])) if pool else base_pool()
     for tag, (prefab, size) in BOSS_POOL.items():
@@ -467,6 +474,7 @@ def scene(level, pickups=(), pool=None):
         out.setdefault("objects", []).extend(boss_objects())
         pool = out["overrides"].get("objectPooler", {}).get("scr_objectPooler")
         out["overrides"]["objectPooler"] = {"scr_objectPooler": with_boss_pool(pool)}
+        out["overrides"]["Main Camera"] = {"components": [{"type": "scr_cameraAnimation", "fields": BOSS_CAMERA}]}
     return out
 
 

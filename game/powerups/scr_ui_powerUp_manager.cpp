@@ -21,6 +21,10 @@ void scr_ui_powerUp_manager::describe(eng::TypeBuilder<scr_ui_powerUp_manager>& 
       .field("unlock2TextNotEnough", &scr_ui_powerUp_manager::unlock2TextNotEnough)
       .field("messsageBox", &scr_ui_powerUp_manager::messsageBox)
       .field("costofslot", &scr_ui_powerUp_manager::costofslot)
+      .field("slotSquares", &scr_ui_powerUp_manager::slotSquares)
+      .field("sr_open", &scr_ui_powerUp_manager::sr_open)
+      .field("sr_forSale", &scr_ui_powerUp_manager::sr_forSale)
+      .field("sr_locked", &scr_ui_powerUp_manager::sr_locked)
       .op("BuySlot", &scr_ui_powerUp_manager::BuySlot);
 }
 
@@ -43,6 +47,18 @@ void scr_ui_powerUp_manager::onEnable() {
   }
   powerup_ui::setActive(unlock3, true);
   powerup_ui::setActive(button3, false);
+  showSlotSquares();
+}
+
+void scr_ui_powerUp_manager::showSlotSquares() {
+  auto& store = eng::Saves::store();
+  const bool bought[] = {true, store.loadBool(keys::powerUpSlot_2), store.loadBool(keys::powerUpSlot_3)};
+  for (size_t i = 0; i < slotSquares.size() && i < 3; ++i) {
+    auto* img = slotSquares[i] ? slotSquares[i]->getComponent<eng::Image>() : nullptr;
+    if (!img) continue;
+    const auto& picture = bought[i] ? sr_open : (bought[i - 1] ? sr_forSale : sr_locked);
+    if (picture) img->sprite = picture;
+  }
 }
 
 void scr_ui_powerUp_manager::BuySlot() {
@@ -64,6 +80,7 @@ void scr_ui_powerUp_manager::BuySlot() {
   else store.saveBool(keys::powerUpSlot_3, true);
   powerup_ui::setActive(unlock2, true);
   powerup_ui::setActive(button2, false);
+  showSlotSquares();
   if (eng::GameObject* display = engine.findWithTag("coinCountText")) display->sendMessage("coinCountUpdated");
   if (messsageBox) {
     messsageBox->setActive(true);

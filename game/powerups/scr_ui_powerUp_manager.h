@@ -1,5 +1,9 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 class GameObject;
@@ -20,10 +24,17 @@ class scr_ui_powerUp_manager final : public eng::Component {
   eng::GameObject* unlock2TextNotEnough = nullptr;
   eng::GameObject* messsageBox = nullptr;  // gets ShowMessageBox(7) after a purchase
   int costofslot = 25000;
+  // The three slot squares: bought (the first always) show `sr_open`, the next one for sale
+  // `sr_forSale`, the third before the second `sr_locked`.
+  std::vector<eng::GameObject*> slotSquares;
+  std::shared_ptr<const eng::Sprite> sr_open, sr_forSale, sr_locked;
 
   static constexpr int kBoughtMessage = 7;
 
   void BuySlot();
 
   void onEnable() override;
+
+ private:
+  void showSlotSquares();
 };

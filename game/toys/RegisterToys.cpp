@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/toys/scr_3dObject.h"
+#include "game/toys/scr_aimCursor.h"
 #include "game/toys/scr_bulletHit.h"
 #include "game/toys/scr_boomerangHit.h"
 #include "game/toys/scr_bulletMark.h"
@@ -40,4 +41,5 @@ void registerToyTypes() {
   types.add<scr_gunSuperHot>("scr_gunSuperHot");
   types.add<scr_magic_hit>("scr_magic_hit");
   types.add<scr_gun_laser>("scr_gun_laser");
+  types.add<scr_aimCursor>("scr_aimCursor");
 }

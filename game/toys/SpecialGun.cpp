@@ -1,5 +1,6 @@
 #include "game/toys/SpecialGun.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,10 @@ bool hitByBullet(eng::GameObject& monster, float hitVal) {
 
 eng::GameObject* spawn(const std::string& tag, eng::Vec3 position, float rotation) {
   return scr_objectPooler::Spawn(tag, position, rotation);
+}
+
+void playSound(eng::GameObject& gun, const std::shared_ptr<const eng::AudioClip>& clip) {
+  if (auto* src = gun.getComponent<eng::AudioSource>(); src && clip) src->playOneShot(clip);
 }
 
 void countShot(eng::GameObject& gun) {

@@ -1,7 +1,10 @@
 #pragma once
 // What the special guns share: they fire on any held touch or mouse button, and their
 // projectiles hurt a monster through its own HitByBullet.
+#include <memory>
 #include <string>
+
+#include "engine/audio/AudioClips.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,6 +19,9 @@ bool triggerHeld();
 bool hitByBullet(eng::GameObject& monster, float hitVal);
 
 eng::GameObject* spawn(const std::string& tag, eng::Vec3 position, float rotation);
+
+// A sound on the gun's own audio source, alongside whatever it plays; nothing without either.
+void playSound(eng::GameObject& gun, const std::shared_ptr<const eng::AudioClip>& clip);
 
 // One more shot in the night's statistics (the run report's "shots").
 void countShot(eng::GameObject& gun);

@@ -24,7 +24,7 @@ void scr_gunBomb::onFrame() {
   special_gun::countShot(gameObject());
   t = 0;
   special_gun::spawn(bulletName, special_gun::muzzleOf(gameObject(), muzzle), transform().rotation());
-  if (auto* src = gameObject().getComponent<eng::AudioSource>(); src && throwSound) src->playOneShot(throwSound);
+  special_gun::playSound(gameObject(), throwSound);
   bulletsLeft -= 1;
   if (bulletsLeft <= 0) {
     // The reload is only a longer wait before the next throw.

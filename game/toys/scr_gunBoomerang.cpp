@@ -30,13 +30,9 @@ void scr_gunBoomerang::onStart() {
   showInHand();
 }
 
-void scr_gunBoomerang::play(const std::shared_ptr<const eng::AudioClip>& clip) {
-  if (auto* src = gameObject().getComponent<eng::AudioSource>(); src && clip) src->playOneShot(clip);
-}
-
 void scr_gunBoomerang::Caught() {
   bulletsLeft += 1;
-  play(catchSound);
+  special_gun::playSound(gameObject(), catchSound);
 }
 
 void scr_gunBoomerang::onFrame() {
@@ -50,7 +46,7 @@ void scr_gunBoomerang::onFrame() {
       hit->hitVal = hitval;
     bulletsLeft -= 1;
     swing = true;
-    play(throwSound);
+    special_gun::playSound(gameObject(), throwSound);
   }
   if (characterBody)
     if (auto* anim = characterBody->getComponent<eng::Animator>()) anim->setBool("swingNow", swing);

@@ -40,5 +40,4 @@ class scr_gunBoomerang final : public eng::Component {
 
  private:
   void showInHand();
-  void play(const std::shared_ptr<const eng::AudioClip>& clip);
 };

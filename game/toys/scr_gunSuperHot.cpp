@@ -24,10 +24,6 @@ void scr_gunSuperHot::describe(eng::TypeBuilder<scr_gunSuperHot>& b) {
 
 void scr_gunSuperHot::onStart() { bulletsLeft = clipSize; }
 
-void scr_gunSuperHot::play(const std::shared_ptr<const eng::AudioClip>& clip) {
-  if (auto* src = gameObject().getComponent<eng::AudioSource>(); src && clip) src->playOneShot(clip);
-}
-
 void scr_gunSuperHot::onFrame() {
   const float dt = eng::Time::delta();
   t += dt;
@@ -44,7 +40,7 @@ void scr_gunSuperHot::onFrame() {
       Fire();
       if (bulletsLeft <= 0) {
         gunCoolingDown = true;
-        play(overheatSound);
+        special_gun::playSound(gameObject(), overheatSound);
       }
     }
   } else if (t1 > coolDownRate && bulletsLeft < clipSize) {
@@ -59,6 +55,6 @@ void scr_gunSuperHot::Fire() {
   if (auto* shot = special_gun::spawnWith<scr_magic_hit>(big ? kBigShot : kSmallShot, special_gun::muzzleOf(gameObject(), muzzle),
                                                           transform().rotation()))
     shot->hitval = hitval;
-  play(big ? bigShotSound : shotSound);
+  special_gun::playSound(gameObject(), big ? bigShotSound : shotSound);
   bulletsLeft -= 1;
 }

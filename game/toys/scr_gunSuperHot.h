@@ -40,7 +40,4 @@ class scr_gunSuperHot final : public eng::Component {
 
   void onStart() override;
   void onFrame() override;
-
- private:
-  void play(const std::shared_ptr<const eng::AudioClip>& clip);
 };

@@ -55,8 +55,7 @@ void scr_gun_laser::onFrame() {
     t1 = 0;
     if (secAttackCartActive < secondayAttackCartridge) {
       secAttackCartActive += 1;
-      if (secAttackCartActive == secondayAttackCartridge)
-        if (auto* src = gameObject().getComponent<eng::AudioSource>(); src && chargedSound) src->playOneShot(chargedSound);
+      if (secAttackCartActive == secondayAttackCartridge) special_gun::playSound(gameObject(), chargedSound);
     }
   }
   if (!secondaryFire && rechargeTime > 0) percentageFill = t1 / rechargeTime * 100;
@@ -84,7 +83,7 @@ void scr_gun_laser::Fire() {
   eng::GameObject* hit = nullptr;
   if (!drawBeam(kBeamWidth, beamColor, &hit)) return;
   t2 = 0;
-  if (auto* src = gameObject().getComponent<eng::AudioSource>(); src && beamSound) src->playOneShot(beamSound);
+  special_gun::playSound(gameObject(), beamSound);
   if (hit && hit->compareTag(monsters::kTagGhost)) hit->sendMessage("HitByRay", hitval);
 }
 

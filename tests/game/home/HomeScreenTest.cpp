@@ -355,6 +355,54 @@ TEST_F(Home, TheResultPanelsSayHowSheSleptAndHowMuchMotivationIsLeft) {
   }
 }
 
+TEST_F(Home, TheEndPanelsToyButtonShowsTheSelectedToy) {
+  const struct { int toy; const char* picture; } cases[] = {
+      {0, "toys/00_bear_face"}, {1, "toys/01_kangaroo_face"}, {5, "toys/05_cow_face"}, {11, "toys/11_unicorn_face"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toy);
+    store->saveInt(keys::selectedHero, c.toy);
+    open("level_3");
+    for (const char* button : {"ui_gameWon/toyWon", "ui_gameLost/toyLost"}) {
+      eng::GameObject* panelObj = any(std::string(button).substr(0, std::string(button).find('/')));
+      panelObj->setActive(true);
+      frames(1);
+      auto* img = any(std::string(button) + "/circleImage")->getComponent<eng::Image>();
+      EXPECT_EQ(img->sprite ? img->sprite->name() : "<none>", c.picture) << button;
+      panelObj->setActive(false);
+    }
+  }
+}
+
+// The shop's three squares: the first slot is always there, bought slots look open, the one for
+// sale invites, the third stays locked until the second is bought.
+TEST_F(Home, TheSlotShopShowsWhichSlotsAreBought) {
+  store->saveInt(keys::costOfSlot, 100);
+  store->saveInt(keys::coinCount, 1000);
+  home();
+  shell().Switch(2);
+  frames(1);
+  auto squares = [&] {
+    std::string names;
+    for (const char* s : {"slot_0", "slot_1", "slot_2"}) {
+      auto* img = any(std::string("powerUp/shop/slots/") + s)->getComponent<eng::Image>();
+      names += (img->sprite ? img->sprite->name() : "<none>") + " ";
+    }
+    return names;
+  };
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_add powerups/slot_locked ");
+  press("Canvas/powerUp/shop/button2");
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_empty powerups/slot_add ");
+  shell().Switch(0);
+  shell().Switch(2);
+  frames(1);
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_empty powerups/slot_add ");
+  store->saveBool(keys::powerUpSlot_3, true);
+  shell().Switch(0);
+  shell().Switch(2);
+  frames(1);
+  EXPECT_EQ(squares(), "powerups/slot_empty powerups/slot_empty powerups/slot_empty ");
+}
+
 TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
   store->saveInt(keys::level(0), 3);
   store->saveInt(keys::level(1), 2);

@@ -1,0 +1,60 @@
+// Filling the power-up slots by touch on a real level, through the interface as a player does.
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/powerups/scr_powerUpSelector.h"
+#include "game/state/SaveKeys.h"
+#include "support/RealScenes.h"
+
+namespace {
+
+class SlotTouch : public RealScenes {
+ protected:
+  SlotTouch() {
+    ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+    engine.addSystem(&ui);
+  }
+  ~SlotTouch() override { engine.removeSystem(&ui); }
+
+  // Taps near the element's top edge, where the start button above would catch a touch that
+  // reached it.
+  void tap(const std::string& path) {
+    auto* o = engine.find(path);
+    ASSERT_TRUE(o && o->activeInHierarchy()) << path;
+    ui.layout();
+    const eng::Rect r = o->getComponent<eng::UiRect>()->screenRect();
+    const eng::Vec2 centre{r.x + r.w / 2, r.y + r.h * 0.05f};
+    input->push(eng::RawEvent::down(0, centre));
+    frames(1);
+    input->push(eng::RawEvent::up(0, centre));
+    frames(2);
+  }
+
+  eng::UiSystem ui{engine, input.get()};
+};
+
+TEST_F(SlotTouch, EverySlotTakesAPowerUpChosenByTouch) {
+  store->saveBool(keys::powerUpUi, true);
+  store->saveBool(keys::powerUpSlot_2, true);
+  store->saveBool(keys::powerUpSlot_3, true);
+  store->saveBool(keys::pu_slomo, true);
+  store->saveBool(keys::pu_burst, true);
+  open("level_3");
+  frames(60);  // the panel's entrance
+  const std::string slots = "Canvas/startHolder/powerUpSlots/";
+  const struct { const char* slot; const char* item; int code; } cases[] = {
+      {"powerUpHolder1", "itemInfy", 1},
+      {"powerUpHolder2", "itemSlomo", 2},
+      {"powerUpHolder3", "itemInfy", 1},
+      {"powerUpHolder2", "itemBurst", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    tap(slots + c.slot);
+    ASSERT_TRUE(shown((slots + "powerUpPopUp").c_str()));
+    tap(slots + "powerUpPopUp/" + c.item);
+    ASSERT_FALSE(scr_sceneManager::GameStart) << "the touch went to the start button";
+    EXPECT_EQ(engine.find(slots + c.slot)->getComponent<scr_powerUpSelector>()->powerUpToPass, c.code);
+  }
+}
+
+}  // namespace
