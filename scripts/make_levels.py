@@ -569,8 +569,8 @@ def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
 def pushers_and_boxes(interval=3.0):
     return [floor_spawner("boxPusher1", -8.4, -3.2, PUSHER, interval, offset=1.5),
             floor_spawner("boxPusher2", 8.4, -3.2, PUSHER, interval, offset=1.5),
-            floor_spawner("boxGenerator1", -3.2, -3.3, BOX, 0, once=True),
-            floor_spawner("boxGenerator2", 3.2, -3.3, BOX, 0, once=True)]
+            floor_spawner("boxGenerator1", -5.2, -3.3, BOX, 0, once=True),
+            floor_spawner("boxGenerator2", 5.2, -3.3, BOX, 0, once=True)]
 
 
 def floater_trio(kind=FLOAT, kind2=None):
@@ -615,7 +615,7 @@ def boss_minions():
     out += [spider(f"spider{i}", x, interval=3.5, offset=0.3 * i) for i, x in enumerate([-6.0, -3.0, 3.0, 6.0, 0.0], 1)]
     out += [plane_spawner("plane1", -10.5, every=2.0), plane_spawner("plane2", 10.5, every=2.0)]
     out += [floater("mother1", -3.5, 4.4, BAG, 4.0, xr=0.6), floater("mother2", 3.5, 4.4, BAG, 4.0, xr=0.6, offset=1.0)]
-    out += [floor_spawner("bomb1", -3.2, -3.3, BOX, 0, once=True), floor_spawner("bomb2", 3.2, -3.3, BOX, 0, once=True)]
+    out += [floor_spawner("bomb1", -5.2, -3.3, BOX, 0, once=True), floor_spawner("bomb2", 5.2, -3.3, BOX, 0, once=True)]
     out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 3.0, offset=1.5),
             floor_spawner("bombPusher2", 8.4, -3.2, BOMB_PUSHER, 3.4, offset=3.0)]
     return out
