@@ -137,3 +137,51 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause menu's title is written on the ribbon across the top of its panel picture
+// (ui/panel_pause, 700 x 760): between the notches, x 175 .. 525, and inside the outline,
+// y 26 .. 134.
+TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
+  dreamguard::registerAllTypes();
+  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+  ServiceHooks::get() = ServiceHooks{};
+  auto measurer = eng::createOffscreenBackend(64, 64);
+  auto store = eng::Store::openInMemory();
+  eng::Saves saves(*store);
+  eng::Engine engine;
+  eng::PhysicsWorld physics{engine};
+  eng::UiSystem ui(engine);
+  engine.addSystem(&ui);
+  engine.scenes().setBuilder(eng::makeSceneBuilder());
+  engine.scenes().loadNow("level_1");
+  engine.tick(1.0 / 60);
+  const std::string lan = store->loadString(keys::lan);
+  eng::GameObject* canvas = engine.find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  eng::Transform* found = canvas->transform().find("Game Paused/label");  // hidden until a pause
+  ASSERT_NE(found, nullptr);
+  eng::GameObject* title = &found->gameObject();
+  auto* t = title->getComponent<eng::Text>();
+  auto* rect = title->getComponent<eng::UiRect>();
+  auto* panel = title->parent()->getComponent<eng::UiRect>();
+  for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+    SCOPED_TRACE(window.x);
+    ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
+    ui.setLayoutHidden(true);
+    ui.layout();
+    const eng::Rect p = panel->screenRect();
+    const eng::Rect ribbon{p.x + p.w * 175 / 700, p.y + p.h * 26 / 760, p.w * 350 / 700, p.h * 108 / 760};
+    const std::string s = title->getComponent<scr_ui_allText>()->composed(lan);
+    const eng::FittedText f = t->fitFor(s, *measurer, rect->screenRect(), rect->drawScale());
+    ASSERT_TRUE(f.fits);
+    const eng::Rect lines = linesBox(*t, rect->screenRect(), f.extent);
+    EXPECT_TRUE(inside(lines, ribbon)) << "lines " << lines.x << "," << lines.y << " " << lines.w << "x" << lines.h
+                                       << " ribbon " << ribbon.x << "," << ribbon.y << " " << ribbon.w << "x" << ribbon.h;
+  }
+  engine.removeSystem(&ui);
+  engine.shutdown();
+}
+
+}  // namespace
