@@ -84,24 +84,41 @@ std::string oneLine(std::string s) {
   return s;
 }
 
-TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
-  dreamguard::registerAllTypes();
-  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-  ServiceHooks::get() = ServiceHooks{};
-  auto measurer = eng::createOffscreenBackend(64, 64);
-  std::ostringstream overflow;
-  int checked = 0;
-  for (const std::string& scene : eng::listScenes()) {
-    auto store = eng::Store::openInMemory();
-    eng::Saves saves(*store);
-    eng::Engine engine;
-    eng::PhysicsWorld physics{engine};
-    eng::UiSystem ui(engine);
+// One real scene over an in-memory store, with the interface laid out as a window shows it.
+struct SceneWithUi {
+  explicit SceneWithUi(const std::string& scene) {
     engine.addSystem(&ui);
     engine.scenes().setBuilder(eng::makeSceneBuilder());
     engine.scenes().loadNow(scene);
     engine.tick(1.0 / 60);
-    const std::string lan = store->loadString(keys::lan);
+  }
+  ~SceneWithUi() {
+    engine.removeSystem(&ui);
+    engine.shutdown();
+  }
+  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
+  eng::Saves saves{*store};
+  eng::Engine engine;
+  eng::PhysicsWorld physics{engine};
+  eng::UiSystem ui{engine};
+};
+
+void useRealContent() {
+  dreamguard::registerAllTypes();
+  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+  ServiceHooks::get() = ServiceHooks{};
+}
+
+TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
+  useRealContent();
+  auto measurer = eng::createOffscreenBackend(64, 64);
+  std::ostringstream overflow;
+  int checked = 0;
+  for (const std::string& scene : eng::listScenes()) {
+    SceneWithUi run(scene);
+    eng::Engine& engine = run.engine;
+    eng::UiSystem& ui = run.ui;
+    const std::string lan = run.store->loadString(keys::lan);
     std::vector<eng::Text*> texts;
     for (eng::GameObject* r : engine.roots()) collectTexts(*r, texts);
     ui.setLayoutHidden(true);
@@ -129,36 +146,21 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
         }
       }
     }
-    engine.removeSystem(&ui);
-    engine.shutdown();
   }
   EXPECT_GT(checked, 100);
   EXPECT_EQ(overflow.str(), "");
 }
 
-}  // namespace
-
-namespace {
-
 // The pause menu's title is written on the ribbon across the top of its panel picture
 // (ui/panel_pause, 700 x 760): between the notches, x 175 .. 525, and inside the outline,
 // y 26 .. 134.
 TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
-  dreamguard::registerAllTypes();
-  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-  ServiceHooks::get() = ServiceHooks{};
+  useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
-  auto store = eng::Store::openInMemory();
-  eng::Saves saves(*store);
-  eng::Engine engine;
-  eng::PhysicsWorld physics{engine};
-  eng::UiSystem ui(engine);
-  engine.addSystem(&ui);
-  engine.scenes().setBuilder(eng::makeSceneBuilder());
-  engine.scenes().loadNow("level_1");
-  engine.tick(1.0 / 60);
-  const std::string lan = store->loadString(keys::lan);
-  eng::GameObject* canvas = engine.find("Canvas");
+  SceneWithUi run("level_1");
+  eng::UiSystem& ui = run.ui;
+  const std::string lan = run.store->loadString(keys::lan);
+  eng::GameObject* canvas = run.engine.find("Canvas");
   ASSERT_NE(canvas, nullptr);
   eng::Transform* found = canvas->transform().find("Game Paused/label");  // hidden until a pause
   ASSERT_NE(found, nullptr);
@@ -180,8 +182,6 @@ TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
     EXPECT_TRUE(inside(lines, ribbon)) << "lines " << lines.x << "," << lines.y << " " << lines.w << "x" << lines.h
                                        << " ribbon " << ribbon.x << "," << ribbon.y << " " << ribbon.w << "x" << ribbon.h;
   }
-  engine.removeSystem(&ui);
-  engine.shutdown();
 }
 
 }  // namespace
