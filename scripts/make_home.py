@@ -223,7 +223,8 @@ def level_map():
         icon_button("titleButton", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(40, -28), size=(110, 110)), [BACK]),
     ]
     touch = obj("touchIndicator", [rect(size=(170, 170)), image("home/touch_ring", ray=False),
-                                   {"type": "Animator", "fields": {"controller": "panel_pop"}}], active=False)
+                                   {"type": "Animator", "fields": {"controller": "touch_mark", "updateMode": "unscaled"}},
+                                   {"type": "scr_touchIndicator"}], active=False)
     sky = obj("sky", [fill(), image("home/map_sky", ray=False)])
     return obj("map", [fill()], [sky, view, scroll, the_line] + header + [touch])
 

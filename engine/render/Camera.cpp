@@ -13,7 +13,8 @@ namespace eng {
 void Camera::describe(TypeBuilder<Camera>& b) {
   b.field("orthographicSize", &Camera::orthographicSize)
       .field("backgroundColor", &Camera::backgroundColor)
-      .field("aspect", &Camera::aspect);
+      .field("aspect", &Camera::aspect)
+      .field("fillWindow", &Camera::fillWindow);
 }
 
 void Camera::onCreate() {

@@ -17,6 +17,9 @@ class Camera final : public Component {
   float orthographicSize = kDefaultSize;
   Color backgroundColor{0.075f, 0.082f, 0.22f, 1};
   float aspect = kDefaultAspect;
+  // Draw into the whole window, not only the letterboxed view: on a window of another shape
+  // the world beyond the view's edges shows instead of bars. Layout and input keep the view.
+  bool fillWindow = false;
 
   static void describe(TypeBuilder<Camera>& b);
 

@@ -75,14 +75,15 @@ void RenderSystem::drawFrame() {
   if (Camera* cam = engine_.findObjectOfType<Camera>()) {
     Vec2 screen = p.targetSize();
     Rect vp = cam->viewportIn(screen);
-    p.fillRect(vp, cam->backgroundColor);
+    const Rect area = cam->fillWindow ? Rect{0, 0, screen.x, screen.y} : vp;
+    p.fillRect(area, cam->backgroundColor);
     std::vector<Renderer*> list;
     for (Renderer* r : engine_.findObjectsOfType<Renderer>())
       if (r->isActiveAndEnabled()) list.push_back(r);
     std::stable_sort(list.begin(), list.end(),
                      [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     RenderContext ctx{p, *cam, cam->worldToPixels(screen), vp.h / cam->worldSize().y};
-    p.setClip(vp);
+    p.setClip(area);
     for (Renderer* r : list) r->draw(ctx);
     p.clearClip();
     drawn = static_cast<int>(list.size());

@@ -1,6 +1,21 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace eng {
+
+// The art turned about the rectangle's centre: a positive z rotation turns it anticlockwise on
+// the screen, as it does in the world.
+Affine2 Image::rotatedArtToPixels(const Sprite& sprite, const Rect& r, float degrees) {
+  const Vec2 size = sprite.size(), pivot = sprite.pivot();
+  if (size.x <= 0 || size.y <= 0) return {};
+  const Vec2 artCentre{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+  const Affine2 toCentre{1, 0, 0, 1, -artCentre.x, -artCentre.y};
+  return Affine2::trs(r.center(), -degrees, {r.w / size.x, -r.h / size.y}) * toCentre;
+}
 
 void Image::describe(TypeBuilder<Image>& b) {
   b.field("sprite", &Image::sprite)
@@ -28,7 +43,9 @@ void Image::drawUi(Painter& painter, const Rect& rect, float) {
   if (!sprite) {
     painter.fillRect(shown, c);
   } else if (fill >= 1) {
-    painter.drawSpriteRect(*sprite, r, c);
+    const float degrees = transform().rotation();
+    if (std::fabs(degrees) > 1e-3f) painter.drawSprite(*sprite, rotatedArtToPixels(*sprite, r, degrees), c);
+    else painter.drawSpriteRect(*sprite, r, c);
   } else {
     // The picture keeps its place and size; only its left part shows.
     painter.setClip(shown);

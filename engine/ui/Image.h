@@ -20,6 +20,8 @@ class Image : public Graphic {
   void drawUi(Painter& painter, const Rect& rect, float scale) override;
   // The rectangle the picture covers inside `rect` before filling (preserveAspect applied).
   Rect pictureRect(const Rect& rect) const;
+  // How a rotated image's art maps to screen pixels (`r` is its unrotated picture rectangle).
+  static Affine2 rotatedArtToPixels(const Sprite& sprite, const Rect& r, float degrees);
 };
 
 }  // namespace eng

@@ -12,6 +12,9 @@ bool scr_ui_uiMusic::isHomeScene(const std::string& scene) {
   return scene == "01_home" || scene == "03_home_2";
 }
 
+// The loading screen keeps the music of the screen before it running, so it is never silent.
+bool scr_ui_uiMusic::playsIn(const std::string& scene) { return isHomeScene(scene) || scene == "02_loading"; }
+
 void scr_ui_uiMusic::onCreate() {
   eng::Engine& engine = gameObject().engine();
   if (!audioSource) audioSource = gameObject().getComponent<eng::AudioSource>();
@@ -26,7 +29,7 @@ void scr_ui_uiMusic::onCreate() {
 
 void scr_ui_uiMusic::onFrame() {
   if (duplicate_ || !audioSource) return;
-  if (isHomeScene(gameObject().engine().scenes().activeScene())) {
+  if (playsIn(gameObject().engine().scenes().activeScene())) {
     if (!audioSource->isPlaying()) audioSource->play();
   } else if (audioSource->isPlaying()) {
     audioSource->stop();

@@ -156,6 +156,24 @@ TEST_F(RenderSystemTest, WorldStaysInsideTheLetterbox) {
   EXPECT_TRUE(near(img.at(int(vp.x) + 2, 5), kSky));
 }
 
+// A camera that fills the window draws the world into the bars too, with the same mapping.
+TEST_F(RenderSystemTest, AWindowFillingCameraDrawsIntoTheBars) {
+  RenderSystem& rs = renderer(480, 120);
+  rs.setLetterboxColor({0.05f, 0.05f, 0.05f, 1});
+  Camera& cam = addCamera(kSky);
+  cam.fillWindow = true;
+  SpriteRenderer& wide = addSprite("red", {0, -2});
+  wide.transform().setLocalScale({100, 1, 1});
+  PixelImage img = rs.capture();
+  const Rect vp = cam.viewport();
+  EXPECT_FLOAT_EQ(vp.x, 133) << "layout and input keep the letterboxed view";
+  const Vec2 onSprite = cam.worldToScreen({-14, -2});  // beyond the view's left edge
+  ASSERT_LT(onSprite.x, vp.x);
+  EXPECT_TRUE(near(img.at(int(onSprite.x), int(onSprite.y)), kRed));
+  EXPECT_TRUE(near(img.at(10, 5), kSky)) << "the bars take the camera's background";
+  EXPECT_TRUE(near(img.at(470, 5), kSky));
+}
+
 TEST_F(RenderSystemTest, LocalLinesFollowTheirObject) {
   RenderSystem& rs = renderer(320, 180);
   Camera& cam = addCamera(kSky);

@@ -94,6 +94,34 @@ TEST(UiDraw, ImagesFitAndFill) {
   }
 }
 
+// A turned image (a twirling element) is drawn through its art-to-pixels mapping: the art's
+// centre stays on the rectangle's centre, and a positive turn is anticlockwise on the screen.
+TEST(UiDraw, ATurnedImageTurnsAboutItsCentre) {
+  auto square = picture("square", 100, 100);
+  const Vec2 size = square->size(), pv = square->pivot();
+  const Vec2 topLeft{-pv.x * size.x, (1 - pv.y) * size.y}, centre{(0.5f - pv.x) * size.x, (0.5f - pv.y) * size.y};
+  const Rect r{100, 200, 80, 80};
+  const struct {
+    float degrees;
+    Vec2 topLeftAt;
+  } cases[] = {{0, {100, 200}}, {90, {100, 280}}, {180, {180, 280}}, {-90, {180, 200}}};
+  for (const auto& c : cases) {
+    const Affine2 m = Image::rotatedArtToPixels(*square, r, c.degrees);
+    EXPECT_NEAR(m.apply(centre).x, 140, 1e-3) << c.degrees;
+    EXPECT_NEAR(m.apply(centre).y, 240, 1e-3) << c.degrees;
+    EXPECT_NEAR(m.apply(topLeft).x, c.topLeftAt.x, 1e-3) << c.degrees;
+    EXPECT_NEAR(m.apply(topLeft).y, c.topLeftAt.y, 1e-3) << c.degrees;
+  }
+
+  UiRig rig;
+  auto& e = rig.element("I", rig.canvas(), {960, 540}, {200, 200});
+  e.addComponent<Image>().sprite = square;
+  e.transform().setLocalRotation(20);
+  RecordingPainter p;
+  rig.ui.draw(p);
+  EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "sprite square", "unclip"})) << "drawn turned, not as a rectangle";
+}
+
 // The real off-screen backend: the canvas lands in the letterboxed viewport, over the world.
 TEST(UiDraw, OffScreenPixels) {
   Engine engine;

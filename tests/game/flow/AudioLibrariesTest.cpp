@@ -17,7 +17,7 @@ class AudioLibrariesTest : public FlowTest {
   eng::GameObject& liveObject(const char* name) { return engine.createObject(name); }
 };
 
-TEST_F(AudioLibrariesTest, HomeMusicStopsInALevelAndResumesAtHomeWithOneMusicObject) {
+TEST_F(AudioLibrariesTest, HomeMusicPlaysOnThroughHomeAndLoadingStopsInALevelAndResumesWithOneMusicObject) {
   auto music = tone("flow_home_loop", true);
   scenes["03_home_2"] = [music](eng::Staging& st) {
     eng::GameObject& o = st.create("HomeMusic");
@@ -25,14 +25,26 @@ TEST_F(AudioLibrariesTest, HomeMusicStopsInALevelAndResumesAtHomeWithOneMusicObj
     o.addComponent<eng::AudioSource>().setClip(music);
     o.addComponent<scr_ui_uiMusic>();
   };
+  scenes["01_home"] = scenes["03_home_2"];
   scenes["level_1"] = [](eng::Staging& st) { st.create("Level"); };
+  scenes["02_loading"] = [](eng::Staging& st) { st.create("Loading"); };
 
-  engine.scenes().loadNow("03_home_2");
+  engine.scenes().loadNow("01_home");
   frames(1);
   eng::GameObject* survivor = engine.findWithTag("uiMusic");
   ASSERT_NE(survivor, nullptr);
   auto* source = survivor->getComponent<eng::AudioSource>();
   EXPECT_TRUE(source->isPlaying());
+
+  // Title to home to the loading screen: the one music plays on, never stopped in between.
+  for (const char* scene : {"03_home_2", "02_loading"}) {
+    engine.scenes().load(scene);
+    frames(1);
+    EXPECT_TRUE(source->isPlaying()) << scene;
+    frames(1);
+    EXPECT_EQ(engine.findWithTag("uiMusic"), survivor) << scene;
+    EXPECT_TRUE(source->isPlaying()) << scene;
+  }
 
   engine.scenes().load("level_1");
   frames(1);  // the switch happens at the end of this frame
