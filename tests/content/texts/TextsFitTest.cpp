@@ -84,24 +84,41 @@ std::string oneLine(std::string s) {
   return s;
 }
 
-TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
-  dreamguard::registerAllTypes();
-  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-  ServiceHooks::get() = ServiceHooks{};
-  auto measurer = eng::createOffscreenBackend(64, 64);
-  std::ostringstream overflow;
-  int checked = 0;
-  for (const std::string& scene : eng::listScenes()) {
-    auto store = eng::Store::openInMemory();
-    eng::Saves saves(*store);
-    eng::Engine engine;
-    eng::PhysicsWorld physics{engine};
-    eng::UiSystem ui(engine);
+// One real scene over an in-memory store, with the interface laid out as a window shows it.
+struct SceneWithUi {
+  explicit SceneWithUi(const std::string& scene) {
     engine.addSystem(&ui);
     engine.scenes().setBuilder(eng::makeSceneBuilder());
     engine.scenes().loadNow(scene);
     engine.tick(1.0 / 60);
-    const std::string lan = store->loadString(keys::lan);
+  }
+  ~SceneWithUi() {
+    engine.removeSystem(&ui);
+    engine.shutdown();
+  }
+  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
+  eng::Saves saves{*store};
+  eng::Engine engine;
+  eng::PhysicsWorld physics{engine};
+  eng::UiSystem ui{engine};
+};
+
+void useRealContent() {
+  dreamguard::registerAllTypes();
+  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+  ServiceHooks::get() = ServiceHooks{};
+}
+
+TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
+  useRealContent();
+  auto measurer = eng::createOffscreenBackend(64, 64);
+  std::ostringstream overflow;
+  int checked = 0;
+  for (const std::string& scene : eng::listScenes()) {
+    SceneWithUi run(scene);
+    eng::Engine& engine = run.engine;
+    eng::UiSystem& ui = run.ui;
+    const std::string lan = run.store->loadString(keys::lan);
     std::vector<eng::Text*> texts;
     for (eng::GameObject* r : engine.roots()) collectTexts(*r, texts);
     ui.setLayoutHidden(true);
@@ -129,11 +146,42 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
         }
       }
     }
-    engine.removeSystem(&ui);
-    engine.shutdown();
   }
   EXPECT_GT(checked, 100);
   EXPECT_EQ(overflow.str(), "");
+}
+
+// The pause menu's title is written on the ribbon across the top of its panel picture
+// (ui/panel_pause, 700 x 760): between the notches, x 175 .. 525, and inside the outline,
+// y 26 .. 134.
+TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
+  useRealContent();
+  auto measurer = eng::createOffscreenBackend(64, 64);
+  SceneWithUi run("level_1");
+  eng::UiSystem& ui = run.ui;
+  const std::string lan = run.store->loadString(keys::lan);
+  eng::GameObject* canvas = run.engine.find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  eng::Transform* found = canvas->transform().find("Game Paused/label");  // hidden until a pause
+  ASSERT_NE(found, nullptr);
+  eng::GameObject* title = &found->gameObject();
+  auto* t = title->getComponent<eng::Text>();
+  auto* rect = title->getComponent<eng::UiRect>();
+  auto* panel = title->parent()->getComponent<eng::UiRect>();
+  for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+    SCOPED_TRACE(window.x);
+    ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
+    ui.setLayoutHidden(true);
+    ui.layout();
+    const eng::Rect p = panel->screenRect();
+    const eng::Rect ribbon{p.x + p.w * 175 / 700, p.y + p.h * 26 / 760, p.w * 350 / 700, p.h * 108 / 760};
+    const std::string s = title->getComponent<scr_ui_allText>()->composed(lan);
+    const eng::FittedText f = t->fitFor(s, *measurer, rect->screenRect(), rect->drawScale());
+    ASSERT_TRUE(f.fits);
+    const eng::Rect lines = linesBox(*t, rect->screenRect(), f.extent);
+    EXPECT_TRUE(inside(lines, ribbon)) << "lines " << lines.x << "," << lines.y << " " << lines.w << "x" << lines.h
+                                       << " ribbon " << ribbon.x << "," << ribbon.y << " " << ribbon.w << "x" << ribbon.h;
+  }
 }
 
 }  // namespace
