@@ -275,7 +275,8 @@ def level_pool(spawners):
         keep.append((k, prefab, size))
         remains += [r for r in rem if r not in remains]
     for r in remains:
-        keep.append((r, *REMAINS[r]))
+        if r not in [t for t, _, _ in keep]:
+            keep.append((r, *REMAINS[r]))
     for tag, prefab in PICKUPS.items():
         if tag not in [t for t, _, _ in keep] and (PREFABS / f"{prefab}.json").exists():
             keep.append((tag, prefab, PICKUP_POOL_SIZE))
@@ -475,6 +476,156 @@ def scene(level, pickups=(), pool=None):
         out["overrides"]["objectPooler"] = {"scr_objectPooler": with_boss_pool(pool)}
         out["overrides"]["Main Camera"] = {"components": [{"type": "scr_cameraAnimation", "fields": BOSS_CAMERA}]}
     return out
+
+
+# ---- Weeks 5 to 7 and the final night ---------------------------------------------------------
+# Planes enter off screen at the top left and fly between the two turning markers, dropping
+# floaters; the later weeks reuse the earlier helpers for floaters, crawlers and spiders.
+PLANE = "ghost_plane"
+
+
+def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2):
+    fields = {"ghostType": PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
+              "spawnFrequency": 1.4, "spawnCount": passengers, "holdDuration": hold}
+    return {"name": name, "active": False, "position": [x, 3.4],
+            "components": [{"type": "scr_planeSpawner", "fields": fields}]}
+
+
+def float_trio(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
+    return [floater("floatSpawner1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("floatSpawner2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
+            floater("floatSpawnerMove", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
+
+
+KINDS[PLANE] = ("monsters/ghost_plane", 3, ["ghost_plane_dead", FLOAT])
+REMAINS.update({"ghost_plane_dead": ("fx/ghost_plane_dead", 3), FLOAT: ("monsters/floater", 10)})
+
+LATE = {
+    # Two planes only: many passengers and long holds make the night last.
+    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=2.0, passengers=6, hold=2.5)]),
+    29: ("lss2e_enemySetup", {"totalPlane": 3, "totalCrawlers": 14}, 2,
+         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+    30: ("lss3e_enemySetup", {"totalPlane": 3, "totalCrawlers": 20}, 2,
+         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+    31: ("lss4e_enemySetup", {"totalFloaters": 27, "totalCrawlers": 0}, 2,
+         float_trio(kind2=DANCE) + crawlers(2)),
+    32: ("lss5e_enemySetup", {"totalFloaters": 23, "totalCrawlers": 15}, 2,
+         float_trio(kind2=DANCE) + crawlers(2, every=5.0)),
+    33: ("lss6e_enemySetup", {"totalFloaters": 20, "totalCrawlers": 18}, 2,
+         float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
+    34: ("lss7e_enemySetup", {"totalPlane": 1, "totalFloaters": 12, "totalCrawlers": 10}, 2,
+         [plane_spawner(every=2.0)] + float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
+}
+
+# Week 6: bags of kid ghosts come in from the top like floaters. A bag asks for fifteen kids; the
+# pool holds eight, so a burst puts at most eight on screen, which a starting toy can answer.
+BAG, KID = "ghost_bag", "ghost_kid"
+KINDS[BAG] = ("monsters/ghost_bag", 3, ["ps_floater", KID])
+REMAINS[KID] = ("monsters/ghost_kid", 8)
+
+
+def bag_pair(interval=3.0):
+    return [floater("bagSpawner1", -3.5, 4.4, BAG, interval, xr=0.6),
+            floater("bagSpawner2", 3.5, 4.4, BAG, interval, xr=0.6, offset=0.6)]
+
+
+def spider_trio(swing=False, interval=4.0):
+    return [spider("spiderSpawner1", -5.0, SPIDER_SWING if swing else SPIDER, interval),
+            spider("spiderSpawner2", 5.0, SPIDER, interval, offset=0.6),
+            spider("spiderSpawnerMove", 0.0, SPIDER, interval, offset=1.2)]
+
+
+LATE.update({
+    35: ("lss1f_enemySetup", {"totalFloaters": 0, "totalBags": 6}, 2, float_trio() + bag_pair()),
+    36: ("lss2f_enemySetup", {"totalFloaters": 14, "totalBags": 5}, 2, float_trio(kind2=DANCE) + bag_pair()),
+    37: ("lss3f_enemySetup", {"totalFloaters": 20, "totalBags": 6}, 2, float_trio(kind2=HELMET, move_interval=2.2) + bag_pair()),
+    38: ("lss4f_enemySetup", {"totalFloaters": 32}, 2, float_trio(kind2=HELMET, interval=2.4, move_interval=2.4)),
+    39: ("lss5f_enemySetup", {"totalFloaters": 22, "totalSpiders": 18}, 2,
+         float_trio(kind2=DANCE) + spider_trio()),
+    40: ("lss6f_enemySetup", {"totalFloaters": 22, "totalSpiders": 18}, 2,
+         float_trio(kind2=HELMET) + spider_trio(swing=True)),
+    41: ("lss7f_enemySetup", {"totalSpiders": 15, "totalBag": 3, "totalFloaters": 20}, 2,
+         spider_trio(swing=True) + bag_pair() + float_trio(kind2=HELMET)),
+})
+
+# Week 7: pushers walk in along the floor from the walls and push the box a generator left near
+# their side towards the bed; floaters come from the top.
+PUSHER, BOX = "boxPusher", "scary_box"
+KINDS.update({PUSHER: ("monsters/boxPusher", 5, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+REMAINS["bigPuff"] = ("fx/bigPuff", 2)
+
+
+def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
+    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.3, "xRange": 0,
+              "yRange": 0}
+    if offset:
+        fields["offsetTime"] = offset
+    if once:
+        fields.update({"oneTimeSpawn": True, "spawnInterval": 0.2, "iRandom": 0})
+    return {"name": name, "active": False, "position": [x, y],
+            "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
+
+
+def pushers_and_boxes(interval=3.0):
+    return [floor_spawner("boxPusher1", -8.4, -3.2, PUSHER, interval, offset=1.5),
+            floor_spawner("boxPusher2", 8.4, -3.2, PUSHER, interval, offset=1.5),
+            floor_spawner("boxGenerator1", -3.2, -3.3, BOX, 0, once=True),
+            floor_spawner("boxGenerator2", 3.2, -3.3, BOX, 0, once=True)]
+
+
+def floater_trio(kind=FLOAT, kind2=None):
+    return [floater("floaters1", -5.5, kind=kind, interval=3.0, kind2=kind2),
+            floater("floaters2", 5.5, kind=kind, interval=3.0, kind2=kind2, offset=0.8),
+            floater("floatersMove", 0.0, 4.4, kind=kind, interval=2.6, kind2=kind2, xr=0.8)]
+
+
+LATE.update({
+    42: ("lss1g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 16}, 2, floater_trio(kind2=DANCE) + pushers_and_boxes()),
+    43: ("lss2g_enemySetup", {"totalFloaters": 16, "totalBoxPusher": 36}, 2,
+         floater_trio(kind2=HELMET) + pushers_and_boxes(2.6)),
+    44: ("lss3g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 40}, 2,
+         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(2.4)),
+    45: ("lss4g_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
+         three_floaters(kind2=HELMET, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.5)),
+    46: ("lss5g_enemySetup", {"totalFloaters": 32, "totalCrawlers": 26}, 2,
+         three_floaters(kind2=HELMET, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
+    47: ("lss6g_enemySetup", {"totalFloaters": 30, "totalCrawlers": 22}, 2,
+         three_floaters(kind2=HELMET_DANCE, interval=3.4, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
+    48: ("lss7g_enemySetup", {"totalCrawlers": 23, "totalBoxPusher": 8, "totalFloaters": 18}, 2,
+         three_floaters(kind2=HELMET) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5) + pushers_and_boxes()),
+})
+
+# The final night: one group of minion spawners per stage of the boss; the wave script writes
+# the floater and crawler kinds it picks into these spawners, so their fields name every kind a
+# pick can give (and the pool holds them all).
+BALL, BALL_HELMET, BOMB_PUSHER = "ballGhost", "ballGhost_helmet", "bombPusher"
+KINDS.update({BALL: ("monsters/ballGhost", 8, ["ps_floater"]), BALL_HELMET: ("monsters/ballGhost_helmet", 6, ["ps_floater"]),
+              BOMB_PUSHER: ("monsters/bombPusher", 4, ["bombPusher_dead"])})
+REMAINS["bombPusher_dead"] = ("fx/bombPusher_dead", 3)
+
+
+def boss_minions():
+    xs = [-5.0, 5.0, -2.5, 2.5]
+    out = [floater(f"floater{i}", x, 4.4, BALL if i % 2 else DANCE, 3.0, HELMET_DANCE if i % 2 else BALL_HELMET)
+           for i, x in enumerate(xs, 1)]
+    out.append(floater("floaterMove", 0.0, 4.5, BALL, 2.6, xr=1.2))
+    out += [floater(f"wallFreezer{i}", x, y, FREEZER, 4.0, xr=0.2) for i, (x, y) in
+            enumerate([(-7.4, 2.6), (7.4, 2.6), (-7.4, 1.2), (7.4, 1.2)], 1)]
+    out += crawlers(6, (CRAWLER, CRAWLER_POT), every=4.0, prefix="crawler")
+    out += [spider(f"spider{i}", x, interval=3.5, offset=0.3 * i) for i, x in enumerate([-6.0, -3.0, 3.0, 6.0, 0.0], 1)]
+    out += [plane_spawner("plane1", -10.5, every=2.0), plane_spawner("plane2", 10.5, every=2.0)]
+    out += [floater("mother1", -3.5, 4.4, BAG, 4.0, xr=0.6), floater("mother2", 3.5, 4.4, BAG, 4.0, xr=0.6, offset=1.0)]
+    out += [floor_spawner("bomb1", -3.2, -3.3, BOX, 0, once=True), floor_spawner("bomb2", 3.2, -3.3, BOX, 0, once=True)]
+    out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 3.0, offset=1.5),
+            floor_spawner("bombPusher2", 8.4, -3.2, BOMB_PUSHER, 3.4, offset=3.0)]
+    return out
+
+
+# No totals: the boss ends the night; the script's one scene field besides its spawners is the boss.
+LATE[49] = ("lss1h_enemySetup", {"bigBoss": "/bigBoss"}, 0, boss_minions())
+LATER.update(LATE)
+ROOM_ART.update({4: "room/room_night_w5", 5: "room/room_night_w6", 6: "room/room_night_w7", 7: "room/room_night_w8"})
+# ---- end of weeks 5 to 7 and the final night --------------------------------------------------
 
 
 def write(level, pickups, pool):

@@ -1,6 +1,7 @@
 #include "game/waves/RegisterWaves.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/waves/RegisterLateWaves.h"
 #include "game/waves/lss1a_enemySetup.h"
 #include "game/waves/lss2a_enemySetup.h"
 #include "game/waves/lss3a_enemySetup.h"
@@ -61,6 +62,7 @@ void registerWaveTypes() {
     t.add<lss5d_enemySetup>("lss5d_enemySetup");
     t.add<lss6d_enemySetup>("lss6d_enemySetup");
     t.add<lss7d_enemySetup>("lss7d_enemySetup");
+    registerLateWaveTypes();
     return true;
   }();
   (void)done;

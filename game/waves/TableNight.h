@@ -67,6 +67,9 @@ class TableNight : public WaveScript {
   // A rule, run first in the wave stage, that sends freezers at drawn floater counts.
   void freezerSchedule(std::vector<waves::FreezerStep> steps, waves::Kinds floaters, waves::Kinds freezers);
 
+  // A kind's counter, for a night that clears it between its own recounts.
+  int& counterOf(int kind) { return counters_.at(kind); }
+
   // The night's drop rule when it is a plain cascade.
   void setCascade(waves::Cascade c) { cascade_ = std::move(c); }
   void dropStep() override {

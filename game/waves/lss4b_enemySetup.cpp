@@ -8,6 +8,8 @@ const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "sp
 
 }  // namespace
 
+const waves::NightShape& lss4b_enemySetup::shape() { return kShape; }
+
 void lss4b_enemySetup::describe(eng::TypeBuilder<lss4b_enemySetup>& b) {
   describeShape(b, kShape);
 }

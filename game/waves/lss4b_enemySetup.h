@@ -6,4 +6,7 @@ class lss4b_enemySetup : public TableNight {
  public:
   static void describe(eng::TypeBuilder<lss4b_enemySetup>& b);
   lss4b_enemySetup();
+
+  // The kinds and spawner fields, for a night that repeats these waves.
+  static const waves::NightShape& shape();
 };

@@ -14,6 +14,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/state/scr_gameData.h"
 #include "game/ui/Translations.h"
+#include "game/ui/shell/scr_messageBox_work.h"
 
 namespace {
 constexpr int kDays = 7;
@@ -36,7 +37,10 @@ void scr_GameLoadingManager::describe(eng::TypeBuilder<scr_GameLoadingManager>& 
       .field("weeklyPage", &T::weeklyPage)
       .field("starValue", &T::starValue)
       .field("overide", &T::overide)
-      .field("testCurrentLevel", &T::testCurrentLevel);
+      .field("testCurrentLevel", &T::testCurrentLevel)
+      .field("failBox", &T::failBox)
+      .field("failMessage", &T::failMessage)
+      .op("BackHome", &T::BackHome);
 }
 
 void scr_GameLoadingManager::onCreate() {
@@ -108,7 +112,9 @@ eng::Routine scr_GameLoadingManager::loading() {
   const std::string progressText = Translations::Writing("progress_text", lan);
   while (!load_->isDone()) {
     if (load_->failed()) {
-      eng::Log::error("loading screen: " + levelName + " cannot be loaded");
+      eng::Log::error("loading screen: scene \"" + levelName + "\" cannot be loaded: " + load_->error());
+      flow::setText(m_Text, "");
+      if (failBox) failBox->ShowMessageBox(failMessage);
       co_return;
     }
     const float progress = load_->progress();
@@ -120,4 +126,10 @@ eng::Routine scr_GameLoadingManager::loading() {
     }
     co_await eng::nextFrame();
   }
+}
+
+void scr_GameLoadingManager::BackHome() {
+  if (leaving_) return;
+  leaving_ = true;
+  gameObject().engine().scenes().loadAsync("03_home_2");
 }

@@ -14,11 +14,13 @@ template <class T> class TypeBuilder;
 
 class scr_ui_storyBook_collection;
 class scr_ui_loadingScreen_image;
+class scr_messageBox_work;
 
 // The loading screen before a night: names the week, points at the night's day among the
 // nights already passed (with their stars), shows the week's story page or picture, and
 // loads "level_" + (currentLevel + 1) with activation held until the player touches the
-// screen once the load is 90 % done.
+// screen once the load is 90 % done. A night that cannot be built shows `failBox` (a message
+// box) whose button goes back home; nothing is saved on the way.
 class scr_GameLoadingManager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_GameLoadingManager>& b);
@@ -37,6 +39,10 @@ class scr_GameLoadingManager final : public eng::Component {
   std::vector<int> starValue;                     // stars of each day already passed
   bool overide = false;
   int testCurrentLevel = 0;
+  scr_messageBox_work* failBox = nullptr;
+  int failMessage = 0;  // the box's message shown when the night cannot be loaded
+
+  void BackHome();
 
   const std::shared_ptr<eng::AsyncSceneLoad>& load() const { return load_; }
 
@@ -49,5 +55,6 @@ class scr_GameLoadingManager final : public eng::Component {
   std::shared_ptr<eng::AsyncSceneLoad> load_;
   scr_ui_storyBook_collection* story_ = nullptr;
   eng::GameObject* storyObject_ = nullptr;
+  bool leaving_ = false;
   scr_ui_loadingScreen_image* background_ = nullptr;
 };

@@ -27,6 +27,10 @@ void scr_pause::showMenu(bool show) {
 bool scr_pause::menuShown() const { return menu_[kResume] && menu_[kResume]->activeSelf(); }
 
 void scr_pause::TogglePause() {
+  // Once the night has ended its panel owns the screen: a pause menu over it would offer a
+  // restart that slips past the game-over reset.
+  const bool ended = scr_sceneManager::won || scr_sceneManager::lost;
+  if (ended && !menuShown()) return;
   scr_music_libraryGeneral::PlayUi(gameObject().engine(), kButtonClip);
   if (eng::Time::scale() == 0 || menuShown()) {
     eng::Audio::setMasterVolume(1);

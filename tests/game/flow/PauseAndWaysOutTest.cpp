@@ -94,6 +94,23 @@ TEST_F(LevelFlowTest, ResumingAnEndedNightKeepsInteractionClosed) {
   }
 }
 
+TEST_F(LevelFlowTest, ThePauseButtonDoesNothingOverAnEndedNightsPanel) {
+  for (bool* ended : {&scr_sceneManager::won, &scr_sceneManager::lost}) {
+    SCOPED_TRACE(ended == &scr_sceneManager::won ? "won" : "lost");
+    for (float scale : {1.0f, 0.0f}) {  // the panel may have stopped time
+      enterLevel();
+      runningNight();
+      *ended = true;
+      scr_sceneManager::interactionOn = false;
+      eng::Time::setScale(scale);
+      pause().TogglePause();
+      EXPECT_TRUE(menuHidden());
+      EXPECT_EQ(eng::Time::scale(), scale);
+      resetRunFlags();
+    }
+  }
+}
+
 TEST_F(LevelFlowTest, BackKeyPausesOnlyANightInPlay) {
   enterLevel();
   auto back = [this] {

@@ -1,4 +1,5 @@
 // Escape, the platform's back, on the real screens.
+#include "engine/ui/UiSystem.h"
 #include "game/state/SaveKeys.h"
 #include "support/RealScenes.h"
 
@@ -77,6 +78,20 @@ TEST_F(BackKey, OnTheHomeScreensItAsksBeforeQuitting) {
   pressBack();
   engine.find("Canvas/quitBox/box/panel/yes")->sendMessage("Press");
   EXPECT_TRUE(engine.quitRequested());
+}
+
+// The question covers everything on the title, the map icon in the corner too: a touch there
+// must not open the stages view over it.
+TEST_F(BackKey, TheTitlesQuitQuestionCoversTheMapIcon) {
+  open("01_home");
+  pressBack();
+  ASSERT_TRUE(shown("Canvas/quitBox/box"));
+  eng::UiSystem ui(engine, input.get());
+  ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+  ui.layout();
+  eng::GameObject* hit = ui.raycast({1213, 65});  // the icon's middle
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->path().rfind("Canvas/quitBox", 0), 0u) << hit->path();
 }
 
 TEST_F(BackKey, TheLoadingScreenIgnoresIt) {
