@@ -501,7 +501,9 @@ def scene():
     return {
         "include": ["_game_data"],
         "objects": [
-            obj("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": "#0b0820"}}], tag="MainCamera"),
+            obj("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": "#0b0820", "fillWindow": True}}], tag="MainCamera"),
+            # The sky beyond the map's picture, seen only on windows wider than 16:9.
+            obj("skyBeyond", [{"type": "SpriteRenderer", "fields": {"sprite": "beyond/map_sky", "sortingOrder": -100}}]),
             obj("uiMusic", [{"type": "AudioSource", "fields": {"clip": "music/home_loop", "loop": True, "playOnAwake": True, "volume": 0.6}},
                             {"type": "scr_ui_uiMusic"}], tag="uiMusic"),
             obj("uiSfx", [{"type": "AudioSource", "fields": {"loop": False}},
