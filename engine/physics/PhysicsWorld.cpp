@@ -426,7 +426,6 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   }
 
   void writeBack() {
-    const bool synced = syncedClock == Transform::clock();
     for (auto& b : bodies) {
       if (!b->rb || b->body->GetType() == b2_staticBody) continue;
       Transform& t = b->owner->transform();
@@ -438,8 +437,6 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     }
     // After all of them: writing a parent moves its children's transforms too.
     for (auto& b : bodies) b->seenVersion = b->owner->transform().version();
-    // Colliders ride their bodies: these writes alone give a query nothing to sync.
-    if (synced) syncedClock = Transform::clock();
   }
 
   // ---- contacts -----------------------------------------------------------------------
