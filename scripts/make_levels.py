@@ -484,9 +484,9 @@ def scene(level, pickups=(), pool=None):
 PLANE = "ghost_plane"
 
 
-def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2):
-    fields = {"ghostType": PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
-              "spawnFrequency": 1.4, "spawnCount": passengers, "holdDuration": hold}
+def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2, drop_every=1.4, kind=None):
+    fields = {"ghostType": kind or PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
+              "spawnFrequency": drop_every, "spawnCount": passengers, "holdDuration": hold}
     return {"name": name, "active": False, "position": [x, 3.4],
             "components": [{"type": "scr_planeSpawner", "fields": fields}]}
 
@@ -497,12 +497,15 @@ def float_trio(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
             floater("floatSpawnerMove", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
 
 
+PLANE_ARMOURED = "ghost_plane_armoured"
 KINDS[PLANE] = ("monsters/ghost_plane", 3, ["ghost_plane_dead", FLOAT])
+KINDS[PLANE_ARMOURED] = ("monsters/ghost_plane_armoured", 2, ["ghost_plane_dead", FLOAT])
 REMAINS.update({"ghost_plane_dead": ("fx/ghost_plane_dead", 3), FLOAT: ("monsters/floater", 10)})
 
 LATE = {
-    # Two planes only: many passengers and long holds make the night last.
-    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=2.0, passengers=6, hold=2.5)]),
+    # Two planes only: the bot shoots a plain plane down on its first pass, so armoured ones come,
+    # each living through several passes, 15 s apart beyond the waves' own pause.
+    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=10.0, passengers=3, hold=1.2, drop_every=1.6, kind=PLANE_ARMOURED)]),
     29: ("lss2e_enemySetup", {"totalPlane": 3, "totalCrawlers": 14}, 2,
          [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
     30: ("lss3e_enemySetup", {"totalPlane": 3, "totalCrawlers": 20}, 2,
