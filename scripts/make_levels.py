@@ -159,10 +159,10 @@ def week3_floaters(kind2=None, top=True, top_kind=FLOAT):
     return out + [floater("spawnerRandom", 0.0, 4.4, interval=2.4, kind2=kind2, xr=0.6)]
 
 
-def week4_floaters(kind=FLOAT, kind2=None):
-    return [floater("floaterSpawner1", -5.5, kind=kind, interval=3.2, kind2=kind2),
-            floater("floaterSpawner2", 5.5, kind=kind, interval=3.2, kind2=kind2, offset=0.8),
-            floater("floaterSpawner_move", 0.0, 4.4, kind=kind, interval=2.8, kind2=kind2, xr=0.8)]
+def week4_floaters(kind=FLOAT, kind2=None, interval=3.2, move_interval=2.8):
+    return [floater("floaterSpawner1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("floaterSpawner2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
+            floater("floaterSpawner_move", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
 
 
 def seven_floaters():
@@ -205,17 +205,19 @@ LATER = {
     20: ("lss7c_enemySetup", {"totalFloaters": 36, "totalFreezers": 4, "totalCrawlers": 8}, 3,
          week3_floaters(kind2=DANCE, top_kind=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)] +
          crawlers(2, every=6.0, prefix="crawlerSpawner")),
+    # Week 4 grows harder than week 3 towards its end: more swinging spiders from Tuesday on and
+    # quick helmeted floaters on Sunday; Friday's floaters come slower, or only the best player won it.
     21: ("lss1d_enemySetup", {"totalSpiders": 20}, 2, spiders(4, interval=3.2)),
-    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(5,), interval=3.2)),
-    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(6, 7), interval=3.2)),
+    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(2, 4, 5), interval=3.2)),
+    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(2, 3, 6, 7), interval=2.8)),
     24: ("lss4d_enemySetup", {"totalSpiders": 18, "totalFloaters": 18}, 2,
-         spiders(4, swing=(2,), interval=3.6) + week4_floaters(kind2=HELMET)),
+         spiders(4, swing=(2, 3), interval=3.6) + week4_floaters(kind2=HELMET)),
     25: ("lss5d_enemySetup", {"totalSpiders": 24, "totalFloaters": 36}, 2,
-         spiders(5, swing=(3,), interval=4.5) + week4_floaters(kind2=HELMET)),
+         spiders(5, swing=(3,), interval=4.5) + week4_floaters(kind2=HELMET, interval=3.8, move_interval=3.4)),
     26: ("lss6d_enemySetup", {"totalSpiders": 40, "totalFloaters": 30}, 2,
          spiders(8, swing=(5, 8), interval=4.5) + week4_floaters(kind2=HELMET)),
     27: ("lss7d_enemySetup", {"totalSpiders": 24, "totalFloaters": 20}, 2,
-         spiders(8, swing=(2, 7), interval=3.6) + week4_floaters(HELMET, HELMET_DANCE)),
+         spiders(8, swing=(2, 3, 5, 7), interval=3.2) + week4_floaters(HELMET, HELMET_DANCE, 2.6, 2.2)),
 }
 
 # Pool entries per monster kind: the prefab, how many can be out at once, and the remains the
