@@ -43,9 +43,9 @@ WEEK1 = {
         spawner("spawner2", 4.0, 4.3, interval=3.5, offset=0.5),
     ]),
     1: ("lss2a_enemySetup", 12, 2, [
-        spawner("spawner1", -5.0, 4.3, interval=3.2),
-        spawner("spawner2", 5.0, 4.3, interval=3.2, offset=0.8),
-        spawner("spawner3", 0.0, 4.4, interval=2.8, xr=0.8),
+        spawner("spawner1", -5.0, 4.3, interval=3.6),
+        spawner("spawner2", 5.0, 4.3, interval=3.6, offset=0.8),
+        spawner("spawner3", 0.0, 4.4, interval=3.2, xr=0.8),
     ]),
     2: ("lss3a_enemySetup", 24, 2, [
         spawner("spawner1", -5.5, 4.3, interval=3.2),
@@ -509,11 +509,11 @@ LATE = {
     # each living through several passes, 15 s apart beyond the waves' own pause.
     28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=10.0, passengers=3, hold=1.2, drop_every=1.6, kind=PLANE_ARMOURED)]),
     29: ("lss2e_enemySetup", {"totalPlane": 3, "totalCrawlers": 14}, 2,
-         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+         [plane_spawner(every=2.0, drop_every=1.45)] + crawlers(2, every=4.5)),
     30: ("lss3e_enemySetup", {"totalPlane": 3, "totalCrawlers": 20}, 2,
-         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+         [plane_spawner(every=2.0, drop_every=1.45)] + crawlers(2, every=4.5)),
     31: ("lss4e_enemySetup", {"totalFloaters": 27, "totalCrawlers": 0}, 2,
-         float_trio(kind2=DANCE) + crawlers(2)),
+         float_trio(kind2=DANCE, interval=3.5, move_interval=3.0) + crawlers(2)),
     32: ("lss5e_enemySetup", {"totalFloaters": 23, "totalCrawlers": 15}, 2,
          float_trio(kind2=DANCE) + crawlers(2, every=5.0)),
     33: ("lss6e_enemySetup", {"totalFloaters": 20, "totalCrawlers": 18}, 2,
