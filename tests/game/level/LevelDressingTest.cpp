@@ -1,5 +1,6 @@
 // The small moving and sounding parts of the real level scenes and their prefabs: the floor mist,
-// the toy's reload pose, the plane's propeller and marks, the smoke curl and the boxes' hiss.
+// the toy's reload pose, the plane's propeller and marks, the smoke curl, the boxes' hiss and the
+// bubble that carries little ghosts.
 #include <cmath>
 #include <memory>
 #include <span>
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/monsters/scr_ghostPlane_main.h"
+#include "game/monsters/scr_ghost_main.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/toys/scr_gunFire.h"
 #include "support/RealScenes.h"
@@ -118,6 +120,43 @@ TEST_F(LevelDressing, EachSmokePuffCurlsFromItsOwnAngleEightDegreesAFrame) {
     starts.push_back(start);
   }
   EXPECT_NE(starts[0], starts[1]);
+}
+
+// Sunday of the second week sends bubbles of three little ghosts: the bubble heads for the bed
+// facing its way from either side, each ghost is shot on its own and the bubble goes with the last.
+TEST_F(LevelDressing, ABubbleCarriesItsGhostsToTheBedAndGoesWithTheLast) {
+  open("level_14");
+  const eng::Vec3 bed = engine.findWithTag("sleepingBaby")->transform().position();
+  for (const float x : {-5.f, 5.f}) {
+    SCOPED_TRACE(x);
+    eng::GameObject* group = spawn("ghost_bubble", {x, 3, 0});
+    ASSERT_NE(group, nullptr);
+    frames(30);
+    const eng::Vec3 at = group->transform().position();
+    EXPECT_LT(std::abs(at.x), 5);
+    EXPECT_LT(at.y, 3);
+    const float heading = std::atan2(bed.y - at.y, bed.x - at.x) * 57.29578f;
+    EXPECT_NEAR(std::remainder(group->transform().find("bubble")->rotation() - heading, 360.0f), 0, 2)
+        << "the bubble faces the way it goes";
+
+    auto* manager = engine.findWithTag("GameController")->getComponent<scr_sceneManager>();
+    const int killsBefore = manager->kills;
+    std::vector<scr_ghost_main*> ghosts;
+    for (const char* kid : {"kid1", "kid2", "kid3"}) {
+      eng::Transform* k = group->transform().find(kid);
+      ASSERT_NE(k, nullptr);
+      ASSERT_TRUE(k->gameObject().activeInHierarchy()) << kid;
+      ghosts.push_back(k->gameObject().getComponent<scr_ghost_main>());
+    }
+    for (scr_ghost_main* g : ghosts) {
+      EXPECT_TRUE(group->activeSelf());
+      g->HitByRay(g->health);
+      frames(1);
+      EXPECT_FALSE(g->gameObject().activeSelf());
+    }
+    EXPECT_FALSE(group->activeSelf()) << "gone in the frame its last ghost went";
+    EXPECT_EQ(manager->kills - killsBefore, 3);
+  }
 }
 
 // The sound output as the fuse hiss reaches it: what each play was started with.
