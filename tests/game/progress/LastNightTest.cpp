@@ -20,14 +20,7 @@ class LastNight : public RealScenes {
   // Wins the night untouched (three stars) and accepts every reward dialog until the won panel.
   void winTheLastNight() {
     open("level_50");
-    scr_sceneManager::GameStart = true;
-    scr_sceneManager::won = true;
-    scr_sceneManager::interactionOn = false;
-    for (int guard = 0; guard < 60 * 30 && !panel("ui_gameWon"); ++guard) {
-      if (panel("ui_unlockables")) engine.find("Canvas/ui_unlockables/accept")->sendMessage("Press");
-      frames(1);
-    }
-    ASSERT_TRUE(panel("ui_gameWon"));
+    ASSERT_TRUE(endNightAcceptingRewards(true));
   }
   // The won panel's home button, through the title's replacement, to the home screen's first tick.
   void goHome() {
