@@ -404,11 +404,32 @@ TEST_F(SlotShopTest, BuysTheSecondSlotThenTheThirdAndRefusesShortPurses) {
   shop->BuySlot();
   EXPECT_TRUE(store->loadBool(keys::powerUpSlot_2));
   EXPECT_FALSE(store->loadBool(keys::powerUpSlot_3));
-  EXPECT_TRUE(shop->unlock2->activeSelf());
+  // The same button goes on to offer the third slot, without the home being reloaded.
+  EXPECT_TRUE(shop->button2->activeSelf());
+  EXPECT_FALSE(shop->unlock2->activeSelf());
+  EXPECT_TRUE(button->interactable);
   shop->BuySlot();
   EXPECT_TRUE(store->loadBool(keys::powerUpSlot_3));
   EXPECT_EQ(store->loadInt(keys::coinCount), 10000);
+  EXPECT_TRUE(shop->unlock2->activeSelf());
+  EXPECT_FALSE(shop->button2->activeSelf());
   store->saveInt(keys::coinCount, 30000);
   shop->BuySlot();  // nothing left to sell
   EXPECT_EQ(store->loadInt(keys::coinCount), 30000);
+}
+
+TEST_F(SlotShopTest, AfterAPurchaseTheButtonShowsWhetherTheRestPaysForTheThird) {
+  store->saveInt(keys::costOfSlot, 25000);
+  store->saveInt(keys::coinCount, 30000);
+  build();
+  shop->BuySlot();
+  EXPECT_TRUE(shop->button2->activeSelf());
+  EXPECT_FALSE(button->interactable);
+  EXPECT_TRUE(shop->unlock2TextNotEnough->activeSelf());
+  EXPECT_FALSE(shop->unlock2TextEnough->activeSelf());
+  // Reopening the panel shows the same.
+  shop->gameObject().setActive(false);
+  shop->gameObject().setActive(true);
+  EXPECT_TRUE(shop->button2->activeSelf());
+  EXPECT_FALSE(shop->unlock2->activeSelf());
 }
