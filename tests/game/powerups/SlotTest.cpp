@@ -36,7 +36,6 @@ class SlotTest : public PowerUpRig {
 
   void build(bool withTutor = false) {
     makeGunAndStats();
-    gun->hitval = 4;
     auto& canvas = make("Canvas");
     selectPopUp = &engine.createObject("selectPopUp", &canvas);
     unlockPopUp = &engine.createObject("unlockPopUp", &canvas);
@@ -246,17 +245,17 @@ TEST_F(SlotTest, SlowMotionDoublesDamageOnceAndRestoresIt) {
   slot->OnButtonPress();  // a second press fires nothing more
   frames(1);
   EXPECT_FLOAT_EQ(scr_sceneManager::slowmoSettings, 0.35f);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   EXPECT_TRUE(slomoEffect->activeSelf());
   seconds(14.5);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   seconds(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
   EXPECT_EQ(scr_sceneManager::slowmoSettings, 1);
   EXPECT_FALSE(slomoEffect->activeSelf());
   slot->OnButtonPress();
   frames(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
 }
 
 TEST_F(SlotTest, SlowMotionEndsEarlyWhenTheNightIsDecided) {
@@ -269,7 +268,7 @@ TEST_F(SlotTest, SlowMotionEndsEarlyWhenTheNightIsDecided) {
   seconds(2);
   scr_sceneManager::lost = true;
   frames(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
   EXPECT_EQ(scr_sceneManager::slowmoSettings, 1);
   EXPECT_FALSE(slomoEffect->activeSelf());
 }
@@ -287,12 +286,12 @@ TEST_F(SlotTest, TwoSlowMotionsEndOnTheFirstAndKeepTheTrueDamage) {
   seconds(5);
   slots[1]->OnButtonPress();
   frames(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   seconds(10.5);  // the first has ended
   EXPECT_EQ(scr_sceneManager::slowmoSettings, 1);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   seconds(5);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
 }
 
 TEST_F(SlotTest, BurstAndShieldShowTheirObjectsAndTheIconsGo) {
