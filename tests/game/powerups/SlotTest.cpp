@@ -157,8 +157,22 @@ TEST_F(SlotTest, SlotStatesAndBarFollowPurchasesAndVideoSlots) {
     if (std::string(c.sprite3) == "locked") {
       EXPECT_FLOAT_EQ(sel[2]->sr->color.a, 0.38f);
     }
+    EXPECT_EQ(shownBar(), 0) << "no bar before the night";
+    startNight();
     EXPECT_EQ(shownBar(), c.bar);
+    scr_sceneManager::GameStart = false;
   }
+}
+
+TEST_F(SlotTest, TheBarWaitsForTheToyInPlay) {
+  store->saveInt(keys::currentLevel, 3);
+  build();
+  gun->gameObject().setActive(false);  // the toy flashes in after the start
+  startNight();
+  EXPECT_EQ(shownBar(), 0);
+  gun->gameObject().setActive(true);
+  frames(1);
+  EXPECT_EQ(shownBar(), 1);
 }
 
 TEST_F(SlotTest, TappingOpensThePopUpThatFitsTheSlot) {
@@ -362,7 +376,7 @@ TEST_F(SlotTest, VideoRewardOpensTheAskingSlotOnlyWhenExpected) {
   EXPECT_EQ(store->loadInt(keys::adForSlot), 2);
   EXPECT_FALSE(unlockPopUp->activeSelf());
   EXPECT_TRUE(scr_ui_watchAdSlot::adWatchedForExtraSlot);
-  frames(1);
+  startNight();
   EXPECT_EQ(shownBar(), 2);
 }
 
