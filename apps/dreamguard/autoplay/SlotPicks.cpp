@@ -18,12 +18,25 @@ constexpr const char* kSlots = "Canvas/startHolder/powerUpSlots";
 eng::Button* shownButton(eng::GameObject* o) {
   return o && o->activeInHierarchy() ? o->getComponent<eng::Button>() : nullptr;
 }
+
+scr_powerUpSelector* slotNumber(eng::Engine& e, int i) {
+  eng::GameObject* holder = e.find(std::string(kSlots) + "/powerUpHolder" + std::to_string(i));
+  return holder ? holder->getComponent<scr_powerUpSelector>() : nullptr;
+}
+
+// The selection stays open after a choice; it asks for one only while its slot is still empty.
+bool popUpAsks(eng::Engine& e, eng::GameObject* popUp) {
+  if (!popUp || !popUp->activeInHierarchy()) return false;
+  auto* item = popUp->getComponentInChildren<scr_powerUpSelection>();
+  auto* slot = item ? slotNumber(e, item->whichSlotNow) : nullptr;
+  return slot && slot->powerUpToPass == 0;
+}
 }  // namespace
 
 eng::Button* nextSlotPick(eng::Engine& e) {
   if (scr_sceneManager::GameStart || !eng::Saves::store().loadBool(keys::powerUpUi)) return nullptr;
   eng::GameObject* popUp = e.find(std::string(kSlots) + "/powerUpPopUp");
-  if (popUp && popUp->activeInHierarchy()) {
+  if (popUpAsks(e, popUp)) {
     // Strongest first; an item not owned yet is painted black and refuses.
     for (const char* item : {"itemExtraZ", "itemBurst", "itemSlomo", "itemInfy"}) {
       eng::GameObject* o = e.find(std::string(kSlots) + "/powerUpPopUp/" + item);
@@ -34,10 +47,9 @@ eng::Button* nextSlotPick(eng::Engine& e) {
     return nullptr;
   }
   for (int i = 1; i <= 3; ++i) {
-    eng::GameObject* holder = e.find(std::string(kSlots) + "/powerUpHolder" + std::to_string(i));
-    auto* slot = holder ? holder->getComponent<scr_powerUpSelector>() : nullptr;
+    auto* slot = slotNumber(e, i);
     if (slot && slot->status_open && slot->powerUpToPass == 0)
-      if (eng::Button* b = shownButton(holder)) return b;
+      if (eng::Button* b = shownButton(&slot->gameObject())) return b;
   }
   return nullptr;
 }

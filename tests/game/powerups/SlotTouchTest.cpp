@@ -1,4 +1,6 @@
 // Filling the power-up slots by touch on a real level, through the interface as a player does.
+#include "autoplay/SlotPicks.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/powerups/scr_powerUpSelector.h"
@@ -55,6 +57,32 @@ TEST_F(SlotTouch, EverySlotTakesAPowerUpChosenByTouch) {
     ASSERT_FALSE(scr_sceneManager::GameStart) << "the touch went to the start button";
     EXPECT_EQ(engine.find(slots + c.slot)->getComponent<scr_powerUpSelector>()->powerUpToPass, c.code);
   }
+}
+
+// The bot's picks, tapped as it taps them: the selection stays open after a choice, and the bot
+// goes on to the next empty slot instead of choosing again for the filled one.
+TEST_F(SlotTouch, TheBotFillsEveryOpenSlot) {
+  store->saveInt(keys::currentLevel, 16);
+  store->saveBool(keys::powerUpUi, true);
+  store->saveBool(keys::powerUpSlot_2, true);
+  store->saveBool(keys::powerUpSlot_3, true);
+  store->saveBool(keys::pu_slomo, true);
+  open("level_17");
+  frames(60);
+  int picks = 0;
+  for (; picks < 12; ++picks) {
+    eng::Button* next = dreamguard::nextSlotPick(engine);
+    if (!next) break;
+    tap(next->gameObject().path());
+  }
+  EXPECT_EQ(picks, 6) << "a touch on each slot and one on its choice";
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(engine.find("Canvas/startHolder/powerUpSlots/powerUpHolder" + std::to_string(i))
+                  ->getComponent<scr_powerUpSelector>()
+                  ->powerUpToPass,
+              2)
+        << "slot " << i << " took the strongest power-up owned";
+  EXPECT_FALSE(scr_sceneManager::GameStart);
 }
 
 }  // namespace
