@@ -83,6 +83,13 @@ TEST_F(SlotTouch, TheBotFillsEveryOpenSlot) {
               2)
         << "slot " << i << " took the strongest power-up owned";
   EXPECT_FALSE(scr_sceneManager::GameStart);
+  // The selection left open over the last slot does not cover the start button's middle,
+  // where the bot presses it.
+  eng::GameObject* start = engine.find("Canvas/startHolder/startButton");
+  ui.layout();
+  eng::GameObject* hit = ui.raycast(start->getComponent<eng::UiRect>()->screenRect().center());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit == start || hit->transform().isChildOf(start->transform())) << hit->path();
 }
 
 }  // namespace
