@@ -37,14 +37,24 @@ eng::Button* nextSlotPick(eng::Engine& e) {
   if (scr_sceneManager::GameStart || !eng::Saves::store().loadBool(keys::powerUpUi)) return nullptr;
   eng::GameObject* popUp = e.find(std::string(kSlots) + "/powerUpPopUp");
   if (popUpAsks(e, popUp)) {
-    // Strongest first; an item not owned yet is painted black and refuses.
+    // Strongest first, one not in another slot yet where it can (a second shield or burst
+    // fired while the first still runs is spent for nothing); an item not owned yet is
+    // painted black and refuses.
+    auto chosen = [&](int code) {
+      for (int i = 1; i <= 3; ++i)
+        if (auto* slot = slotNumber(e, i); slot && slot->powerUpToPass == code) return true;
+      return false;
+    };
+    eng::Button* strongest = nullptr;
     for (const char* item : {"itemExtraZ", "itemBurst", "itemSlomo", "itemInfy"}) {
       eng::GameObject* o = e.find(std::string(kSlots) + "/powerUpPopUp/" + item);
       auto* choice = o ? o->getComponent<scr_powerUpSelection>() : nullptr;
-      if (choice && choice->owned())
-        if (eng::Button* b = shownButton(o)) return b;
+      eng::Button* b = choice && choice->owned() ? shownButton(o) : nullptr;
+      if (!b) continue;
+      if (!chosen(choice->code())) return b;
+      if (!strongest) strongest = b;
     }
-    return nullptr;
+    return strongest;
   }
   for (int i = 1; i <= 3; ++i) {
     auto* slot = slotNumber(e, i);

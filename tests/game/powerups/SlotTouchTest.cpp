@@ -60,7 +60,8 @@ TEST_F(SlotTouch, EverySlotTakesAPowerUpChosenByTouch) {
 }
 
 // The bot's picks, tapped as it taps them: the selection stays open after a choice, and the bot
-// goes on to the next empty slot instead of choosing again for the filled one.
+// goes on to the next empty slot instead of choosing again for the filled one; it spreads its
+// choices over the power-ups it owns.
 TEST_F(SlotTouch, TheBotFillsEveryOpenSlot) {
   store->saveInt(keys::currentLevel, 16);
   store->saveBool(keys::powerUpUi, true);
@@ -76,12 +77,14 @@ TEST_F(SlotTouch, TheBotFillsEveryOpenSlot) {
     tap(next->gameObject().path());
   }
   EXPECT_EQ(picks, 6) << "a touch on each slot and one on its choice";
+  // Slow motion and infinite ammo are owned: the strongest, the other, then the strongest again.
+  const int expected[] = {2, 1, 2};
   for (int i = 1; i <= 3; ++i)
     EXPECT_EQ(engine.find("Canvas/startHolder/powerUpSlots/powerUpHolder" + std::to_string(i))
                   ->getComponent<scr_powerUpSelector>()
                   ->powerUpToPass,
-              2)
-        << "slot " << i << " took the strongest power-up owned";
+              expected[i - 1])
+        << "slot " << i;
   EXPECT_FALSE(scr_sceneManager::GameStart);
   // The selection left open over the last slot does not cover the start button's middle,
   // where the bot presses it.
