@@ -596,8 +596,9 @@ LATE.update({
          floater_trio(kind2=HELMET) + pushers_and_boxes(2.6)),
     44: ("lss3g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 40}, 2,
          floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(2.4)),
+    # Week 2's Thursday waves again: dancing helmets and quicker crawlers keep it harder than week 6.
     45: ("lss4g_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
-         three_floaters(kind2=HELMET, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.5)),
+         three_floaters(kind2=HELMET_DANCE, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5)),
     46: ("lss5g_enemySetup", {"totalFloaters": 32, "totalCrawlers": 26}, 2,
          three_floaters(kind2=HELMET, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
     47: ("lss6g_enemySetup", {"totalFloaters": 30, "totalCrawlers": 22}, 2,
