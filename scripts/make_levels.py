@@ -182,7 +182,7 @@ LATER = {
     7: ("lss1b_enemySetup", {"totalFloaters": 0, "totalCrawlers": 16}, 2,
         three_floaters() + crawlers(2, every=5.0)),
     8: ("lss2b_enemySetup", {"totalFloaters": 6, "totalCrawlers": 14}, 2,
-        three_floaters() + crawlers(4, every=8.0)),
+        three_floaters() + crawlers(4, every=8.8)),
     9: ("lss3b_enemySetup", {"totalFloaters": 18, "totalCrawlers": 28}, 2,
         three_floaters(kind2=DANCE, move_interval=2.4) + crawlers(4, every=5.0)),
     10: ("lss4b_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
