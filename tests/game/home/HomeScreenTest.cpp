@@ -147,6 +147,12 @@ TEST_F(Home, LockedToysAndTheCatchUpOfALaterGroup) {
   EXPECT_FALSE(shownAt(tile(1) + "/butUnlock"));
   EXPECT_FALSE(shownAt(tile(1) + "/butNotEnough"));
   EXPECT_FALSE(engine.find(tile(1) + "/toyImage")->getComponent<eng::Button>()->interactable);
+  // Locked toys show the night that brings them; a price only when they will have one.
+  for (auto [toy, priced] : {std::pair{1, true}, {9, false}, {10, true}}) {
+    EXPECT_TRUE(shownAt(tile(toy) + "/text_unlockLevelStats")) << toy;
+    EXPECT_EQ(shownAt(tile(toy) + "/text_cost"), priced) << toy;
+    EXPECT_EQ(shownAt(tile(toy) + "/coinImage"), priced) << toy;
+  }
   for (int toy : {6, 7, 8}) EXPECT_EQ(store->loadInt(keys::hero(toy)), 0) << toy;
   press(tile(6) + "/toyImage");  // free, so selectable at once
   EXPECT_EQ(store->loadInt(keys::selectedHero), 6);
