@@ -189,15 +189,15 @@ def level_map():
                                    "content": "/Canvas/map/mapView/content",
                                    "contentStart": [0, 0], "contentEnd": [-(CONTENT_W - 1920), 0]}}],
                  [obj("handle", [rect((0, 0), (0.2, 1), size=(0, 0)), image(color="#8f7dff")])])
-    launch = obj("launch", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 282), size=(720, 130)), image("home/week_plate"),
+    launch = obj("launch", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 282), size=(720, 140)), image("home/week_plate"),
                             {"type": "scr_ui_lineRender", "fields": {
                                 "connectedLine": "/Canvas/map/mapView/content/individualLine",
                                 "dayNumberDisplay": "/Canvas/map/theLine/launch/dayNumber",
                                 "line": "/Canvas/map/theLine/line"}}],
-                 [label("dayLabel", "day", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 22), size=(140, 60)), 40, GOLD),
-                  plain("dayNumber", "1", rect((0, 0.5), pivot=(0, 0.5), pos=(170, 22), size=(110, 70)), 60, "#ffffff"),
+                 [label("dayLabel", "day", rect((0, 0.5), pivot=(0, 0.5), pos=(44, 20), size=(140, 60)), 40, GOLD),
+                  plain("dayNumber", "1", rect((0, 0.5), pivot=(0, 0.5), pos=(170, 20), size=(110, 70)), 52, "#ffffff"),
                   motivation_bar("motivation_bar", {"DashboardOne": True, "lineRender": "/Canvas/map/theLine/launch"},
-                                 rect((0, 0.5), pivot=(0, 0.5), pos=(40, -34), size=(230, 42))),
+                                 rect((0, 0.5), pivot=(0, 0.5), pos=(44, -32), size=(230, 42))),
                   text_button("play", "play", rect((1, 0.5), pivot=(1, 0.5), pos=(-26, 0), size=(300, 110)),
                               "ui/button_green", [call("/Canvas/map/theLine/launch", "Launch")], 56)],
                  tag="connectedLine")
@@ -476,7 +476,8 @@ def dialogs():
                                    obj("oops", [rect(pos=(0, -150), size=(10, 10))], active=False)])])
     offline = obj("offlineBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(1200, 170)), image("home/week_plate"),
                                  {"type": "scr_offlineMessageBox"}],
-                  [label("label", "appearsOffline", fill(36), 30, "#ffffff", wrap=True)], tag="offlineBox")
+                  [label("label", "appearsOffline", rect((0, 0), (1, 1), size=(-140, -50)), 30, "#ffffff", wrap=True)],
+                  tag="offlineBox")
     quit_box = {"prefab": "ui/quitBox"}
     return [message_box, offline, quit_box]
 

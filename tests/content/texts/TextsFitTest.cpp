@@ -75,6 +75,8 @@ const std::vector<WritingAreas>& writingAreas() {
       {"loading/week_page", 1500, 820, {area(74, 70, 738, 750), area(762, 70, 1426, 750)}},  // the two pages
       {"ui/box", 700, 420, {area(48, 48, 652, 372)}},                                        // inside the dots
       {"home/panel", 1600, 900, {area(48, 48, 1552, 852)}},
+      {"home/week_plate", 400, 120, {area(22, 16, 378, 104)}},
+      {"home/current_bar", 300, 100, {area(16, 14, 284, 86)}},
       {"ui/title_card", 820, 300, {area(205, 26, 615, 134), area(54, 146, 766, 246)}},
       {"ui/panel_pause", 700, 760, {area(175, 26, 525, 134), area(54, 146, 646, 706)}},
       {"ui/panel_won", 900, 700, {area(225, 26, 675, 134), area(54, 146, 846, 646)}},
