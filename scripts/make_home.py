@@ -16,7 +16,7 @@ CREAM = "#fff3c4"
 GOLD = "#ffd66b"
 TOYS = ["00_bear", "01_kangaroo", "02_monkey", "03_tiger", "04_polar", "05_cow",
         "06_bunny", "07_turtle", "08_panda", "09_elephant", "10_owl", "11_unicorn"]
-# 1-based day on which each toy becomes available (the night after its group's unlock win).
+# The 1-based night whose win makes each toy available (its group's unlock win).
 TOY_UNLOCK_DAY = [1, 3, 3, 10, 10, 10, 24, 24, 24, 38, 38, 38]
 MEDAL_KEYS = (["pu_powerUp_unlock", "dreamBurst_unlock", "extraZ_unlock", "rew_f_retry",
                "new_hero1", "new_hero2", "new_hero3", "new_hero4"]
