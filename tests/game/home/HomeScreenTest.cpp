@@ -432,6 +432,23 @@ TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
   EXPECT_EQ(engine.scenes().activeScene(), "03_home_2");
 }
 
+// A dialog shown before the night starts (here the new week's checkpoint) covers the back
+// control: a touch on it reaches the dialog, not the control under it.
+TEST_F(Home, TheNightsDialogsCoverItsBackControl) {
+  store->saveInt(keys::showCPSelection, 7);
+  store->saveInt(keys::currentLevel, 7);
+  eng::UiSystem ui(engine);
+  ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+  open("level_8");
+  ASSERT_TRUE(shown("Canvas/quitOption/mainButton"));
+  ASSERT_TRUE(shown("Canvas/cpConclusion/conclusion/blackScreen"));
+  ui.layout();
+  const eng::Rect r = engine.find("Canvas/quitOption/mainButton")->getComponent<eng::UiRect>()->screenRect();
+  eng::GameObject* hit = ui.raycast({r.x + r.w / 2, r.y + r.h / 2});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->path(), "Canvas/cpConclusion/conclusion/blackScreen");
+}
+
 // A week's first night shows its story page on the loading screen without covering the week, the
 // days to go or the day names.
 TEST_F(Home, TheStoryPageLeavesTheWeekPageInSight) {
