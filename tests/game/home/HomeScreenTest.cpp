@@ -432,21 +432,29 @@ TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
   EXPECT_EQ(engine.scenes().activeScene(), "03_home_2");
 }
 
-// A dialog shown before the night starts (here the new week's checkpoint) covers the back
-// control: a touch on it reaches the dialog, not the control under it.
-TEST_F(Home, TheNightsDialogsCoverItsBackControl) {
-  store->saveInt(keys::showCPSelection, 7);
-  store->saveInt(keys::currentLevel, 7);
-  eng::UiSystem ui(engine);
-  ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
-  open("level_8");
-  ASSERT_TRUE(shown("Canvas/quitOption/mainButton"));
-  ASSERT_TRUE(shown("Canvas/cpConclusion/conclusion/blackScreen"));
-  ui.layout();
-  const eng::Rect r = engine.find("Canvas/quitOption/mainButton")->getComponent<eng::UiRect>()->screenRect();
-  eng::GameObject* hit = ui.raycast({r.x + r.w / 2, r.y + r.h / 2});
-  ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(hit->path(), "Canvas/cpConclusion/conclusion/blackScreen");
+// A dialog over the night covers the controls under it: a touch anywhere on them reaches the
+// dialog. Before the start the new week's checkpoint covers the back control; the rate box covers
+// the won panel it is offered over.
+TEST_F(Home, TheNightsDialogsCoverTheControlsUnderThem) {
+  struct Case { int checkpoint; const char* under; const char* dialog; };  // paths below the canvas
+  for (const Case& c : {Case{7, "quitOption/mainButton", "cpConclusion"}, Case{0, "ui_gameWon/home", "rateGameMessageBox"},
+                        Case{0, "ui_gameWon/next", "rateGameMessageBox"}}) {
+    SCOPED_TRACE(c.under);
+    store->saveInt(keys::showCPSelection, c.checkpoint);
+    store->saveInt(keys::currentLevel, 7);
+    eng::UiSystem ui(engine);
+    ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+    open("level_8");
+    eng::GameObject* under = any(c.under);
+    ASSERT_NE(under, nullptr);
+    for (eng::GameObject* o = under; o; o = o->parent()) o->setActive(true);
+    any(c.dialog)->setActive(true);
+    ui.layout();
+    const eng::Rect r = under->getComponent<eng::UiRect>()->screenRect();
+    eng::GameObject* hit = ui.raycast({r.x + r.w / 2, r.y + r.h - 4});  // its lower edge
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->path().rfind(std::string("Canvas/") + c.dialog, 0), 0u) << hit->path();
+  }
 }
 
 // A week's first night shows its story page on the loading screen without covering the week, the
