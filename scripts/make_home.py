@@ -238,7 +238,7 @@ def toy_tile(t):
     kids = [
         obj("base", [fill(), image("home/tile_grey", ray=False)]),
         obj("glow", [rect(pos=(0, 50), size=(260, 260)), image("home/glow", ray=False)], active=False),
-        obj("toyImage", [rect(pos=(0, 44), size=(150, 230)), image(f"toys/{TOYS[t]}_seated", aspect=True),
+        obj("toyImage", [rect(pos=(0, 62), size=(150, 200)), image(f"toys/{TOYS[t]}_seated", aspect=True),
                          # Selecting refreshes every tile, so the last choice loses its tick.
                          button(call(f"{toy_path}/toyImage", "ToySelected"),
                                 *[call(f"/Canvas/toys/tilesView/tiles/tile_{k}/toyImage", "ReloadEverything")
@@ -248,15 +248,15 @@ def toy_tile(t):
                                                                  "lockedColor": "#231a48", "OpenColor": "#ffffff"}},
                          {"type": "scr_toySelect_animations"}]),
         obj("selectedTick", [rect(pos=(84, 130), size=(64, 64)), image("home/tick", ray=False)], active=False),
-        obj("coinImage", [rect(pos=(-70, -96), size=(46, 46)), image("ui/zcoin", ray=False, aspect=True)]),
-        plain("text_cost", "0", rect(pos=(36, -96), size=(140, 50)), 38, "#ffffff", "left"),
-        obj("text_unlockLevelStats", [rect(pos=(0, -146), size=(236, 60))],
+        obj("coinImage", [rect(pos=(-70, -70), size=(46, 46)), image("ui/zcoin", ray=False, aspect=True)]),
+        plain("text_cost", "0", rect(pos=(36, -70), size=(140, 50)), 38, "#ffffff", "left"),
+        obj("text_unlockLevelStats", [rect(pos=(0, -124), size=(236, 60))],
             [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(236, 30)), 24, "#cbbcf2", bold=False),
              plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 28, GOLD)]),
-        text_button("butUnlock", "buy", rect(pos=(0, -150), size=(200, 64)), "ui/button_green",
+        text_button("butUnlock", "buy", rect(pos=(0, -130), size=(200, 60)), "ui/button_green",  # inside the tile's frame
                     [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 34,
                     extra=[{"type": "scr_ui_unlockToy", "fields": {"toyNumber": t}}]),
-        obj("butNotEnough", [rect(pos=(0, -150), size=(220, 64)), image("ui/button_pink", color="#8a7fa8")],
+        obj("butNotEnough", [rect(pos=(0, -130), size=(220, 60)), image("ui/button_pink", color="#8a7fa8")],
             [label("label", "not_enough", fill(8), 26, "#ffffff")]),
     ]
     return obj(f"tile_{t}", [rect((0, 0.5), pivot=(0, 0.5), pos=(20 + t * TILE_GAP, 0), size=(TILE_W, 360))], kids)

@@ -77,6 +77,7 @@ const std::vector<WritingAreas>& writingAreas() {
       {"home/panel", 1600, 900, {area(48, 48, 1552, 852)}},
       {"home/week_plate", 400, 120, {area(22, 16, 378, 104)}},
       {"home/current_bar", 300, 100, {area(16, 14, 284, 86)}},
+      {"home/tile_grey", 300, 400, {area(24, 24, 276, 376)}},
       {"ui/title_card", 820, 300, {area(205, 26, 615, 134), area(54, 146, 766, 246)}},
       {"ui/panel_pause", 700, 760, {area(175, 26, 525, 134), area(54, 146, 646, 706)}},
       {"ui/panel_won", 900, 700, {area(225, 26, 675, 134), area(54, 146, 846, 646)}},
@@ -100,7 +101,9 @@ std::vector<eng::Image*> picturesUnder(eng::GameObject& text, const eng::Rect& l
       eng::GameObject& o = (*it)->gameObject();
       auto* img = o.getComponent<eng::Image>();
       auto* rect = o.getComponent<eng::UiRect>();
-      if (!img || !rect || !o.activeSelf() || !overlap(lines, img->pictureRect(rect->screenRect()))) continue;
+      // Shown with the text: beside its branch and shown or hidden as that branch is.
+      if (!img || !rect || o.activeSelf() != n->activeSelf() || !overlap(lines, img->pictureRect(rect->screenRect())))
+        continue;
       if (!img->sprite) return out;
       out.push_back(img);
     }
