@@ -549,9 +549,10 @@ LATE.update({
 })
 
 # Week 7: pushers walk in along the floor from the walls and push the box a generator left near
-# their side towards the bed; floaters come from the top.
+# their side towards the bed; floaters come from the top. The pushers' line is low enough for
+# their bodies to reach the child's trigger (higher, they would stand on her for good).
 PUSHER, BOX = "boxPusher", "scary_box"
-KINDS.update({PUSHER: ("monsters/boxPusher", 5, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+KINDS.update({PUSHER: ("monsters/boxPusher", 8, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
 REMAINS["bigPuff"] = ("fx/bigPuff", 2)
 
 
@@ -567,8 +568,8 @@ def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
 
 
 def pushers_and_boxes(interval=3.0):
-    return [floor_spawner("boxPusher1", -8.4, -3.2, PUSHER, interval, offset=1.5),
-            floor_spawner("boxPusher2", 8.4, -3.2, PUSHER, interval, offset=1.5),
+    return [floor_spawner("boxPusher1", -8.4, -3.35, PUSHER, interval, offset=1.5),
+            floor_spawner("boxPusher2", 8.4, -3.35, PUSHER, interval, offset=1.5),
             floor_spawner("boxGenerator1", -5.2, -3.3, BOX, 0, once=True),
             floor_spawner("boxGenerator2", 5.2, -3.3, BOX, 0, once=True)]
 
@@ -584,7 +585,7 @@ LATE.update({
     43: ("lss2g_enemySetup", {"totalFloaters": 16, "totalBoxPusher": 36}, 2,
          floater_trio(kind2=HELMET) + pushers_and_boxes(2.6)),
     44: ("lss3g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 40}, 2,
-         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(2.4)),
+         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(3.6)),
     45: ("lss4g_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
          three_floaters(kind2=HELMET, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.5)),
     46: ("lss5g_enemySetup", {"totalFloaters": 32, "totalCrawlers": 26}, 2,

@@ -1,0 +1,70 @@
+// Box pushers in a real box-pusher night: the level's own spawner spots, pool, prefabs and room.
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/level/scr_levelStats.h"
+#include "game/monsters/scr_ghostBoxPusher_main.h"
+#include "game/monsters/scr_objectPooler.h"
+#include "game/state/scr_gameData.h"
+#include "support/RealScenes.h"
+
+namespace {
+
+struct BoxPusherLevel : RealScenes {
+  BoxPusherLevel() {
+    eng::Random::seed(3);
+    open("level_44");
+    stats = engine.findWithTag("GameController")->getComponent<scr_levelStats>();
+  }
+  // What the named spawner of the level would send, where it would send it.
+  eng::GameObject& spawnAt(const char* spawner, const std::string& tag) {
+    eng::GameObject* at = engine.findIncludingInactive(spawner);
+    if (!at) throw std::runtime_error(std::string("no spawner ") + spawner);
+    eng::GameObject* o = scr_objectPooler::Instance->SpawnFromPool(tag, at->transform().position(), 0);
+    if (!o) throw std::runtime_error("no " + tag + " in the pool");
+    return *o;
+  }
+  template <class Done>
+  void runUntil(Done done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) frames(1);
+  }
+
+  eng::PhysicsWorld physics{engine};
+  scr_levelStats* stats = nullptr;
+};
+
+TEST_F(BoxPusherLevel, OneClipOfTheFirstToyStopsAWalkingPusher) {
+  auto* pusher = spawnAt("boxPusher1", "boxPusher").getComponent<scr_ghostBoxPusher_main>();
+  const HeroData firstToy = scr_gameData::HeroStats(0);
+  EXPECT_FLOAT_EQ(pusher->tempHealth, 3);
+  EXPECT_LE(pusher->tempHealth, firstToy.clipSize * firstToy.hitVal);
+}
+
+// A tougher pusher than the prefab's, so that the cap shows: the contact with the box has to
+// reach the pusher's own component through the level's categories, bodies and dispatch.
+TEST_F(BoxPusherLevel, APusherThatMeetsTheBoxKeepsAtMostFive) {
+  eng::GameObject& box = spawnAt("boxGenerator1", "scary_box");
+  eng::GameObject& p = spawnAt("boxPusher1", "boxPusher");
+  auto* pusher = p.getComponent<scr_ghostBoxPusher_main>();
+  pusher->tempHealth = 8;
+  frames(30);
+  ASSERT_FALSE(pusher->isItUncovered);
+  EXPECT_FLOAT_EQ(pusher->tempHealth, 8);
+  const float boxAt = box.transform().position().x;
+  runUntil([&] { return pusher->isItUncovered; }, 20);
+  ASSERT_TRUE(pusher->isItUncovered) << "the pusher never met the box";
+  frames(1);
+  EXPECT_FLOAT_EQ(pusher->tempHealth, scr_ghostBoxPusher_main::kPushingCap);
+  frames(60);
+  EXPECT_GT(box.transform().position().x, boxAt) << "the box is pushed towards the child";
+}
+
+// Its walking line reaches the child: it costs her one sleep and goes, instead of standing on her.
+TEST_F(BoxPusherLevel, APusherWithoutABoxReachesTheChildAndCostsOneSleep) {
+  const float sleep = stats->remainingHealth;
+  eng::GameObject& p = spawnAt("boxPusher2", "boxPusher");
+  runUntil([&] { return !p.activeSelf(); }, 30);
+  EXPECT_FALSE(p.activeSelf());
+  EXPECT_FLOAT_EQ(stats->remainingHealth, sleep - 1);
+}
+
+}  // namespace
