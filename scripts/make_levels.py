@@ -552,7 +552,7 @@ LATE.update({
 # their side towards the bed; floaters come from the top. The pushers' line is low enough for
 # their bodies to reach the child's trigger (higher, they would stand on her for good).
 PUSHER, BOX = "boxPusher", "scary_box"
-KINDS.update({PUSHER: ("monsters/boxPusher", 8, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+KINDS.update({PUSHER: ("monsters/boxPusher", 16, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
 REMAINS["bigPuff"] = ("fx/bigPuff", 2)
 
 

@@ -2,7 +2,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/level/scr_levelStats.h"
+#include "game/monsters/scr_bombPusher_move.h"
 #include "game/monsters/scr_ghostBoxPusher_main.h"
+#include "game/monsters/scr_ghostSpawner.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/state/scr_gameData.h"
 #include "support/RealScenes.h"
@@ -10,9 +12,10 @@
 namespace {
 
 struct BoxPusherLevel : RealScenes {
-  BoxPusherLevel() {
+  BoxPusherLevel() { openNight("level_44"); }
+  void openNight(const char* scene) {
     eng::Random::seed(3);
-    open("level_44");
+    open(scene);
     stats = engine.findWithTag("GameController")->getComponent<scr_levelStats>();
   }
   // What the named spawner of the level would send, where it would send it.
@@ -65,6 +68,27 @@ TEST_F(BoxPusherLevel, APusherWithoutABoxReachesTheChildAndCostsOneSleep) {
   runUntil([&] { return !p.activeSelf(); }, 30);
   EXPECT_FALSE(p.activeSelf());
   EXPECT_FLOAT_EQ(stats->remainingHealth, sleep - 1);
+}
+
+// Nobody shooting, pushers from both walls as often as their spawners can send them and all at
+// the slowest walk: the pool never has to take back a pusher that is still out (it would
+// reappear at the wall with its health restored).
+TEST_F(BoxPusherLevel, ThePoolHoldsEveryPusherThatCanBeOutAtOnce) {
+  for (const char* night : {"level_43", "level_44", "level_45", "level_49"}) {
+    SCOPED_TRACE(night);
+    openNight(night);
+    auto* spawner = engine.findIncludingInactive("boxPusher1")->getComponent<scr_ghostSpawner>();
+    const double gap = spawner->spawnInterval - spawner->iRandom;
+    const auto& copies = scr_objectPooler::Instance->poolDictionary.at("boxPusher");
+    for (double t = 0; t < 45; t += gap) {
+      for (const char* wall : {"boxPusher1", "boxPusher2"}) {
+        ASSERT_FALSE(copies.front()->activeSelf()) << "at " << t << " s every copy is out";
+        auto* move = spawnAt(wall, "boxPusher").getComponent<scr_bombPusher_move>();
+        move->tempSpeed = move->speed - 3;
+      }
+      frames(static_cast<int>(gap * 60));
+    }
+  }
 }
 
 }  // namespace
