@@ -1,4 +1,7 @@
 // Box pushers in a real box-pusher night: the level's own spawner spots, pool, prefabs and room.
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/level/scr_levelStats.h"
