@@ -165,9 +165,14 @@ def week4_floaters(kind=FLOAT, kind2=None):
             floater("floaterSpawner_move", 0.0, 4.4, kind=kind, interval=2.8, kind2=kind2, xr=0.8)]
 
 
+GROUP = "ghost_bubble"  # a bubble of three little ghosts
+
+
 def seven_floaters():
+    """The middle spawner sends a bubble of little ghosts every other time: the week's last night."""
     xs = [-5.5, 5.5, 0.0, -3.0, 3.0, -6.5, 6.5]
-    return [floater(f"spawner{i}", xs[i - 1], kind=FLOAT if i < 4 else DANCE, interval=3.8, offset=0.3 * i)
+    return [floater(f"spawner{i}", xs[i - 1], kind=FLOAT if i < 4 else DANCE, interval=3.8, offset=0.3 * i,
+                    kind2=GROUP if i == 3 else None)
             for i in range(1, 8)]
 
 
@@ -232,6 +237,7 @@ KINDS = {
     SPIDER_SWING: ("monsters/ghost_spider_swing", 6, ["ps_spider"]),
     SPIDER_FREEZER: ("monsters/freezer_spider", 4, ["ghost_shield", "shield_dead"]),
     "ghost_kid": ("monsters/ghost_kid", 6, []),
+    GROUP: ("monsters/ghost_bubble", 3, ["ps_floater"]),
 }
 REMAINS = {"ps_floater": ("fx/ps_floater", 8), "ghost_shield": ("monsters/ghost_shield", 4),
            "shield_dead": ("fx/shield_dead", 4), "ps_crawler": ("fx/ps_crawler", 6), "ps_spider": ("fx/ps_spider", 6)}
