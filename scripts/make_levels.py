@@ -580,16 +580,16 @@ def pushers_and_boxes(interval=3.0):
             floor_spawner("boxGenerator2", 5.2, -3.3, BOX, 0, once=True)]
 
 
-def floater_trio(kind=FLOAT, kind2=None):
-    return [floater("floaters1", -5.5, kind=kind, interval=3.0, kind2=kind2),
-            floater("floaters2", 5.5, kind=kind, interval=3.0, kind2=kind2, offset=0.8),
+def floater_trio(kind=FLOAT, kind2=None, interval=3.0):
+    return [floater("floaters1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("floaters2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
             floater("floatersMove", 0.0, 4.4, kind=kind, interval=2.6, kind2=kind2, xr=0.8)]
 
 
 LATE.update({
     42: ("lss1g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 16}, 2, floater_trio(kind2=DANCE) + pushers_and_boxes()),
     43: ("lss2g_enemySetup", {"totalFloaters": 16, "totalBoxPusher": 36}, 2,
-         floater_trio(kind2=HELMET) + pushers_and_boxes(2.6)),
+         floater_trio(kind2=HELMET, interval=4.0) + pushers_and_boxes(2.6)),
     44: ("lss3g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 40}, 2,
          floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(3.6)),
     45: ("lss4g_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
