@@ -560,9 +560,10 @@ LATE.update({
 })
 
 # Week 7: pushers walk in along the floor from the walls and push the box a generator left near
-# their side towards the bed; floaters come from the top.
+# their side towards the bed; floaters come from the top. The pushers' line is low enough for
+# their bodies to reach the child's trigger (higher, they would stand on her for good).
 PUSHER, BOX = "boxPusher", "scary_box"
-KINDS.update({PUSHER: ("monsters/boxPusher", 5, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+KINDS.update({PUSHER: ("monsters/boxPusher", 16, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
 REMAINS["bigPuff"] = ("fx/bigPuff", 2)
 
 
@@ -578,24 +579,24 @@ def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
 
 
 def pushers_and_boxes(interval=3.0):
-    return [floor_spawner("boxPusher1", -8.4, -3.2, PUSHER, interval, offset=1.5),
-            floor_spawner("boxPusher2", 8.4, -3.2, PUSHER, interval, offset=1.5),
+    return [floor_spawner("boxPusher1", -8.4, -3.35, PUSHER, interval, offset=1.5),
+            floor_spawner("boxPusher2", 8.4, -3.35, PUSHER, interval, offset=1.5),
             floor_spawner("boxGenerator1", -5.2, -3.3, BOX, 0, once=True),
             floor_spawner("boxGenerator2", 5.2, -3.3, BOX, 0, once=True)]
 
 
-def floater_trio(kind=FLOAT, kind2=None):
-    return [floater("floaters1", -5.5, kind=kind, interval=3.0, kind2=kind2),
-            floater("floaters2", 5.5, kind=kind, interval=3.0, kind2=kind2, offset=0.8),
+def floater_trio(kind=FLOAT, kind2=None, interval=3.0):
+    return [floater("floaters1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("floaters2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
             floater("floatersMove", 0.0, 4.4, kind=kind, interval=2.6, kind2=kind2, xr=0.8)]
 
 
 LATE.update({
     42: ("lss1g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 16}, 2, floater_trio(kind2=DANCE) + pushers_and_boxes()),
     43: ("lss2g_enemySetup", {"totalFloaters": 16, "totalBoxPusher": 36}, 2,
-         floater_trio(kind2=HELMET) + pushers_and_boxes(2.6)),
+         floater_trio(kind2=HELMET, interval=4.0) + pushers_and_boxes(2.6)),
     44: ("lss3g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 40}, 2,
-         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(2.4)),
+         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(3.6)),
     # Week 2's Thursday waves again: dancing helmets and quicker crawlers keep it harder than week 6.
     45: ("lss4g_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
          three_floaters(kind2=HELMET_DANCE, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5)),
