@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/CollisionCategories.h"
 #include "engine/render/Sprite.h"
+#include "game/toys/GunPowerUps.h"
 
 namespace eng {
 class AudioSource;
@@ -21,7 +22,7 @@ class scr_music_libraryGeneral;
 // along the gun's aim that hits the first collider, plus a tracer and an impact mark from the
 // pool. An empty clip reloads for the toy's reload time. Infinite shots fire by themselves at
 // three times the rate without using the clip.
-class scr_gunFire final : public eng::Component {
+class scr_gunFire final : public eng::Component, public GunPowerUps {
  public:
   static void describe(eng::TypeBuilder<scr_gunFire>& b);
 
@@ -51,8 +52,6 @@ class scr_gunFire final : public eng::Component {
   int bulletsLeft = 0;
   bool reloading = false;
   float t = 0;
-  bool puInfy = false;  // set by the infinite-shot power-up
-  float puInfyTime = 0;
   bool showRecoil = false;
   int recoilTimer = 0;
   int i = 0;
@@ -80,6 +79,5 @@ class scr_gunFire final : public eng::Component {
   eng::GameObject* smoke1_ = nullptr;
   eng::GameObject* smoke2_ = nullptr;
   eng::AudioSource* librarySource_ = nullptr;  // tag "music_library": the reload sound
-  eng::AudioSource* secondSource_ = nullptr;   // tag "music_player2": the power-up sound
   scr_music_libraryGeneral* sounds_ = nullptr;
 };
