@@ -144,10 +144,10 @@ usage: dreamguard [flags]
   --window-size WxH    window (or off-screen) size, default 1280x720
   --print-save         print the save store as JSON and exit (creates nothing)
   --offline            behave as if the network were unreachable
-  --autoplay [idle]    a bot plays by touches: presses the controls, at home buys the
-                       toys it can afford, takes the newest and opens new medals, aims at
-                       the monster nearest the child and fires, uses power-ups; "idle"
-                       never fires.
+  --autoplay [idle]    a bot plays by touches: presses the controls, goes home after a
+                       night when a harder-shooting toy can be had, buys and takes it and
+                       opens new medals, aims at the monster nearest the child and fires,
+                       uses power-ups; "idle" never fires.
                        Headless without --frames or --seconds it stops after 36000 frames
                        (10 simulated minutes) per night asked for, 50 nights by default
   --autoplay-skill S   how well the bot plays, 0 < S <= 1 (default 1): below 1 it reacts

@@ -148,7 +148,11 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   add(anyButtonUnder(engine_.findWithTag("ui_unlockables")));
   if (auto* checkpoint = engine_.findObjectOfType<scr_ui_cp_final>()) add(buttonOn(&checkpoint->gameObject(), "continue"));
   add(buttonOn(engine_.findWithTag("ui_gameOver"), "startOver"));
+  // A better toy waiting at home is fetched through the end panels' toy-change control.
+  const bool fetchToy = mode_ == AutoplayMode::Play && betterToyAtHome();
+  if (fetchToy) add(buttonOn(engine_.findWithTag("ui_gameWon"), "toyWon"));
   add(buttonOn(engine_.findWithTag("ui_gameWon"), "next"));
+  if (fetchToy) add(buttonOn(engine_.findWithTag("ui_gameLost"), "toyLost"));
   add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));
   add(buttonOn(engine_.find("Resume")));
   if (mode_ == AutoplayMode::Play && engine_.find("tutor_powerUp")) add(slotToFire(true));

@@ -26,11 +26,12 @@ namespace dreamguard {
 //
 // Each frame, the first that applies: a reward dialog is accepted; a checkpoint's conclusion is
 // closed; the game-over panel starts
-// over; the won panel goes to the next night; the lost panel tries again; a pause menu resumes;
+// over; the won panel goes to the next night (or home through its toy-change control when a
+// harder-shooting toy can be had there); the lost panel tries again; a pause menu resumes;
 // the power-up tutorial's slot is pressed; open empty power-up slots are filled (SlotPicks), then
 // the start button is pressed; the loading screen is
-// touched once it waits for it; on the home screen the toys it can afford are bought, the newest
-// toy selected and new medals opened (HomeErrands); a title or home screen's play control is
+// touched once it waits for it; on the home screen the hardest-shooting toy is bought and
+// selected and new medals opened (HomeErrands); a title or home screen's play control is
 // pressed. Otherwise, in
 // a running night, one finger aims at the monster nearest the child (or at a pickup while nothing
 // is close) and stays down to keep firing, and a filled power-up slot is pressed when monsters

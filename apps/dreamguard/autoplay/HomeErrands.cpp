@@ -1,5 +1,6 @@
 #include "autoplay/HomeErrands.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/UiRect.h"
+#include "game/state/HeroData.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/scr_gameData.h"
 #include "game/ui/shell/scr_ui_panelSwitch.h"
@@ -53,24 +55,53 @@ HomeTouch toysPage(eng::Engine& e, scr_ui_panelSwitch& shell, int toy, const cha
   return {button(e, tile + "/" + part)};
 }
 
+// The bot aims one ray at a time and does not lead its targets, so it plays the toys whose gun
+// throws, lobs or charges (boomerang, bombs, laser, magic gun) worse than their statistics say.
+bool mainGun(int toy) { return toy != 1 && toy != 9 && toy != 10 && toy != 11; }
+
+// Damage per second over a clip and its reload.
+float firepower(int toy) {
+  const HeroData h = scr_gameData::HeroStats(toy);
+  return h.hitVal * h.clipSize / (h.fireRate * h.clipSize + h.reloadTime);
+}
+
+bool owned(const eng::Store& store, int toy) {
+  const int state = store.loadInt(keys::hero(toy), -1);
+  return state == 1 || (state == 0 && scr_gameData::ReturnCostOfHeroes(toy) == 0);
+}
+
+bool affordable(const eng::Store& store, int toy) {
+  const int cost = scr_gameData::ReturnCostOfHeroes(toy);
+  return store.loadInt(keys::hero(toy), -1) == 0 && cost > 0 && store.loadInt(keys::coinCount) >= cost;
+}
+
+// The hardest-shooting main-gun toy owned (and, with `orBuy`, one it can afford); -1 if none.
+int bestToy(const eng::Store& store, bool orBuy) {
+  int best = -1;
+  for (int toy = 0; toy < keys::kHeroCount; ++toy)
+    if (mainGun(toy) && (owned(store, toy) || (orBuy && affordable(store, toy))) &&
+        (best < 0 || firepower(toy) > firepower(best)))
+      best = toy;
+  return best;
+}
+
 }  // namespace
+
+bool betterToyAtHome() {
+  const eng::Store& store = eng::Saves::store();
+  const int best = bestToy(store, true);
+  const int selected = store.loadInt(keys::selectedHero);
+  return best >= 0 && best != selected && (!mainGun(selected) || firepower(best) > firepower(selected));
+}
 
 HomeTouch nextHomeTouch(eng::Engine& e) {
   eng::GameObject* canvas = e.find("Canvas");
   auto* shell = canvas ? canvas->getComponent<scr_ui_panelSwitch>() : nullptr;
   if (!shell) return {};
   const eng::Store& store = eng::Saves::store();
-  const int coins = store.loadInt(keys::coinCount);
-  for (int toy = 0; toy < keys::kHeroCount; ++toy) {
-    const int cost = scr_gameData::ReturnCostOfHeroes(toy);
-    if (store.loadInt(keys::hero(toy), -1) == 0 && cost > 0 && coins >= cost) return toysPage(e, *shell, toy, "butUnlock");
-  }
-  int newest = 0;
-  for (int toy = 0; toy < keys::kHeroCount; ++toy) {
-    const int state = store.loadInt(keys::hero(toy), -1);
-    if (state == 1 || (state == 0 && scr_gameData::ReturnCostOfHeroes(toy) == 0)) newest = toy;
-  }
-  if (store.loadInt(keys::selectedHero) != newest) return toysPage(e, *shell, newest, "toyImage");
+  if (const int buy = bestToy(store, true); buy >= 0 && !owned(store, buy)) return toysPage(e, *shell, buy, "butUnlock");
+  if (const int best = bestToy(store, false); best >= 0 && store.loadInt(keys::selectedHero) != best)
+    return toysPage(e, *shell, best, "toyImage");
   for (int m = 0; m < keys::kMedalCount; ++m) {
     if (store.loadInt(keys::medals(m), -1) != 0) continue;
     if (!shell->medal || !shell->medal->activeInHierarchy()) return {button(e, "Canvas/toolbar/medalIcon")};

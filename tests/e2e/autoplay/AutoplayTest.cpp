@@ -130,6 +130,25 @@ TEST(Autoplay, ClosesTheRateBoxOverTheWonPanel) {
   EXPECT_EQ(report(run("--print-save", dir))["engageCount"], 1) << "the box was shown, then the next night started";
 }
 
+// With a harder-shooting toy owned, the bot leaves the won panel through its toy-change control,
+// selects that toy at home (not a special gun it plays worse, though that one is newer) and plays
+// the next night with it.
+TEST(Autoplay, FetchesTheHardestShootingToyFromHomeAfterAWin) {
+  TempDir dir;
+  {
+    auto store = eng::Store::open(dir.path() / "save.db");
+    for (int toy : {3, 9}) store->saveInt("hero_" + std::to_string(toy), 1);
+    store->commit();
+  }
+  Result r = run("--headless --scene level_4 --seed 1 --autoplay --nights 2 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_EQ(nights.size(), 2u) << r.out;
+  EXPECT_EQ(nights[0]["outcome"], "won") << r.out;
+  EXPECT_EQ(nights[1]["level"], 4) << r.out;
+  EXPECT_EQ(report(run("--print-save", dir))["selectedHero"], 3);
+}
+
 // From the title the bot presses play on the title and home screens and leaves them.
 TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
   TempDir dir;

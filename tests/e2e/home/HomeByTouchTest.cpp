@@ -27,22 +27,23 @@ void prepare(const TempDir& dir, const std::vector<std::pair<const char*, int>>&
 
 TEST(HomeByTouch, TheBotBuysTheToyItCanAffordPlaysWithItAndOpensItsMedal) {
   TempDir dir;
-  prepare(dir, {{"coinCount", 720}, {"hero_1", 0}, {"hero_2", 0}, {"currentLevel", 3},
+  prepare(dir, {{"coinCount", 1561}, {"hero_1", 0}, {"hero_2", 0}, {"hero_4", 0}, {"currentLevel", 3},
                 {"level_0", 3}, {"level_1", 3}, {"level_2", 3}});
   RunResult r = runGame("--headless --autoplay --nights 1 --seed 1 --report json", dir.path());
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json s = save(dir);
-  EXPECT_EQ(s["hero_1"], 1);
-  EXPECT_EQ(s["hero_2"], 0) << "1561 z-coins: out of reach";
-  EXPECT_EQ(s["selectedHero"], 1);
+  EXPECT_EQ(s["hero_2"], 1);
+  EXPECT_EQ(s["hero_1"], 0) << "the kangaroo's boomerangs are not what the bot buys";
+  EXPECT_EQ(s["hero_4"], 0) << "4200 z-coins: out of reach";
+  EXPECT_EQ(s["selectedHero"], 2);
   const auto night = reportOf(r)["nights"][0];
   EXPECT_EQ(night["outcome"], "won");
-  EXPECT_EQ(s["coinCount"], night["points"]) << "the purchase took all 720";
-  EXPECT_EQ(s["medals_40"], 0) << "the first win with toy 1";
+  EXPECT_EQ(s["coinCount"], night["points"]) << "the purchase took all 1561";
+  EXPECT_EQ(s["medals_41"], 0) << "the first win with toy 2";
 
   ASSERT_EQ(runGame("--headless --autoplay --nights 1 --seed 1", dir.path()).status, 0);
   s = save(dir);
-  EXPECT_EQ(s["medals_40"], 1) << "opened on the medal page";
+  EXPECT_EQ(s["medals_41"], 1) << "opened on the medal page";
   EXPECT_EQ(s["home_newBadge"], false);
 }
 
