@@ -178,6 +178,12 @@ eng::Vec2 rotationUp(float worldDegrees) {
   return {-std::sin(r), std::cos(r)};
 }
 
+void forgetHit(bool& gotHit, float& t, eng::SpriteRenderer* sr, const SpritePtr& normal) {
+  gotHit = false;
+  t = 0;
+  if (sr && normal) sr->sprite = normal;
+}
+
 bool hitFlashEnds(float& t, bool& gotHit, float dt) {
   t += dt;
   if (t <= kFlashSeconds) return false;

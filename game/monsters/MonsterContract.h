@@ -123,6 +123,9 @@ eng::Vec2 rotationUp(float worldDegrees);
 
 // Advances the hit flash; true on the frame it ends (gotHit cleared, the clock back to 0).
 bool hitFlashEnds(float& t, bool& gotHit, float dt);
+// A copy back from the pool starts without its last life's hit flash, hit sound or hit frame:
+// the flag and its clock cleared, `normal` shown when given.
+void forgetHit(bool& gotHit, float& t, eng::SpriteRenderer* sr = nullptr, const SpritePtr& normal = nullptr);
 
 // The kill sequence of floaters, helmeted floaters and spiders, run each frame after the sprite
 // cycle: when the run has ended health drops to 0 without points or kill; with no health left

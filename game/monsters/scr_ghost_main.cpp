@@ -56,7 +56,8 @@ void scr_ghost_main::setUpMovement() {
 }
 
 void scr_ghost_main::onEnable() {
-  if (sr) sr->sortingOrder = eng::Random::range(2, 25);
+  // A freezer stays in front of the other floaters in every life, not only in its first.
+  if (sr) sr->sortingOrder = freeze ? 25 : eng::Random::range(2, 25);
   gameover = false;
   insideBonusZone = false;
   // A copy back from the pool arrives on its entry frame, without the last life's hit flash

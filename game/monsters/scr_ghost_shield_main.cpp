@@ -66,11 +66,13 @@ void scr_ghost_shield_main::onEnable() {
   insideBonusZone = false;
   currentScale = maxSize;
   tempHealth = health + shieldHealth;
+  monsters::forgetHit(gotHit, t, sr_shield, monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth));
   flipScale = monsters::faceAwayFromChildSide(gameObject(), maxSize, &playerObj);
   blinkTime = eng::Random::range(0.7f, 1.5f);
   monsters::setUpFloaterMovement(scrDancingForce, dancingGhost);
   if (sr) sr->sprite = ghostEntry;
   t2 = -monsters::kEntrySeconds;
+  t3 = 0;  // no blink half done in the last life
 }
 
 void scr_ghost_shield_main::onStart() {
