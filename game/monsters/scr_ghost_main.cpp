@@ -91,25 +91,15 @@ void scr_ghost_main::onStart() {
 }
 
 void scr_ghost_main::findBoss() {
-  bossHead = gameObject().engine().findWithTag(monsters::kTagBossWeakPoint);
-  scrBossHealth = nullptr;
-  bossFreeze_ = nullptr;
-  if (!bossHead) return;
-  // The boss is read through its registered field, so floaters need not know its class.
-  eng::Component* boss = bossHead->componentNamed("scr_BigBoss_main");
-  if (const bool* freeze = eng::fieldByName<bool>(boss, "freezNow")) {
-    scrBossHealth = boss;
-    bossFreeze_ = freeze;
-  }
+  bossWatch_.find(gameObject());
+  bossHead = bossWatch_.head;
+  scrBossHealth = bossWatch_.boss;
 }
 
 void scr_ghost_main::watchBoss() {
-  if (!scrBossHealth) {
-    findBoss();
-    return;
-  }
-  // Every floater dies, with points, while the boss loses a stage.
-  if (bossFreeze_ && *bossFreeze_) tempHealth = 0;
+  if (bossWatch_.losingAStage(gameObject())) tempHealth = 0;
+  bossHead = bossWatch_.head;
+  scrBossHealth = bossWatch_.boss;
 }
 
 void scr_ghost_main::onFrame() {

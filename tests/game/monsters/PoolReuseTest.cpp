@@ -123,6 +123,7 @@ const Kind kKinds[] = {
     {"bullet2", "level_1"},              {"bullet_magic1", "level_1"},         {"bullet_magic1_big", "level_1"},
     {"sticky_bomb", "level_1"},          {"power_gather", "level_1"},          {"pu_infy", "level_1"},
     {"pu_freeze", "level_1"},            {"pu_plusOne", "level_1"},            {"pu_dreamBurst", "level_1"},
+    {"floater_dance", "level_50"},       {"floater_helmet_dance", "level_50"}, {"floater_freezer", "level_50"},
 };
 
 struct PoolReuse : RealScenes, ::testing::WithParamInterface<Kind> {
@@ -259,6 +260,6 @@ TEST_P(PoolReuse, ACopyTakenAgainMatchesAFreshOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPooledKind, PoolReuse, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         [](const auto& info) { return std::string(info.param.tag) + "_in_" + info.param.scene; });
 
 }  // namespace
