@@ -1,6 +1,8 @@
 // Every pooled kind of the real scenes, taken again after a hard life, looks and behaves like a
 // copy taken for the first time: a restart must leave nothing of the last life behind.
 #include <cmath>
+#include <map>
+#include <set>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -115,7 +117,7 @@ const Kind kKinds[] = {
     {"floater_helmet_dance", "level_28"}, {"freezer_helmet", "test_monsters"}, {"freezer_spider", "test_monsters"},
     {"ghost_crawler", "level_10"},       {"ghost_crawler_shield", "level_34"}, {"ps_crawler", "level_10"},
     {"ghost_spider", "level_22"},        {"ghost_spider_swing", "level_23"},   {"ps_spider", "level_22"},
-    {"ghost_plane", "level_29"},         {"ghost_plane_dead", "level_29"},     {"bombPusher", "test_boss"},
+    {"ghost_plane", "level_30"},         {"ghost_plane_dead", "level_29"},     {"bombPusher", "test_boss"},
     {"bombPusher_dead", "test_boss"},    {"bossPunch", "test_boss"},           {"ballGhost", "level_50"},
     {"ballGhost_helmet", "level_50"},    {"boxPusher", "level_44"},            {"scary_box", "level_44"},
     {"bigPuff", "level_44"},             {"ps_floater", "level_1"},            {"puff", "level_1"},
@@ -124,6 +126,7 @@ const Kind kKinds[] = {
     {"sticky_bomb", "level_1"},          {"power_gather", "level_1"},          {"pu_infy", "level_1"},
     {"pu_freeze", "level_1"},            {"pu_plusOne", "level_1"},            {"pu_dreamBurst", "level_1"},
     {"floater_dance", "level_50"},       {"floater_helmet_dance", "level_50"}, {"floater_freezer", "level_50"},
+    {"ghost_plane_armoured", "level_29"},
 };
 
 struct PoolReuse : RealScenes, ::testing::WithParamInterface<Kind> {
@@ -257,6 +260,26 @@ TEST_P(PoolReuse, ACopyTakenAgainMatchesAFreshOne) {
       ADD_FAILURE() << frame << "\n fresh:  " << fresh[i] << "\n reused: " << reused[i];
       ++shown;
     }
+}
+
+// New kinds keep coming: the table above must hold every pool entry (tag and template) of the
+// real scenes, so none is left unchecked.
+using PoolEntries = RealScenes;
+TEST_F(PoolEntries, EveryOneIsInTheReuseTable) {
+  std::vector<std::string> scenes{"test_monsters", "test_boss"};
+  for (int n = 1; n <= 50; ++n) scenes.push_back("level_" + std::to_string(n));
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> where;  // (tag, template) -> scenes
+  for (const std::string& scene : scenes) {
+    open(scene.c_str());
+    ASSERT_NE(scr_objectPooler::Instance, nullptr) << scene;
+    for (const auto& p : scr_objectPooler::Instance->pools) where[{p.tag, p.prefab}].insert(scene);
+  }
+  for (const auto& [entry, in] : where) {
+    bool covered = false;
+    for (const Kind& k : kKinds) covered = covered || (entry.first == k.tag && in.count(k.scene));
+    EXPECT_TRUE(covered) << "pool entry \"" << entry.first << "\" (" << entry.second << ") of " << *in.begin()
+                         << " has no row in the reuse table";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPooledKind, PoolReuse, ::testing::ValuesIn(kKinds),
