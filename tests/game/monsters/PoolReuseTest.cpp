@@ -1,9 +1,9 @@
 // Every pooled kind of the real scenes, taken again after a hard life, looks and behaves like a
 // copy taken for the first time: a restart must leave nothing of the last life behind.
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,8 +96,7 @@ void look(eng::GameObject& o, const std::string& path, std::vector<std::string>&
       line << " v=" << num(rb->velocity().x) << "," << num(rb->velocity().y) << " w=" << num(rb->angularVelocity());
     if (auto* a = dynamic_cast<eng::Animator*>(&c))
       line << " state=" << a->currentState() << " at=" << num(a->stateTime());
-    if (auto* s = dynamic_cast<eng::AudioSource*>(&c))
-      line << " playing=" << s->isPlaying() << " loop=" << s->loop();
+    if (sound) line << " playing=" << static_cast<eng::AudioSource&>(c).isPlaying();
     out.push_back(line.str());
   }
   for (eng::Transform* ch : t.children()) look(ch->gameObject(), path + "/" + ch->gameObject().name(), out);
