@@ -402,6 +402,10 @@ def plane_markers():
 BOSS_NIGHT = NIGHTS - 1
 BOSS_MARKERS = [(-4, 1.0), (-2, 1.3), (0, 1.1), (2, 1.3), (4, 1.0)]
 BOSS_POOL = {"bossPunch": ("monsters/bossPunch", 4)}
+# The night's own floaters watch the boss: all of them die while it loses a stage.
+BOSS_FLOATERS = {"floater_dance": "monsters/floater_dance_boss",
+                 "floater_helmet_dance": "monsters/floater_helmet_dance_boss",
+                 "floater_freezer": "monsters/floater_freezer_boss"}
 
 
 def boss_objects():
@@ -426,6 +430,7 @@ BOSS_CAMERA = {"initialPosition": [-1.6, 0, -10], "finalPosition": [1.2, 0, -10]
 
 def with_boss_pool(pool):
     tags, prefabs, sizes = (list(pool["poolTags"]), list(pool["poolPrefabs"]), list(pool["poolSizes"])) if pool else base_pool()
+    prefabs = [BOSS_FLOATERS.get(t, p) for t, p in zip(tags, prefabs)]
     for tag, (prefab, size) in BOSS_POOL.items():
         if tag not in tags:
             tags.append(tag)

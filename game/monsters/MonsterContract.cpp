@@ -178,6 +178,32 @@ eng::Vec2 rotationUp(float worldDegrees) {
   return {-std::sin(r), std::cos(r)};
 }
 
+void BossWatch::find(eng::GameObject& self) {
+  head = self.engine().findWithTag(kTagBossWeakPoint);
+  boss = nullptr;
+  freezNow = nullptr;
+  if (!head) return;
+  eng::Component* c = head->componentNamed("scr_BigBoss_main");
+  if (const bool* f = eng::fieldByName<bool>(c, "freezNow")) {
+    boss = c;
+    freezNow = f;
+  }
+}
+
+bool BossWatch::losingAStage(eng::GameObject& self) {
+  if (!boss) {
+    find(self);
+    return false;
+  }
+  return freezNow && *freezNow;
+}
+
+void forgetHit(bool& gotHit, float& t, eng::SpriteRenderer* sr, const SpritePtr& normal) {
+  gotHit = false;
+  t = 0;
+  if (sr && normal) sr->sprite = normal;
+}
+
 bool hitFlashEnds(float& t, bool& gotHit, float dt) {
   t += dt;
   if (t <= kFlashSeconds) return false;

@@ -121,8 +121,23 @@ void playHitSound(eng::AudioSource* src, const ClipList& clips, size_t first, si
 eng::Vec2 rotationRight(float worldDegrees);
 eng::Vec2 rotationUp(float worldDegrees);
 
+// The final night's boss as its floaters watch it: found by its weak point's tag and read through
+// its registered `freezNow` field, so floaters need not know its class.
+struct BossWatch {
+  eng::GameObject* head = nullptr;
+  eng::Component* boss = nullptr;
+  const bool* freezNow = nullptr;
+  void find(eng::GameObject& self);
+  // Looks for the boss while none is known; once known, true while it is losing a stage (every
+  // floater on screen then dies, with points).
+  bool losingAStage(eng::GameObject& self);
+};
+
 // Advances the hit flash; true on the frame it ends (gotHit cleared, the clock back to 0).
 bool hitFlashEnds(float& t, bool& gotHit, float dt);
+// A copy back from the pool starts without its last life's hit flash, hit sound or hit frame:
+// the flag and its clock cleared, `normal` shown when given.
+void forgetHit(bool& gotHit, float& t, eng::SpriteRenderer* sr = nullptr, const SpritePtr& normal = nullptr);
 
 // The kill sequence of floaters, helmeted floaters and spiders, run each frame after the sprite
 // cycle: when the run has ended health drops to 0 without points or kill; with no health left

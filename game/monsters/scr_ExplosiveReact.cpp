@@ -15,6 +15,10 @@ void scr_ExplosiveReact::describe(eng::TypeBuilder<scr_ExplosiveReact>& b) {
 
 void scr_ExplosiveReact::onEnable() {
   scriptGhostMain = monsters::bulletReceiver(gameObject());
+  // The last life's blast is over.
+  explosionPower = 0;
+  hitVal = 0;
+  direction = {};
 }
 
 void scr_ExplosiveReact::onTriggerEnter(eng::Collider& other) {

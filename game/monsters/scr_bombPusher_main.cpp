@@ -71,6 +71,7 @@ void scr_bombPusher_main::onEnable() {
   if (sr) sr->sortingOrder = eng::Random::range(2, 25);
   insideBonusZone = false;
   tempHealth = health;
+  monsters::forgetHit(gotHit, t);
   blinkTime = eng::Random::range(0.7f, 1.5f);
   show(ghostEntry);
   isItUncovered = false;

@@ -37,6 +37,13 @@ void scr_bombPusher_move::onEnable() {
   t = 0;
   t2 = 0;
   turnNow = false;
+  // From its first frame it faces the centre, the right way up and unsquashed, whatever its
+  // last life left.
+  eng::Vec3 s = transform().localScale();
+  const float side = transform().position().x > 0 ? -1.f : 1.f;
+  s.x = side * std::fabs(bombPusher ? s.x : defaultScale);
+  s.y = bombPusher ? defaultScale : std::fabs(s.y);
+  transform().setLocalScale(s);
   drawSpeed();
 }
 

@@ -16,13 +16,20 @@ void scr_bubbleMove::describe(eng::TypeBuilder<scr_bubbleMove>& b) {
       .field("children", &scr_bubbleMove::children);
 }
 
-void scr_bubbleMove::onCreate() { sleepingBaby = gameObject().engine().findWithTag(monsters::kTagSleepingBaby); }
+void scr_bubbleMove::onCreate() {
+  sleepingBaby = gameObject().engine().findWithTag(monsters::kTagSleepingBaby);
+  for (eng::GameObject* c : children) seats_.push_back(c ? c->transform().localPosition() : eng::Vec3{});
+}
 
 void scr_bubbleMove::onStart() { sleepingBaby = gameObject().engine().findWithTag(monsters::kTagSleepingBaby); }
 
 void scr_bubbleMove::onEnable() {
-  for (eng::GameObject* c : children)
-    if (c) c->setActive(true);
+  // Back in its seat: a member pushed about in the last life would leave the group's shape.
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (!children[i]) continue;
+    if (i < seats_.size()) children[i]->transform().setLocalPosition(seats_[i]);
+    children[i]->setActive(true);
+  }
 }
 
 void scr_bubbleMove::onFrame() {

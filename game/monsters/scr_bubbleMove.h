@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 class GameObject;
@@ -24,4 +25,7 @@ class scr_bubbleMove final : public eng::Component {
   void onEnable() override;
   void onFrame() override;
   void onLateFrame() override;
+
+ private:
+  std::vector<eng::Vec3> seats_;  // each child's place in the group, as made
 };

@@ -44,6 +44,10 @@ void scr_ghostCrawlerMovement::onEnable() {
   t = 0;
   t2 = 0;
   turnNow = false;
+  // The body comes back unsquashed; the squash restarts with the clock.
+  eng::Vec3 body = squashed->localScale();
+  (bombPusher ? body.y : body.x) = defaultScale;
+  squashed->setLocalScale(body);
   eng::Vec3 s = transform().localScale();
   if (bombPusher) {
     // Faces the middle from either side, however it faced in its last life.

@@ -54,10 +54,12 @@ void scr_ghostCrawler_main::onEnable() {
   if (sr) sr->sortingOrder = eng::Random::range(2, 25);
   insideBonusZone = false;
   tempHealth = health;
+  monsters::forgetHit(gotHit, t);
   blinkTime = eng::Random::range(0.7f, 1.5f);
   monsters::showAllBubbles(bubbles);
   if (sr) sr->sprite = ghostEntry;
   t2 = -monsters::kEntrySeconds;
+  t3 = 0;  // no blink half done in the last life
   monsters::playArrival(audSrc, soundClip);
 }
 

@@ -51,6 +51,7 @@ void scr_ghostPlane_main::onEnable() {
   gameover = false;
   insideBonusZone = false;
   tempHealth = health;
+  monsters::forgetHit(gotHit, t, sr, ghost);
   playerObj = gameObject().engine().findWithTag(monsters::kTagSleepingBaby);
 }
 

@@ -56,7 +56,8 @@ void scr_ghost_main::setUpMovement() {
 }
 
 void scr_ghost_main::onEnable() {
-  if (sr) sr->sortingOrder = eng::Random::range(2, 25);
+  // A freezer stays in front of the other floaters in every life, not only in its first.
+  if (sr) sr->sortingOrder = freeze ? 25 : eng::Random::range(2, 25);
   gameover = false;
   insideBonusZone = false;
   // A copy back from the pool arrives on its entry frame, without the last life's hit flash
@@ -90,25 +91,15 @@ void scr_ghost_main::onStart() {
 }
 
 void scr_ghost_main::findBoss() {
-  bossHead = gameObject().engine().findWithTag(monsters::kTagBossWeakPoint);
-  scrBossHealth = nullptr;
-  bossFreeze_ = nullptr;
-  if (!bossHead) return;
-  // The boss is read through its registered field, so floaters need not know its class.
-  eng::Component* boss = bossHead->componentNamed("scr_BigBoss_main");
-  if (const bool* freeze = eng::fieldByName<bool>(boss, "freezNow")) {
-    scrBossHealth = boss;
-    bossFreeze_ = freeze;
-  }
+  bossWatch_.find(gameObject());
+  bossHead = bossWatch_.head;
+  scrBossHealth = bossWatch_.boss;
 }
 
 void scr_ghost_main::watchBoss() {
-  if (!scrBossHealth) {
-    findBoss();
-    return;
-  }
-  // Every floater dies, with points, while the boss loses a stage.
-  if (bossFreeze_ && *bossFreeze_) tempHealth = 0;
+  if (bossWatch_.losingAStage(gameObject())) tempHealth = 0;
+  bossHead = bossWatch_.head;
+  scrBossHealth = bossWatch_.boss;
 }
 
 void scr_ghost_main::onFrame() {

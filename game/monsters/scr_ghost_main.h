@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "game/monsters/MonsterContract.h"
 
 namespace eng {
 class AudioSource;
@@ -80,5 +81,5 @@ class scr_ghost_main final : public eng::Component {
   void watchBoss();
   void findBoss();
   void touched(eng::Collider& other);
-  const bool* bossFreeze_ = nullptr;  // the boss's freezNow flag, read through its field
+  monsters::BossWatch bossWatch_;
 };

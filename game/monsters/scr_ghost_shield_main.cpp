@@ -44,6 +44,7 @@ void scr_ghost_shield_main::describe(eng::TypeBuilder<scr_ghost_shield_main>& b)
       .field("t3", &S::t3)
       .field("dancingGhost", &S::dancingGhost)
       .field("freeze", &S::freeze)
+      .field("bossLevel", &S::bossLevel)
       .field("soundClip", &S::soundClip)
       .field("shield", &S::shield)
       .op("HitByRay", &S::HitByRay)
@@ -66,11 +67,13 @@ void scr_ghost_shield_main::onEnable() {
   insideBonusZone = false;
   currentScale = maxSize;
   tempHealth = health + shieldHealth;
+  monsters::forgetHit(gotHit, t, sr_shield, monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth));
   flipScale = monsters::faceAwayFromChildSide(gameObject(), maxSize, &playerObj);
   blinkTime = eng::Random::range(0.7f, 1.5f);
   monsters::setUpFloaterMovement(scrDancingForce, dancingGhost);
   if (sr) sr->sprite = ghostEntry;
   t2 = -monsters::kEntrySeconds;
+  t3 = 0;  // no blink half done in the last life
 }
 
 void scr_ghost_shield_main::onStart() {
@@ -85,6 +88,7 @@ void scr_ghost_shield_main::onStart() {
   if (sr) sr->sprite = ghostEntry;
   t2 = -monsters::kEntrySeconds;
   if (shield) shield->setActive(true);
+  if (bossLevel) bossWatch_.find(gameObject());
 }
 
 void scr_ghost_shield_main::wearHelmet() {
@@ -105,6 +109,8 @@ void scr_ghost_shield_main::wearHelmet() {
 
 void scr_ghost_shield_main::onFrame() {
   const float dt = eng::Time::delta();
+  // Helmet and all: the boss's lost stage clears the room.
+  if (bossLevel && bossWatch_.losingAStage(gameObject())) tempHealth = 0;
   wearHelmet();
   monsters::entryAndBlink(sr, {ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime, gotHit, dt);
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "game/monsters/MonsterContract.h"
 
 namespace eng {
 class AudioSource;
@@ -43,6 +44,7 @@ class scr_ghost_shield_main final : public eng::Component {
   float t3 = 0;
   bool dancingGhost = false;
   bool freeze = false;
+  bool bossLevel = false;  // of the final night: dies with the others while the boss loses a stage
   // 0 helmet breaking; 1, 2 hits while it holds; 3, 4 hits after.
   std::vector<std::shared_ptr<const eng::AudioClip>> soundClip;
   eng::GameObject* shield = nullptr;  // the helmet, a child
@@ -75,4 +77,5 @@ class scr_ghost_shield_main final : public eng::Component {
   void hit(float hitVal);
   void wearHelmet();
   void touched(eng::Collider& other);
+  monsters::BossWatch bossWatch_;
 };

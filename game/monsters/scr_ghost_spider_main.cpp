@@ -58,7 +58,10 @@ eng::GameObject& scr_ghost_spider_main::removable() {
 void scr_ghost_spider_main::onCreate() { sr = gameObject().getComponent<eng::SpriteRenderer>(); }
 
 void scr_ghost_spider_main::reset() {
-  if (dancingGhost && transform().parent()) transform().setLocalPosition({0, 0, 0});
+  if (dancingGhost && transform().parent()) {
+    transform().setLocalPosition({0, 0, 0});
+    transform().setLocalRotation(0);
+  }
   lerpedColor = eng::Color::white();
   if (sr) sr->color = lerpedColor;
   tempHealth = health;
@@ -77,8 +80,10 @@ void scr_ghost_spider_main::onEnable() {
   }
   gameover = false;
   insideBonusZone = false;
+  monsters::forgetHit(gotHit, t);
   if (sr) sr->sprite = ghostEntry;
   t2 = -monsters::kEntrySeconds;
+  t3 = 0;  // no blink half done in the last life
 }
 
 void scr_ghost_spider_main::onStart() {

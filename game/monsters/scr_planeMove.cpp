@@ -48,6 +48,8 @@ void scr_planeMove::onEnable() {
   if (renderObj) {
     const eng::Vec3 s = renderObj->transform().localScale();
     currentScale = {std::fabs(s.x), s.y};
+    // Drawn the way it will fly from its first frame, not the way the last life ended.
+    renderObj->transform().setLocalScale({currentScale.x * static_cast<float>(flipScale), s.y, s.z});
   }
   spawnedCounting = 0;
   setEngineVolume(0);

@@ -21,7 +21,12 @@ void scr_shieldHealth::describe(eng::TypeBuilder<scr_shieldHealth>& b) {
       .op("Vanish", &scr_shieldHealth::Vanish);
 }
 
-void scr_shieldHealth::onEnable() { tempHealth = health; }
+void scr_shieldHealth::onEnable() {
+  tempHealth = health;
+  // A dot shot to death while red comes back in its own colour.
+  monsters::forgetHit(gotHit, t);
+  if (sr) sr->color = originalColor;
+}
 
 void scr_shieldHealth::onStart() {
   audSrc = gameObject().getComponent<eng::AudioSource>();

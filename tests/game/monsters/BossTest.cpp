@@ -15,7 +15,11 @@ class Boss : public MonsterTest {
   void SetUp() override {
     eng::registerAnimTypes();
     makeLevel({entry("bossPunch", "monsters/bossPunch", 4), entry("ballGhost", "monsters/ballGhost", 2),
-               entry("ps_floater", "fx/ps_floater", 4),
+               entry("ballGhost_helmet", "monsters/ballGhost_helmet", 1),
+               entry("floater_dance", "monsters/floater_dance_boss", 1),
+               entry("floater_helmet_dance", "monsters/floater_helmet_dance_boss", 1),
+               entry("floater_freezer", "monsters/floater_freezer_boss", 1), entry("ghost_shield", "monsters/ghost_shield", 1),
+               entry("shield_dead", "fx/shield_dead", 1), entry("ps_floater", "fx/ps_floater", 6),
                entry("puff", "fx/puff", 6), entry("textPoint", "fx/textPoint", 2)});
     eng::GameObject& display = eng::instantiatePrefab(engine, "boss/bossHealth");
     eng::GameObject& recess = engine.createObject("recess");
@@ -95,15 +99,23 @@ TEST_F(Boss, AStageAtExactlyZeroStandsAndBelowZeroIsLostWithSlowMotionAndRetreat
   EXPECT_FLOAT_EQ(stageHealth(), now);
 }
 
-TEST_F(Boss, RoundGhostsOfTheNightDieWithPointsWhileTheBossLosesAStage) {
+// The night's floaters, helmets and freezers included, as its pool makes them.
+TEST_F(Boss, EveryFloaterOfTheNightDiesWithPointsWhileTheBossLosesAStage) {
   untilOut();
-  scr_ghost_main& ghost = spawnFloater({4, 3, 0}, "ballGhost");
+  const char* kinds[] = {"ballGhost", "ballGhost_helmet", "floater_dance", "floater_helmet_dance", "floater_freezer"};
+  std::vector<eng::GameObject*> out;
+  float x = -4;
+  for (const char* kind : kinds) {
+    out.push_back(pool->SpawnFromPool(kind, {x, 3, 0}, 0));
+    ASSERT_NE(out.back(), nullptr) << kind;
+    x += 2;
+  }
   frames(2);
-  ASSERT_TRUE(ghost.gameObject().activeSelf());
+  for (eng::GameObject* o : out) ASSERT_TRUE(o->activeSelf()) << o->name();
   boss->HitByRay(stageHealth() + 1);
   frames(2);
-  EXPECT_FALSE(ghost.gameObject().activeSelf());
-  EXPECT_EQ(manager->kills, 1);
+  for (eng::GameObject* o : out) EXPECT_FALSE(o->activeSelf()) << o->name();
+  EXPECT_EQ(manager->kills, 5);
   EXPECT_GT(stats->pointsCollected, 0);
 }
 

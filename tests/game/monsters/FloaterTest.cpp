@@ -72,6 +72,20 @@ TEST_F(Floater, AReusedCopyArrivesOnItsEntryFrameSilently) {
   EXPECT_FALSE(f.gameObject().getComponent<eng::AudioSource>()->isPlaying());
 }
 
+TEST_F(Floater, AFreezerIsDrawnInFrontInEveryLife) {
+  makeLevel({entry("floater_freezer", "monsters/floater_freezer", 1), entry("ghost_shield", "monsters/ghost_shield", 2),
+             entry("shield_dead", "fx/shield_dead", 2), entry("ps_floater", "fx/ps_floater", 2)});
+  frames(1);
+  for (int life = 0; life < 4; ++life) {
+    SCOPED_TRACE(life);
+    scr_ghost_main& f = spawnFloater({-2, 2, 0}, "floater_freezer");
+    frames(1);
+    EXPECT_EQ(f.gameObject().getComponent<eng::SpriteRenderer>()->sortingOrder, 25);
+    f.HitByRay(100);
+    frames(2);
+  }
+}
+
 TEST_F(Floater, BonusZoneRaisesTheMultiplierAndAKillOutsideResetsIt) {
   makeLevel(floaterPools());
   eng::GameObject& zone = eng::instantiatePrefab(engine, "fx/bonusZone", nullptr, {0, 2, 0});

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
 #include "game/level/scr_levelStats.h"
 #include "game/monsters/scr_crawlerEggSpawner.h"
@@ -64,6 +65,23 @@ TEST_F(MonstersScene, EveryKindArrivesAndDiesWithItsRemains) {
     EXPECT_EQ(active(remains), before + 1);
   }
   EXPECT_FALSE(scr_sceneManager::lost);
+}
+
+// The final night's pool makes every floater the boss's lost stage must clear as one that
+// watches the boss.
+TEST_F(MonstersScene, TheFinalNightsFloatersWatchTheBoss) {
+  open("level_50");
+  for (const char* kind : {"ballGhost", "ballGhost_helmet", "floater_dance", "floater_helmet_dance", "floater_freezer"}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(scr_objectPooler::Instance->poolDictionary.count(kind));
+    for (eng::GameObject* o : scr_objectPooler::Instance->poolDictionary.at(kind)) {
+      eng::Component* floater = o->componentNamed("scr_ghost_main");
+      if (!floater) floater = o->componentNamed("scr_ghost_shield_main");
+      const bool* bossLevel = eng::fieldByName<bool>(floater, "bossLevel");
+      ASSERT_NE(bossLevel, nullptr);
+      EXPECT_TRUE(*bossLevel);
+    }
+  }
 }
 
 }  // namespace
