@@ -605,7 +605,7 @@ LATE.update({
     47: ("lss6g_enemySetup", {"totalFloaters": 30, "totalCrawlers": 22}, 2,
          three_floaters(kind2=HELMET_DANCE, interval=3.4, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
     48: ("lss7g_enemySetup", {"totalCrawlers": 23, "totalBoxPusher": 8, "totalFloaters": 18}, 2,
-         three_floaters(kind2=HELMET) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5) + pushers_and_boxes()),
+         three_floaters(kind2=HELMET_DANCE, interval=2.6, move_interval=2.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=5.5) + pushers_and_boxes()),
 })
 
 # The final night: one group of minion spawners per stage of the boss; the wave script writes
