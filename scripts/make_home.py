@@ -16,8 +16,9 @@ CREAM = "#fff3c4"
 GOLD = "#ffd66b"
 TOYS = ["00_bear", "01_kangaroo", "02_monkey", "03_tiger", "04_polar", "05_cow",
         "06_bunny", "07_turtle", "08_panda", "09_elephant", "10_owl", "11_unicorn"]
-# The 1-based night whose win makes each toy available (its group's unlock win).
+# Locked toys and power-ups name the night, numbered as on the map, whose win brings them.
 TOY_UNLOCK_DAY = [1, 3, 3, 10, 10, 10, 24, 24, 24, 38, 38, 38]
+POWER_UP_UNLOCK_DAY = {2: 7, 3: 21, 4: 35}
 MEDAL_KEYS = (["pu_powerUp_unlock", "dreamBurst_unlock", "extraZ_unlock", "rew_f_retry",
                "new_hero1", "new_hero2", "new_hero3", "new_hero4"]
               + [f"b_lev{i}" for i in range(1, 6)]
@@ -107,10 +108,12 @@ def icon_button(name, sprite, r, calls):
     return obj(name, [r, image(sprite, aspect=True), button(*calls)])
 
 
-def motivation_bar(name, extra_fields, r, active=True):
+def motivation_bar(name, extra_fields, r, active=True, k=1.0):
+    """Four segments on a track of 230 x 42 reference pixels, scaled by k (the rectangle r must match)."""
     segs = [("04_red", "home/motiv_seg_red"), ("03_orange", "home/motiv_seg_orange"),
             ("02_yellow", "home/motiv_seg_yellow"), ("01_green", "home/motiv_seg_green")]
-    kids = [obj(n, [rect((0, 0.5), pivot=(0, 0.5), pos=(12 + i * 52, 0), size=(50, 32)), image(s, ray=False)])
+    kids = [obj(n, [rect((0, 0.5), pivot=(0, 0.5), pos=(round(k * (12 + i * 52)), 0), size=(round(k * 50), round(k * 32))),
+                    image(s, ray=False)])
             for i, (n, s) in enumerate(segs)]
     return obj(name, [r, image("home/motiv_track", ray=False),
                       {"type": "scr_ui_motivationBarManager", "fields": extra_fields}], kids, active)
@@ -139,6 +142,18 @@ def day_x(level1):
     return FIRST_DAY_X + DAY_SPACING * (level1 - 1)
 
 
+# A week's first day carries the bar of its checkpoint all along, so that bar stands apart from the
+# current day's bar below its button: narrower than a day's spacing, above the stars, under the
+# week's flag. The last night has no day after it and keeps its bar below.
+CHECKPOINT_BAR_K = 0.6
+CHECKPOINT_BAR_Y = 150   # above the day's centre
+CHECKPOINT_FLAG = (-40, CHECKPOINT_BAR_Y + 13 + 40, 84)  # x, y beside the day's centre, size
+
+
+def checkpoint_bar_above(level1):
+    return (level1 - 1) % 7 == 0 and level1 < 50
+
+
 def day_button(level1):
     week, day = (level1 - 1) // 7, (level1 - 1) % 7
     y = ZIGZAG[day] if level1 < 50 else 0
@@ -153,12 +168,23 @@ def day_button(level1):
     for s in range(3):
         kids.append(obj(f"star ({s + 1})", [rect(pos=((s - 1) * 40, size / 2 + 12 + (8 if s == 1 else 0)), size=(44, 44)),
                                              image("star", ray=False, aspect=True)]))
-    kids.append(motivation_bar("motivation_bar", {}, rect(pos=(0, -size / 2 - 70), size=(230, 42))))
+    if checkpoint_bar_above(level1):
+        k = CHECKPOINT_BAR_K
+        kids.append(motivation_bar("motivation_bar", {}, rect(pos=(0, CHECKPOINT_BAR_Y), size=(round(230 * k), round(42 * k))), k=k))
+    else:
+        kids.append(motivation_bar("motivation_bar", {}, rect(pos=(0, -size / 2 - 70), size=(230, 42))))
     comp = {"type": "scr_levelButton", "fields": {
         "levelNumber": level1, "arrowGrey": "home/day_grey", "arrowCurrent": "home/day_current",
         "arrowDone": "home/day_done", "touchIndicator": "/Canvas/map/touchIndicator"}}
     return obj(f"day_{level1}", [rect((0, 0.5), pos=(day_x(level1), y), size=(size, size)),
                                  button(call(f"/Canvas/map/mapView/content/week_{week}/days/day_{level1}", "LaunchMyLevel")), comp], kids)
+
+
+def checkpoint_flag_rect(first):
+    if checkpoint_bar_above(first):
+        fx, fy, fs = CHECKPOINT_FLAG
+        return rect((0, 0.5), pos=(day_x(first) + fx, ZIGZAG[0] + fy), size=(fs, fs))
+    return rect((0, 0.5), pos=(day_x(first) - 150, -155), size=(64, 64))  # at the left end of the bar below
 
 
 def week_group(week):
@@ -169,8 +195,7 @@ def week_group(week):
         obj("plate", [rect((0, 0.5), pos=(day_x(first) + (450 if week < 7 else 0), 222),
                            size=(330 if week < 7 else 380, 80)), image("home/week_plate", ray=False)],
             [label("label", title_key, fill(12), 38, GOLD)]),
-        obj("checkpoints (1)", [rect((0, 0.5), pos=(day_x(first) - 62, ZIGZAG[0] - 40), size=(64, 64)),
-                                image("home/flag", ray=False, aspect=True)], active=week == 0),
+        obj("checkpoints (1)", [checkpoint_flag_rect(first), image("home/flag", ray=False, aspect=True)], active=week == 0),
         obj("days", [fill()], [day_button(l) for l in range(first, last + 1)]),
     ]
     return obj(f"week_{week}", [fill()], kids)
@@ -288,8 +313,8 @@ def toys_page():
 def power_up_page():
     p = "/Canvas/powerUp"
     rows = []
-    for i, (num, name_key, icon, day) in enumerate([(1, "selectthis", "icon_infy", 1), (2, "slowmo", "icon_slomo", 8),
-                                                    (3, "dreamburst", "icon_burst", 22), (4, "extraz", "icon_extraZ", 37)]):
+    for i, (num, name_key, icon) in enumerate([(1, "selectthis", "icon_infy"), (2, "slowmo", "icon_slomo"),
+                                               (3, "dreamburst", "icon_burst"), (4, "extraz", "icon_extraZ")]):
         kids = [obj("icon", [rect((0, 0.5), pos=(60, 0), size=(90, 90)), image(f"powerups/{icon}", ray=False, aspect=True)])]
         comps = [rect((0, 1), pivot=(0, 1), pos=(60, -150 - i * 130), size=(700, 116)), image("home/week_plate", ray=False)]
         if num == 1:
@@ -299,7 +324,7 @@ def power_up_page():
             kids[-1]["active"] = False
             kids.append(obj("textUnlock", [rect((0, 0.5), pivot=(0, 0.5), pos=(130, 0), size=(540, 80))],
                             [label("label", "unlocks_at_level", rect((0, 1), pivot=(0, 1), size=(540, 40)), 28, "#cbbcf2", "left", False),
-                             plain("day", str(day), rect((0, 0), pivot=(0, 0), size=(540, 40)), 32, GOLD, "left")]))
+                             plain("day", str(POWER_UP_UNLOCK_DAY[num]), rect((0, 0), pivot=(0, 0), size=(540, 40)), 32, GOLD, "left")]))
             comps[1] = image("home/week_plate", color="#5a5080", ray=False)
             comps.append({"type": "scr_powerUPUnlocks", "fields": {"powerUpNumber": num, "textUnlock": f"{p}/row_{num}/textUnlock",
                                                                    "puName": f"{p}/row_{num}/puName"}})
@@ -329,18 +354,21 @@ def power_up_page():
 # ---------------------------------------------------------------- medal page
 def medal_page():
     p = "/Canvas/medal"
-    cols, cell = 13, 90
+    # A new medal swells to 1.1 and sways 20 degrees either way: rows stand far enough apart that
+    # its turned square stays clear of the row above and below (80 x 1.1 x (cos 20 + sin 20) < 116).
+    cols, cell, row, size = 13, 90, 116, 80
     icons = []
     for n, key in enumerate(MEDAL_KEYS):
         r, c = divmod(n, cols)
-        x, y = 30 + c * cell + cell / 2, -30 - r * (cell + 6) - cell / 2
-        icons.append(obj(f"place_{n}", [rect((0, 1), pos=(x, y), size=(cell - 6, cell - 6)),
+        x, y = 30 + c * cell + cell / 2, -30 - r * row - row / 2
+        # The empty place sits where the medal's disc will be (the ribbon rises above it).
+        icons.append(obj(f"place_{n}", [rect((0, 1), pos=(x, y - size * 0.13), size=(size * 0.72, size * 0.72)),
                                         image("home/day_grey", color="#3a2d74", ray=False, aspect=True)]))
-        icons.append(obj(f"medal_{n}", [rect((0, 1), pos=(x, y), size=(cell - 4, cell - 4)), image(f"medals/{key}", aspect=True),
+        icons.append(obj(f"medal_{n}", [rect((0, 1), pos=(x, y), size=(size, size)), image(f"medals/{key}", aspect=True),
                                         button(call(f"{p}/grid/medal_{n}", "IamOpened")),
                                         {"type": "scr_ui_badgeManager", "fields": {"medalNumber": n}},
                                         {"type": "scr_ui_animate", "fields": {"zoom": True, "twirl": True}}]))
-    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(60, -150), size=(cols * cell + 60, 4 * (cell + 6) + 60)),
+    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(60, -150), size=(cols * cell + 60, 4 * row + 60)),
                         image("home/slot_card", ray=False)], icons)
     detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-60, -150), size=(330, 600)), image("home/slot_card", ray=False)],
                  [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(240, 240)),
@@ -395,10 +423,17 @@ def settings_page():
                     obj("handle", [rect((1, 0.5), (1, 0.5), size=(60, 60)), image("ui/slider_handle", ray=False)])])
 
     def checkbox(name, op, arg, tick_name):
-        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 520, 0), size=(90, 90)),
-                          image("home/checkbox"), button(call(p, op, arg) if arg is not None else call(p, op))],
-                   [plain("n", str(arg) if arg else "", fill(), 40, "#cbbcf2"),
-                    obj(tick_name, [fill(6), image("home/tick", ray=False)], active=False)])
+        # A numbered choice writes its number beside the box, where the tick cannot cover it; the
+        # number is part of the tappable area.
+        box, number = 90, (60 if arg else 0)
+        kids = [obj("box", [rect((0, 0.5), pivot=(0, 0.5), size=(box, box)), image("home/checkbox", ray=False)]),
+                obj(tick_name, [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(box - 12, box - 12)),
+                                image("home/tick", ray=False)], active=False)]
+        if arg:
+            kids.append(plain("n", str(arg), rect((0, 0.5), pivot=(0, 0.5), pos=(box + 4, 0), size=(number - 4, box)),
+                              44, "#cbbcf2"))
+        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 530, 0), size=(box + number, box)),
+                          image(color="#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))], kids)
 
     control = obj("controls", [rect((0, 0.5), pivot=(0, 0.5), size=(700, 90))],
                   [checkbox("scheme1", "PlayerControl", 1, "tick"), checkbox("scheme2", "PlayerControl", 2, "tick")])

@@ -24,8 +24,10 @@ void scr_powerUPUnlocks::onEnable() {
     default: return;
   }
   auto& store = eng::Saves::store();
-  if (store.loadInt(keys::currentLevel) <= above) return;
-  if (!store.loadBool(key)) store.saveBool(key, true);
+  // The win that grants extra z comes a night before the catch-up; the row follows the key too.
+  const bool owned = store.loadBool(key);
+  if (store.loadInt(keys::currentLevel) <= above && !owned) return;
+  if (!owned) store.saveBool(key, true);
   if (!img) img = gameObject().getComponent<eng::Image>();
   if (img) img->color = eng::Color::white();
   powerup_ui::setActive(textUnlock, false);

@@ -1,5 +1,6 @@
 // Every interface text of every scene, laid out as a 1280x720 and a 1920x1080 window show it,
-// stays inside its rectangle: as written, or wrapped and shrunk where its settings allow.
+// stays inside its rectangle: as written, or wrapped and shrunk where its settings allow; and no
+// mark drawn after it (a tick, a badge) lies over its middle, shown yet or not.
 // Labels are checked with the text their localisation key gives (a key with no text is a blank
 // label, a fault too); the reward dialog's name with
 // every text the reward pass may write there.
@@ -144,11 +145,22 @@ std::string collision(eng::Text& t, const eng::Rect& lines) {
   if (backdrop && backdrop->sprite && parentRect && !inside(lines, parentRect->screenRect()))
     return "leaves its panel \"" + parent->name() + "\"";
   if (std::string off = offWritingArea(t.gameObject(), lines); !off.empty()) return off;
+  bool after = false;  // siblings after the text are drawn over it
   for (eng::Transform* sib : parent->transform().children()) {
     eng::GameObject& o = sib->gameObject();
-    if (&o == &t.gameObject() || !o.getComponent<eng::Button>()) continue;
+    if (&o == &t.gameObject()) {
+      after = true;
+      continue;
+    }
     auto* r = o.getComponent<eng::UiRect>();
-    if (r && overlap(lines, r->screenRect())) return "runs into the control \"" + o.name() + "\"";
+    if (!r) continue;
+    if (o.getComponent<eng::Button>() && overlap(lines, r->screenRect())) return "runs into the control \"" + o.name() + "\"";
+    // A mark that may show over the text, such as a tick, hides it when it lies on the text's middle.
+    // A picture with content of its own is a panel opened on top, meant to cover.
+    auto* img = o.getComponent<eng::Image>();
+    if (!after || !img || !img->sprite || !o.transform().children().empty()) continue;
+    const eng::Rect middle{lines.x + lines.w / 2 - 1, lines.y + lines.h / 2 - 1, 2, 2};
+    if (overlap(middle, img->pictureRect(r->screenRect()))) return "is covered by the mark \"" + o.name() + "\"";
   }
   return {};
 }

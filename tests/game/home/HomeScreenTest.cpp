@@ -1,6 +1,8 @@
 // The home screen between nights, on the real scene: its panels, toys, medals, map and reset.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -159,6 +161,42 @@ TEST_F(Home, LockedToysAndTheCatchUpOfALaterGroup) {
   EXPECT_TRUE(shownAt(tile(7) + "/butNotEnough"));
 }
 
+// Locked toys and power-ups name the night, as the map numbers it, whose win brings them: on that
+// night they are still locked, and winning it in its real level scene opens them.
+TEST_F(Home, LockedToysAndPowerUpsNameTheNightWhoseWinBringsThem) {
+  struct Row { int night; std::vector<int> toys; int powerUp; };
+  const Row rows[] = {{3, {1, 2}, 0},  {7, {}, 2},  {10, {3, 4, 5}, 0},   {21, {}, 3},
+                      {24, {6, 7, 8}, 0}, {35, {}, 4}, {38, {9, 10, 11}, 0}};
+  auto powerUpRow = [](int n) { return "Canvas/powerUp/row_" + std::to_string(n); };
+  auto written = [&](const std::string& path) {  // hidden or not
+    eng::GameObject* o = any(path.substr(std::string("Canvas/").size()));
+    auto* t = o ? o->getComponent<eng::Text>() : nullptr;
+    return t ? t->text : "<none>";
+  };
+  auto look = [&](const Row& r, bool locked) {
+    home();
+    press("Canvas/toolbar/toyIcon");
+    for (int toy : r.toys) {
+      EXPECT_EQ(shownAt(tile(toy) + "/text_unlockLevelStats"), locked) << "toy " << toy;
+      EXPECT_EQ(written(tile(toy) + "/text_unlockLevelStats/day"), std::to_string(r.night)) << "toy " << toy;
+    }
+    if (r.powerUp == 0) return;
+    shell().Switch(2);
+    frames(1);
+    EXPECT_EQ(shownAt(powerUpRow(r.powerUp) + "/textUnlock"), locked) << "power-up " << r.powerUp;
+    EXPECT_EQ(shownAt(powerUpRow(r.powerUp) + "/puName"), !locked) << "power-up " << r.powerUp;
+    EXPECT_EQ(written(powerUpRow(r.powerUp) + "/textUnlock/day"), std::to_string(r.night)) << "power-up " << r.powerUp;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.night);
+    store->saveInt(keys::currentLevel, r.night - 1);
+    look(r, true);
+    open(("level_" + std::to_string(r.night)).c_str());
+    ASSERT_TRUE(endNightAcceptingRewards(true));
+    look(r, false);
+  }
+}
+
 TEST_F(Home, TheToysPageOpensScrolledToTheSelectedToy) {
   for (auto [selected, value] : {std::pair{0, -0.0002f}, {2, -0.0002f}, {5, -0.0002f + 1.0002f / 3}, {11, 1.0f}}) {
     store->saveInt(keys::selectedHero, selected);
@@ -193,6 +231,43 @@ TEST_F(Home, MedalPageCountsAndSwitchesTheSelection) {
   EXPECT_FALSE(three->componentNamed("scr_ui_animate")->enabled());
   EXPECT_FLOAT_EQ(three->transform().localScale().x, 1);
   EXPECT_FLOAT_EQ(three->transform().localRotation(), 0);
+}
+
+// New medals swell and sway; over a whole sway none reaches into the row above or below, and on
+// the map a won week start's checkpoint bar stays apart from the current day's bar.
+TEST_F(Home, SwayingMedalsAndTheMapsBarsKeepClearOfTheirNeighbours) {
+  for (int m = 0; m < 52; ++m) store->saveInt(keys::medals(m), 0);
+  store->saveInt(keys::level(0), 3);
+  store->saveInt(keys::currentLevel, 1);
+  eng::UiSystem ui(engine);
+  ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+  home();
+  ui.layout();
+  auto rectOf = [&](const std::string& path) { return engine.find(path)->getComponent<eng::UiRect>()->screenRect(); };
+  auto apart = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h;
+  };
+  EXPECT_TRUE(shownAt(day(1) + "/motivation_bar"));
+  EXPECT_TRUE(shownAt(day(2) + "/motivation_bar"));
+  EXPECT_TRUE(apart(rectOf(day(1) + "/motivation_bar"), rectOf(day(2) + "/motivation_bar")));
+  EXPECT_TRUE(apart(rectOf(day(1) + "/motivation_bar"), rectOf(day(2))));
+
+  press("Canvas/toolbar/medalIcon");
+  std::vector<float> reach(52, 0);  // the largest half height of each medal's turned picture
+  for (int f = 0; f < 60 * 4; ++f) {
+    frames(1);
+    ui.layout();
+    for (int m = 0; m < 52; ++m) {
+      eng::GameObject* o = engine.find("Canvas/medal/grid/medal_" + std::to_string(m));
+      const eng::Rect r = o->getComponent<eng::UiRect>()->screenRect();
+      const float turn = o->transform().localRotation() * 0.017453292f;
+      reach[m] = std::max(reach[m], 0.5f * (r.h * std::fabs(std::cos(turn)) + r.w * std::fabs(std::sin(turn))));
+    }
+  }
+  for (int m = 0; m + 13 < 52; ++m) {
+    const float gap = rectOf("Canvas/medal/grid/medal_" + std::to_string(m + 13)).y - rectOf("Canvas/medal/grid/medal_" + std::to_string(m)).y;
+    EXPECT_GT(gap, reach[m] + reach[m + 13]) << "medal " << m << " and the one below";
+  }
 }
 
 TEST_F(Home, TheMapShowsStarsLocksAndTheNightsThatCanBeChosen) {
