@@ -517,8 +517,8 @@ REMAINS.update({"ghost_plane_dead": ("fx/ghost_plane_dead", 3), FLOAT: ("monster
 
 LATE = {
     # Two planes only: the bot shoots a plain plane down on its first pass, so armoured ones come,
-    # each living through several passes, 15 s apart beyond the waves' own pause.
-    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=10.0, passengers=3, hold=1.2, drop_every=1.6, kind=PLANE_ARMOURED)]),
+    # each living through several passes, 33 s apart beyond the waves' own pause.
+    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=22.0, passengers=3, hold=1.2, drop_every=1.6, kind=PLANE_ARMOURED)]),
     29: ("lss2e_enemySetup", {"totalPlane": 3, "totalCrawlers": 14}, 2,
          [plane_spawner(every=2.0, drop_every=1.45)] + crawlers(2, every=4.5)),
     30: ("lss3e_enemySetup", {"totalPlane": 3, "totalCrawlers": 20}, 2,
