@@ -16,7 +16,7 @@ CREAM = "#fff3c4"
 GOLD = "#ffd66b"
 TOYS = ["00_bear", "01_kangaroo", "02_monkey", "03_tiger", "04_polar", "05_cow",
         "06_bunny", "07_turtle", "08_panda", "09_elephant", "10_owl", "11_unicorn"]
-# 1-based day on which each toy becomes available (the night after its group's unlock win).
+# The 1-based night whose win makes each toy available (its group's unlock win).
 TOY_UNLOCK_DAY = [1, 3, 3, 10, 10, 10, 24, 24, 24, 38, 38, 38]
 MEDAL_KEYS = (["pu_powerUp_unlock", "dreamBurst_unlock", "extraZ_unlock", "rew_f_retry",
                "new_hero1", "new_hero2", "new_hero3", "new_hero4"]
@@ -123,7 +123,7 @@ BACK = call(SWITCH, "Switch", -1)
 def panel(name, title_key, children, active=False):
     """A panel over the map: its frame, title and back control around the given content."""
     return obj(name, [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 250), size=(1700, 810)), image("home/panel")],
-               [label("title", title_key, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -24), size=(900, 90)), 64, GOLD),
+               [label("title", title_key, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -44), size=(900, 90)), 64, GOLD),
                 icon_button("back", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(34, -20), size=(110, 110)), [BACK])]
                + children, active)
 
@@ -189,15 +189,15 @@ def level_map():
                                    "content": "/Canvas/map/mapView/content",
                                    "contentStart": [0, 0], "contentEnd": [-(CONTENT_W - 1920), 0]}}],
                  [obj("handle", [rect((0, 0), (0.2, 1), size=(0, 0)), image(color="#8f7dff")])])
-    launch = obj("launch", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 282), size=(720, 130)), image("home/week_plate"),
+    launch = obj("launch", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 282), size=(720, 140)), image("home/week_plate"),
                             {"type": "scr_ui_lineRender", "fields": {
                                 "connectedLine": "/Canvas/map/mapView/content/individualLine",
                                 "dayNumberDisplay": "/Canvas/map/theLine/launch/dayNumber",
                                 "line": "/Canvas/map/theLine/line"}}],
-                 [label("dayLabel", "day", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 22), size=(140, 60)), 40, GOLD),
-                  plain("dayNumber", "1", rect((0, 0.5), pivot=(0, 0.5), pos=(170, 22), size=(110, 70)), 60, "#ffffff"),
+                 [label("dayLabel", "day", rect((0, 0.5), pivot=(0, 0.5), pos=(44, 20), size=(140, 60)), 40, GOLD),
+                  plain("dayNumber", "1", rect((0, 0.5), pivot=(0, 0.5), pos=(170, 20), size=(110, 70)), 52, "#ffffff"),
                   motivation_bar("motivation_bar", {"DashboardOne": True, "lineRender": "/Canvas/map/theLine/launch"},
-                                 rect((0, 0.5), pivot=(0, 0.5), pos=(40, -34), size=(230, 42))),
+                                 rect((0, 0.5), pivot=(0, 0.5), pos=(44, -32), size=(230, 42))),
                   text_button("play", "play", rect((1, 0.5), pivot=(1, 0.5), pos=(-26, 0), size=(300, 110)),
                               "ui/button_green", [call("/Canvas/map/theLine/launch", "Launch")], 56)],
                  tag="connectedLine")
@@ -238,7 +238,7 @@ def toy_tile(t):
     kids = [
         obj("base", [fill(), image("home/tile_grey", ray=False)]),
         obj("glow", [rect(pos=(0, 50), size=(260, 260)), image("home/glow", ray=False)], active=False),
-        obj("toyImage", [rect(pos=(0, 44), size=(150, 230)), image(f"toys/{TOYS[t]}_seated", aspect=True),
+        obj("toyImage", [rect(pos=(0, 62), size=(150, 200)), image(f"toys/{TOYS[t]}_seated", aspect=True),
                          # Selecting refreshes every tile, so the last choice loses its tick.
                          button(call(f"{toy_path}/toyImage", "ToySelected"),
                                 *[call(f"/Canvas/toys/tilesView/tiles/tile_{k}/toyImage", "ReloadEverything")
@@ -248,27 +248,27 @@ def toy_tile(t):
                                                                  "lockedColor": "#231a48", "OpenColor": "#ffffff"}},
                          {"type": "scr_toySelect_animations"}]),
         obj("selectedTick", [rect(pos=(84, 130), size=(64, 64)), image("home/tick", ray=False)], active=False),
-        obj("coinImage", [rect(pos=(-70, -96), size=(46, 46)), image("ui/zcoin", ray=False, aspect=True)]),
-        plain("text_cost", "0", rect(pos=(36, -96), size=(140, 50)), 38, "#ffffff", "left"),
-        obj("text_unlockLevelStats", [rect(pos=(0, -146), size=(236, 60))],
+        obj("coinImage", [rect(pos=(-70, -70), size=(46, 46)), image("ui/zcoin", ray=False, aspect=True)]),
+        plain("text_cost", "0", rect(pos=(36, -70), size=(140, 50)), 38, "#ffffff", "left"),
+        obj("text_unlockLevelStats", [rect(pos=(0, -124), size=(236, 60))],
             [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(236, 30)), 24, "#cbbcf2", bold=False),
              plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 28, GOLD)]),
-        text_button("butUnlock", "buy", rect(pos=(0, -150), size=(200, 64)), "ui/button_green",
+        text_button("butUnlock", "buy", rect(pos=(0, -130), size=(200, 60)), "ui/button_green",  # inside the tile's frame
                     [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 34,
                     extra=[{"type": "scr_ui_unlockToy", "fields": {"toyNumber": t}}]),
-        obj("butNotEnough", [rect(pos=(0, -150), size=(220, 64)), image("ui/button_pink", color="#8a7fa8")],
+        obj("butNotEnough", [rect(pos=(0, -130), size=(220, 60)), image("ui/button_pink", color="#8a7fa8")],
             [label("label", "not_enough", fill(8), 26, "#ffffff")]),
     ]
     return obj(f"tile_{t}", [rect((0, 0.5), pivot=(0, 0.5), pos=(20 + t * TILE_GAP, 0), size=(TILE_W, 360))], kids)
 
 
 def toys_page():
-    view_w = 1180
+    view_w = 1160  # the view and its bar end inside the panel's inner line
     tiles_w = 20 + 12 * TILE_GAP
-    tiles = obj("tilesView", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 10), size=(view_w, 420), clip=True),
+    tiles = obj("tilesView", [rect((1, 0.5), pivot=(1, 0.5), pos=(-60, 10), size=(view_w, 420), clip=True),
                               image(color="#00000000")],
                 [obj("tiles", [rect((0, 0.5), pivot=(0, 0.5), size=(tiles_w, 400))], [toy_tile(t) for t in range(12)])])
-    scroll = obj("scrollbar", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -250), size=(view_w, 30)), image(color="#2a1f5c"),
+    scroll = obj("scrollbar", [rect((1, 0.5), pivot=(1, 0.5), pos=(-60, -250), size=(view_w, 30)), image(color="#2a1f5c"),
                                {"type": "ScrollBar", "fields": {"size": 0.3, "handleRect": "/Canvas/toys/scrollbar/handle",
                                                                 "content": "/Canvas/toys/tilesView/tiles",
                                                                 "contentStart": [0, 0], "contentEnd": [-(tiles_w - view_w), 0]}},
@@ -277,7 +277,7 @@ def toys_page():
     showcase = obj("showcase", [rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(380, 560)), image("home/slot_card", ray=False)],
                    [obj("picture", [rect(pos=(0, 20), size=(240, 420)), image("toys/00_bear_seated", ray=False, aspect=True),
                                     {"type": "scr_ui_toyShowcase", "fields": {"toy": [f"toys/{n}_seated" for n in TOYS]}}])])
-    coins = obj("coins", [rect((1, 1), pivot=(1, 1), pos=(-50, -30), size=(300, 90)), image("home/week_plate", ray=False)],
+    coins = obj("coins", [rect((1, 1), pivot=(1, 1), pos=(-60, -48), size=(300, 90)), image("home/week_plate", ray=False)],
                 [obj("icon", [rect((0, 0.5), pos=(46, 0), size=(70, 70)), image("ui/zcoin", ray=False, aspect=True)]),
                  plain("count", "0", rect((0, 0.5), pivot=(0, 0.5), pos=(96, 0), size=(190, 70)), 48, "#ffffff", "left",
                        comps=[{"type": "scr_coinDisplay"}])])
@@ -329,7 +329,7 @@ def power_up_page():
 # ---------------------------------------------------------------- medal page
 def medal_page():
     p = "/Canvas/medal"
-    cols, cell = 13, 94
+    cols, cell = 13, 90
     icons = []
     for n, key in enumerate(MEDAL_KEYS):
         r, c = divmod(n, cols)
@@ -340,13 +340,13 @@ def medal_page():
                                         button(call(f"{p}/grid/medal_{n}", "IamOpened")),
                                         {"type": "scr_ui_badgeManager", "fields": {"medalNumber": n}},
                                         {"type": "scr_ui_animate", "fields": {"zoom": True, "twirl": True}}]))
-    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(40, -150), size=(cols * cell + 60, 4 * (cell + 6) + 60)),
+    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(60, -150), size=(cols * cell + 60, 4 * (cell + 6) + 60)),
                         image("home/slot_card", ray=False)], icons)
-    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-40, -150), size=(350, 600)), image("home/slot_card", ray=False)],
+    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-60, -150), size=(330, 600)), image("home/slot_card", ray=False)],
                  [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(240, 240)),
                                           image("medals/rew_f_retry", color="#ffffff00", ray=False, aspect=True)]),
-                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(330, 100)), 30, GOLD),
-                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -380), size=(320, 200)), text("", 22, "#ffffff", False, wrap=True)])])
+                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(300, 100)), 30, GOLD),
+                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -380), size=(290, 200)), text("", 22, "#ffffff", False, wrap=True)])])
     counter = obj("counter", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(520, 80))],
                   [label("label", "medal_ui", rect((0, 0.5), pivot=(0, 0.5), size=(260, 70)), 44, "#cbbcf2", "left"),
                    plain("count", "0/52", rect((0, 0.5), pivot=(0, 0.5), pos=(260, 0), size=(240, 70)), 52, GOLD, "left",
@@ -364,11 +364,11 @@ def book_page():
             comps += [text(ks[0], 28, "#ffffff", False, "left", wrap=True),
                       {"type": "scr_ui_allText", "fields": {"textOnLabel": ks[0], "moreLabels": ks[1:]}}]
         texts.append(obj(f"text_{i}", comps, active=False))
-    icons = [obj(f"icon_{i}", [rect((0.5, 0), pos=((i - 4.5) * 100, 70), size=(80, 80)), image("home/book_icon", aspect=True),
+    icons = [obj(f"icon_{i}", [rect((0.5, 0), pos=((i - 4.5) * 100, 92), size=(80, 80)), image("home/book_icon", aspect=True),
                                button(call(p, "OpenBook", i))]) for i in range(10)]
     hidden = obj("hiddenName", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(200, 80)), image("medals/secretAllStar", aspect=True),
                                 button(call(f"{p}/picture/hiddenName", "OnTap")), {"type": "scr_myNameReveal", "fields": {"book": p}}])
-    picture = obj("picture", [rect((0, 0.5), pivot=(0, 0.5), pos=(90, 50), size=(520, 520)), image("loading/story_0", ray=False)], [hidden])
+    picture = obj("picture", [rect((0, 0.5), pivot=(0, 0.5), pos=(120, 30), size=(460, 460)), image("loading/story_0", ray=False)], [hidden])
     arrows = [icon_button("previous", "home/arrow_left", rect((0, 0), pos=(150, 110), size=(100, 100)), [call(p, "FlipPage", 0)]),
               icon_button("next", "home/arrow_right", rect((1, 0), pos=(-150, 110), size=(100, 100)), [call(p, "FlipPage", 1)])]
     b = panel("book", "storybook", [picture] + texts + [obj("icons", [fill()], icons)] + arrows)
@@ -419,7 +419,7 @@ def settings_page():
                       button(call(f"{p}/reset", "ResetNowInitiate")),
                       {"type": "scr_UIGAMEData", "fields": {"text": f"{p}/resetConfirm", "button1": f"{p}/resetConfirm/yes",
                                                             "button2": f"{p}/resetConfirm/no"}}],
-            [label("label", "gamereset", fill(10), 32, "#ffffff")]),
+            [label("label", "gamereset", rect(pos=(0, 6), size=(500, 80)), 28, "#ffffff")]),  # two lines on the face
         obj("links", [rect(size=(1, 1)), {"type": "scr_ui_privacyPolicy"}, {"type": "scr_rateTheGame"}]),
     ]
     confirm = obj("resetConfirm", [fill(), image(color="#0b0820ee")],
@@ -476,7 +476,8 @@ def dialogs():
                                    obj("oops", [rect(pos=(0, -150), size=(10, 10))], active=False)])])
     offline = obj("offlineBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(1200, 170)), image("home/week_plate"),
                                  {"type": "scr_offlineMessageBox"}],
-                  [label("label", "appearsOffline", fill(36), 30, "#ffffff", wrap=True)], tag="offlineBox")
+                  [label("label", "appearsOffline", rect((0, 0), (1, 1), size=(-140, -50)), 30, "#ffffff", wrap=True)],
+                  tag="offlineBox")
     quit_box = {"prefab": "ui/quitBox"}
     return [message_box, offline, quit_box]
 

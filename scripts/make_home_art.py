@@ -392,7 +392,7 @@ def icons():
     write("home/lock", f'<rect x="80" y="130" width="140" height="120" rx="22" fill="#cbbcf2" stroke="{INK}" stroke-width="14"/>'
           f'<path d="M105 130 L105 100 Q105 50 150 50 Q195 50 195 100 L195 130" fill="none" stroke="{INK}" stroke-width="18"/><circle cx="150" cy="186" r="16" fill="{INK}"/>')
     write("home/flag", f'<path d="M90 40 L90 270" stroke="{INK}" stroke-width="18" stroke-linecap="round"/><path d="M96 50 L240 90 L96 140 Z" fill="#6fd49a" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>')
-    write("home/current_bar", f'<rect x="20" y="20" width="260" height="60" rx="30" fill="#ffd66b" stroke="{INK}" stroke-width="12"/>', 300, 100)
+    write("home/current_bar", f'<rect x="8" y="8" width="284" height="84" rx="42" fill="#ffd66b" stroke="{INK}" stroke-width="12"/>', 300, 100)
     write("home/pin", f'<path d="M150 280 Q60 170 60 110 A90 90 0 1 1 240 110 Q240 170 150 280 Z" fill="#ff8fb6" stroke="{INK}" stroke-width="14" stroke-linejoin="round"/><circle cx="150" cy="110" r="36" fill="#fff3c4" stroke="{INK}" stroke-width="10"/>')
     write("home/touch_ring", f'<circle cx="150" cy="150" r="130" fill="none" stroke="#fff3c4" stroke-width="16" stroke-dasharray="20 18" stroke-linecap="round"/>')
     write("home/tile_grey", f'<rect x="12" y="12" width="276" height="376" rx="36" fill="#3a2d74" stroke="{INK}" stroke-width="14"/>', 300, 400)

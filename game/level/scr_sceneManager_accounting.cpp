@@ -67,6 +67,7 @@ void scr_sceneManager::SaveUpdate() {
       gameOverThisRun = true;
       level_ui::setActive(gameLost, false);
       level_ui::setActive(gameOver, true);
+      level_ui::setActive(popUpBg, true);  // dimmed behind it, as the won and lost panels are
       gameData->GameOverReset(levelNumber);
     }
   } else {

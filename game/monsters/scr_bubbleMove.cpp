@@ -36,13 +36,15 @@ void scr_bubbleMove::onFrame() {
       eng::Vec3 p = transform().position();
       transform().setPosition({p.x + world.x, p.y + world.y, p.z});
     }
-    const float a = std::acos(eng::clampf(d.normalized().x, -1, 1)) * eng::kRadToDeg;
-    const float x = transform().position().x;
-    if (orientor) {
-      if (x > 0) orientor->transform().setLocalRotation(a + 180);
-      else if (x < 0) orientor->transform().setLocalRotation(-a);
-    }
+    // The signed travel angle faces the orientor its way on both sides of the room; the unsigned
+    // angle plus 180 would do so on the right only in a mirrored group, and nothing mirrors it.
+    if (orientor && transform().position().x != 0 && d.lengthSquared() > 0)
+      orientor->transform().setLocalRotation(std::atan2(d.y, d.x) * eng::kRadToDeg);
   }
+}
+
+// After every frame call, so it leaves in the frame its last child was shot, whatever the order.
+void scr_bubbleMove::onLateFrame() {
   for (eng::GameObject* c : children)
     if (c && c->activeSelf()) return;
   gameObject().setActive(false);

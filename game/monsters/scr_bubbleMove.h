@@ -23,4 +23,5 @@ class scr_bubbleMove final : public eng::Component {
   void onStart() override;
   void onEnable() override;
   void onFrame() override;
+  void onLateFrame() override;
 };

@@ -26,7 +26,7 @@ scr_explosionRadius::Blast scr_explosionRadius::blastAt(eng::Vec3 target) const 
   const float r = std::max(b.distance, kNearest);
   b.away = b.distance > 1e-6f ? d.normalized() : eng::Vec2{0, 1};
   b.push = explosionPower / r;
-  b.damage = minHitVal * explosionPower / r;
+  b.damage = minHitVal * explosionPower / r * damageFactor;
   return b;
 }
 

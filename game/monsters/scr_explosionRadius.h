@@ -17,9 +17,11 @@ class scr_explosionRadius final : public eng::Component {
   float minHitVal = 1;
   float t = 0;
   float lifeTime = 0.5f;
+  float damageFactor = 1;  // set by the gun that threw the bomb (double damage)
 
   // What the ring does to a monster at `target`: the unit direction away from the ring, the
-  // distance to push it and the damage to deal, both explosionPower / distance scaled.
+  // distance to push it and the damage to deal, both explosionPower / distance scaled (the
+  // damage by damageFactor too).
   struct Blast {
     eng::Vec2 away;
     float distance = 0;

@@ -12,7 +12,7 @@
 #include "game/powerups/scr_powerUpMasterUi.h"
 #include "game/powerups/scr_powerUpSelector.h"
 #include "game/state/SaveKeys.h"
-#include "game/toys/scr_gunFire.h"
+#include "game/toys/GunPowerUps.h"
 
 void scr_bottom_powerUpSlot::describe(eng::TypeBuilder<scr_bottom_powerUpSlot>& b) {
   b.field("powerUpIHave", &scr_bottom_powerUpSlot::powerUpIHave)
@@ -25,7 +25,6 @@ void scr_bottom_powerUpSlot::describe(eng::TypeBuilder<scr_bottom_powerUpSlot>& 
       .field("doneSetting", &scr_bottom_powerUpSlot::doneSetting)
       .field("activated", &scr_bottom_powerUpSlot::activated)
       .field("t", &scr_bottom_powerUpSlot::t)
-      .field("gunOriginalHitval", &scr_bottom_powerUpSlot::gunOriginalHitval)
       .field("sr_normal", &scr_bottom_powerUpSlot::sr_normal)
       .field("sr_active", &scr_bottom_powerUpSlot::sr_active)
       .field("img", &scr_bottom_powerUpSlot::img)
@@ -85,9 +84,12 @@ void scr_bottom_powerUpSlot::onStart() {
   powerup_ui::setActive(puBurst, false);
 }
 
-scr_gunFire* scr_bottom_powerUpSlot::gun() {
-  eng::GameObject* g = gameObject().engine().findWithTag("gun");
-  return g ? g->getComponent<scr_gunFire>() : nullptr;
+GunPowerUps* scr_bottom_powerUpSlot::gun() { return GunPowerUps::inPlay(gameObject().engine()); }
+
+bool scr_bottom_powerUpSlot::otherSlowMotionRuns() {
+  for (auto* other : gameObject().engine().findObjectsOfType<scr_bottom_powerUpSlot>())
+    if (other != this && other->activated && other->powerUpIHave == 2 && powerup_ui::shown(other->slomo)) return true;
+  return false;
 }
 
 void scr_bottom_powerUpSlot::OnButtonPress() {
@@ -107,12 +109,6 @@ void scr_bottom_powerUpSlot::OnButtonPress() {
       break;
     }
     case 2: {
-      auto* g = gun();
-      gunOriginalHitval = g ? g->hitval : 0;
-      // With another slow motion running, its remembered damage is the true original.
-      for (auto* other : engine.findObjectsOfType<scr_bottom_powerUpSlot>())
-        if (other != this && other->activated && other->powerUpIHave == 2 && powerup_ui::shown(other->slomo))
-          gunOriginalHitval = other->gunOriginalHitval;
       powerup_ui::setActive(slomoEffect, true);
       scr_sceneManager::slowmoSettings = kSlowMotionFactor;
       showSprite(sr_active);
@@ -160,12 +156,13 @@ void scr_bottom_powerUpSlot::onFrame() {
       break;
     case 2:
       if (!iconShown) break;
-      if (auto* g = gun()) g->hitval = gunOriginalHitval * 2;
+      if (auto* g = gun()) g->damageFactor = GunPowerUps::kDoubleDamage;
       if (t > kSlowMotionTime || scr_sceneManager::won || scr_sceneManager::lost) {
         if (musicPlayer3) musicPlayer3->stop();
         powerup_ui::setActive(slomoEffect, false);
         scr_sceneManager::slowmoSettings = 1;
-        if (auto* g = gun()) g->hitval = gunOriginalHitval;
+        // A second slow motion still running keeps the damage doubled.
+        if (auto* g = gun(); g && !otherSlowMotionRuns()) g->damageFactor = 1;
         endUse();
       }
       break;

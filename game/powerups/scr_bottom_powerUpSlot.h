@@ -11,7 +11,7 @@ class Image;
 template <class T> class TypeBuilder;
 }  // namespace eng
 
-class scr_gunFire;
+class GunPowerUps;
 class scr_powerUpSelector;
 
 // A slot button of the bottom bar during the night. It carries the code chosen in its panel
@@ -36,7 +36,6 @@ class scr_bottom_powerUpSlot final : public eng::Component {
   bool doneSetting = false;
   bool activated = false;
   float t = 0;
-  float gunOriginalHitval = 0;
   std::shared_ptr<const eng::Sprite> sr_normal, sr_active;
   eng::Image* img = nullptr;                 // this object's Image when not set
   eng::GameObject* puBurst = nullptr;        // tag "pu_burst"
@@ -59,6 +58,8 @@ class scr_bottom_powerUpSlot final : public eng::Component {
   void showOnly(int code);
   void showSprite(const std::shared_ptr<const eng::Sprite>& s);
   void endUse();
-  scr_gunFire* gun();
+  GunPowerUps* gun();
+  // Another slot's slow motion is still running.
+  bool otherSlowMotionRuns();
   int chosen() const;
 };

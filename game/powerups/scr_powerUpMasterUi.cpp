@@ -4,10 +4,12 @@
 #include "engine/core/Engine.h"
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
+#include "game/level/scr_sceneManager.h"
 #include "game/powerups/PowerUpUi.h"
 #include "game/powerups/scr_powerUpSelector.h"
 #include "game/powerups/scr_ui_watchAdSlot.h"
 #include "game/state/SaveKeys.h"
+#include "game/toys/GunPowerUps.h"
 
 namespace {
 // The panel's entrance animation (a presentation component built elsewhere), by type name.
@@ -52,7 +54,10 @@ void scr_powerUpMasterUi::onStart() {
 }
 
 void scr_powerUpMasterUi::onFrame() {
-  if (eng::Saves::store().loadInt(keys::powerUpSlots) == 0) {
+  // The bar belongs to the night: before the toy is in play it would sit under the panel's
+  // slots, and a press would spend a power-up on a gun that is not there yet.
+  const bool toyInPlay = scr_sceneManager::GameStart && GunPowerUps::inPlay(gameObject().engine());
+  if (eng::Saves::store().loadInt(keys::powerUpSlots) == 0 || !toyInPlay) {
     for (auto* bar : {oneSlot, twoSlot, threeSlot}) powerup_ui::setActive(bar, false);
     return;
   }

@@ -4,18 +4,18 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "game/monsters/scr_objectPooler.h"
-#include "game/toys/scr_gunFire.h"
+#include "game/toys/GunPowerUps.h"
 
 void scr_pu_infinite::describe(eng::TypeBuilder<scr_pu_infinite>& b) { b.op("HitByRay", &scr_pu_infinite::HitByRay); }
 
 void scr_pu_infinite::onStart() {
-  if (eng::GameObject* g = gameObject().engine().findWithTag("gun")) scrGunFire = g->getComponent<scr_gunFire>();
+  gunPowerUps = GunPowerUps::inPlay(gameObject().engine());
 }
 
 void scr_pu_infinite::give() {
   // The toy may have been swapped in after this pickup's first tick.
-  if (!scrGunFire) onStart();
-  if (scrGunFire) scrGunFire->puInfy = true;
+  if (!gunPowerUps) onStart();
+  if (gunPowerUps) gunPowerUps->puInfy = true;
   gameObject().setActive(false);
 }
 

@@ -34,10 +34,18 @@ void scr_ui_powerUp_manager::onEnable() {
   const std::string price = std::to_string(costofslot) + " z";
   powerup_ui::setPlainText(unlock2TextEnough, price);
   powerup_ui::setPlainText(unlock2TextNotEnough, price);
-  if (store.loadBool(keys::powerUpSlot_2) && store.loadBool(keys::powerUpSlot_3)) {
-    powerup_ui::setActive(unlock2, true);
-    powerup_ui::setActive(button2, false);
-  }
+  showOffer();
+  powerup_ui::setActive(unlock3, true);
+  powerup_ui::setActive(button3, false);
+}
+
+// Also after each purchase: the one button goes on to sell the third slot, and only a sold-out
+// shop shows the bought label in its place.
+void scr_ui_powerUp_manager::showOffer() {
+  auto& store = eng::Saves::store();
+  const bool soldOut = store.loadBool(keys::powerUpSlot_2) && store.loadBool(keys::powerUpSlot_3);
+  powerup_ui::setActive(unlock2, soldOut);
+  powerup_ui::setActive(button2, !soldOut);
   const bool enough = store.loadInt(keys::coinCount) >= costofslot;
   powerup_ui::setActive(unlock2TextNotEnough, !enough);
   powerup_ui::setActive(unlock2TextEnough, enough);
@@ -45,8 +53,6 @@ void scr_ui_powerUp_manager::onEnable() {
     if (auto* b = button2->getComponent<eng::Button>()) b->interactable = enough;
     if (auto* i = button2->getComponent<eng::Image>()) i->color = enough ? eng::Color::white() : eng::Color::black();
   }
-  powerup_ui::setActive(unlock3, true);
-  powerup_ui::setActive(button3, false);
   showSlotSquares();
 }
 
@@ -78,9 +84,7 @@ void scr_ui_powerUp_manager::BuySlot() {
   store.saveInt(keys::coinCount, coins - costofslot);
   if (!store.loadBool(keys::powerUpSlot_2)) store.saveBool(keys::powerUpSlot_2, true);
   else store.saveBool(keys::powerUpSlot_3, true);
-  powerup_ui::setActive(unlock2, true);
-  powerup_ui::setActive(button2, false);
-  showSlotSquares();
+  showOffer();
   if (eng::GameObject* display = engine.findWithTag("coinCountText")) display->sendMessage("coinCountUpdated");
   if (messsageBox) {
     messsageBox->setActive(true);

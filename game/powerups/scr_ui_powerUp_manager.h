@@ -36,5 +36,6 @@ class scr_ui_powerUp_manager final : public eng::Component {
   void onEnable() override;
 
  private:
+  void showOffer();
   void showSlotSquares();
 };

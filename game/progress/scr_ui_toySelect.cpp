@@ -98,7 +98,10 @@ void scr_ui_toySelect::ReloadEverything() {
   } else if (state == -1) {
     paint(lockedColor);
     for (eng::GameObject* o : {base, selectedTick, glow}) setActive(o, false);
-    for (eng::GameObject* o : {coinImage, textCost, textUnlockLevelStats}) setActive(o, true);
+    // A toy that a won night gives away (cost 0) has no price to show while it waits.
+    setActive(coinImage, cost > 0);
+    setActive(textCost, cost > 0);
+    setActive(textUnlockLevelStats, true);
     setActive(butUnlock, false);
     setActive(butNotEnough, false);
     setButton(false);

@@ -1,7 +1,6 @@
 #include "game/toys/RegisterToys.h"
 
 #include "engine/core/ComponentType.h"
-#include "game/toys/scr_3dObject.h"
 #include "game/toys/scr_aimCursor.h"
 #include "game/toys/scr_bulletHit.h"
 #include "game/toys/scr_boomerangHit.h"
@@ -25,7 +24,6 @@ void registerToyTypes() {
   auto& types = eng::ComponentTypes::global();
   types.add<scr_heroManager>("scr_heroManager");
   types.add<scr_heroFlash>("scr_heroFlash");
-  types.add<scr_3dObject>("scr_3dObject");
   types.add<scr_reloadingObj>("scr_reloadingObj");
   types.add<scr_gunAngleCtrl>("scr_gunAngleCtrl");
   types.add<scr_gunFire>("scr_gunFire");

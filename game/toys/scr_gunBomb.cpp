@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/monsters/scr_explosionRadius.h"
 #include "game/toys/SpecialGun.h"
 
 void scr_gunBomb::describe(eng::TypeBuilder<scr_gunBomb>& b) {
@@ -19,12 +20,17 @@ void scr_gunBomb::describe(eng::TypeBuilder<scr_gunBomb>& b) {
 void scr_gunBomb::onStart() { bulletsLeft = clipSize; }
 
 void scr_gunBomb::onFrame() {
-  t += eng::Time::delta();
+  const float dt = eng::Time::delta();
+  takeInfinite(gameObject().engine());
+  countDown(dt);
+  t += dt;
   if (!special_gun::triggerHeld() || t <= gunFireRate) return;
   special_gun::countShot(gameObject());
   t = 0;
-  special_gun::spawn(bulletName, special_gun::muzzleOf(gameObject(), muzzle), transform().rotation());
+  if (eng::GameObject* bomb = special_gun::spawn(bulletName, special_gun::muzzleOf(gameObject(), muzzle), transform().rotation()))
+    if (auto* ring = bomb->getComponentInChildren<scr_explosionRadius>(true)) ring->damageFactor = damageFactor;
   special_gun::playSound(gameObject(), throwSound);
+  if (infinite()) return;
   bulletsLeft -= 1;
   if (bulletsLeft <= 0) {
     // The reload is only a longer wait before the next throw.

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
+#include "game/toys/GunPowerUps.h"
 
 namespace eng {
 class GameObject;
@@ -12,7 +13,7 @@ template <class T> class TypeBuilder;
 
 // The bomb thrower: while a finger or the mouse is down it throws a `bulletName` bomb from the
 // pool every `gunFireRate` seconds; after a clip's worth the next throw waits `reloadTime`.
-class scr_gunBomb final : public eng::Component {
+class scr_gunBomb final : public eng::Component, public GunPowerUps {
  public:
   static void describe(eng::TypeBuilder<scr_gunBomb>& b);
 

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "game/state/scr_gameData.h"
 #include "game/toys/SpecialGun.h"
@@ -31,20 +33,23 @@ void scr_gunBoomerang::onStart() {
 }
 
 void scr_gunBoomerang::Caught() {
-  bulletsLeft += 1;
+  bulletsLeft = std::min(clipSize, bulletsLeft + 1);
   special_gun::playSound(gameObject(), catchSound);
 }
 
 void scr_gunBoomerang::onFrame() {
-  t += eng::Time::delta();
+  const float dt = eng::Time::delta();
+  takeInfinite(gameObject().engine());
+  countDown(dt);
+  t += dt;
   bool swing = false;
   if (special_gun::triggerHeld() && t > gunFireRate && bulletsLeft > 0) {
     special_gun::countShot(gameObject());
     t = 0;
     const eng::Vec3 from = special_gun::muzzleOf(gameObject(), muzzle);
     if (auto* hit = special_gun::spawnWith<scr_boomerangHit>(kBoomerangTag, from, transform().rotation()))
-      hit->hitVal = hitval;
-    bulletsLeft -= 1;
+      hit->hitVal = damage(hitval);
+    if (!infinite()) bulletsLeft -= 1;
     swing = true;
     special_gun::playSound(gameObject(), throwSound);
   }

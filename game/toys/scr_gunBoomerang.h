@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
+#include "game/toys/GunPowerUps.h"
 
 namespace eng {
 class GameObject;
@@ -12,7 +13,7 @@ template <class T> class TypeBuilder;
 // The boomerang thrower: with the toy's second statistics row (clip, rate, damage) it throws a
 // boomerang ("bullet2" from the pool) whenever a finger or the mouse is down and one is in hand;
 // each boomerang comes back and is caught (scr_moveBullet2). The hand shows how many are left.
-class scr_gunBoomerang final : public eng::Component {
+class scr_gunBoomerang final : public eng::Component, public GunPowerUps {
  public:
   static constexpr int kStatsRow = 1;
   static constexpr const char* kBoomerangTag = "bullet2";
@@ -32,7 +33,8 @@ class scr_gunBoomerang final : public eng::Component {
   eng::GameObject* muzzle = nullptr;  // where projectiles start (optional)
   std::shared_ptr<const eng::AudioClip> throwSound, catchSound;
 
-  // A thrown boomerang is back in hand.
+  // A thrown boomerang is back in hand (never more than a clip: those thrown during infinite
+  // shots were never taken from it).
   void Caught();
 
   void onStart() override;

@@ -23,11 +23,17 @@
 namespace {
 
 constexpr int kReloadSound = 0;
-constexpr int kPowerUpSound = 2;
 
 // What a shot damages: everything that takes "HitByRay".
 constexpr std::array<std::string_view, 6> kRayTargets = {"ghost",         "powerup",          "ghost_shield",
                                                           "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
+constexpr std::string_view kBossShield = "bigBossShield";
+
+bool isRayTarget(const eng::GameObject& o) {
+  for (std::string_view tag : kRayTargets)
+    if (o.compareTag(tag)) return true;
+  return false;
+}
 
 // The toy's own smoke first (every toy has a pair of the same names), else any in the scene.
 eng::GameObject* findSmoke(eng::GameObject& gun, std::string_view name) {
@@ -56,7 +62,7 @@ void scr_gunFire::describe(eng::TypeBuilder<scr_gunFire>& b) {
       .field("heroFace", &T::heroFace)
       .field("entirebody", &T::entirebody)
       .field("reloadingBody", &T::reloadingBody)
-      .field("puInfy", &T::puInfy)
+      .field("puInfy", static_cast<bool T::*>(&T::puInfy))
       .op("FireNow", &T::FireNow);
 }
 
@@ -66,7 +72,6 @@ void scr_gunFire::onStart() {
   smoke2_ = findSmoke(gameObject(), "smoke (2)");
   smokeTime = 1.1f;
   librarySource_ = sourceOfTag(e, "music_library");
-  secondSource_ = sourceOfTag(e, "music_player2");
   sounds_ = scr_music_libraryGeneral::find(e);
 
   const HeroData stats = scr_gameData::HeroStats(gunNumber);
@@ -100,13 +105,7 @@ void scr_gunFire::hideLights() {
 void scr_gunFire::onLateFrame() {
   const float dt = eng::Time::delta();
 
-  if (puInfy) {
-    if (secondSource_) secondSource_->setPitch(1);
-    if (sounds_) sounds_->PlayOn(secondSource_, kPowerUpSound);
-    puInfy = false;
-    // The first toy's power-up time serves every toy.
-    puInfyTime = scr_gameData::HeroStats(0).powerUpVal;
-  }
+  takeInfinite(gameObject().engine());
 
   if (showRecoil) {
     if (recoilTimer >= kRecoilFrames) {
@@ -131,7 +130,7 @@ void scr_gunFire::onLateFrame() {
   }
 
   if (scr_sceneManager::interactionOn) {
-    if (touches > 0 && puInfyTime <= 0 && notOnUI) {
+    if (touches > 0 && !infinite() && notOnUI) {
       showFace(showRecoil ? face3 : face1);
       if (t > gunFireRate) {
         t = 0;
@@ -145,7 +144,7 @@ void scr_gunFire::onLateFrame() {
     }
 
     if (reloading) {
-      if (puInfyTime <= 0) {
+      if (!infinite()) {
         if (t > 0) {
           bulletsLeft = clipSize;
           reloading = false;
@@ -159,8 +158,8 @@ void scr_gunFire::onLateFrame() {
       }
     }
 
-    if (puInfyTime > 0) {
-      puInfyTime -= dt;
+    if (infinite()) {
+      countDown(dt);
       if (t > gunFireRate / 3) {
         t = 0;
         FireNow();
@@ -185,6 +184,8 @@ const eng::CategoryMask& scr_gunFire::shotMask() {
   return hits;
 }
 
+bool scr_gunFire::answersShot(const eng::GameObject& o) { return isRayTarget(o) || o.compareTag(kBossShield); }
+
 void scr_gunFire::FireNow() {
   if (eng::GameObject* gc = gameObject().engine().findWithTag("GameController"))
     if (auto* stats = gc->getComponent<scr_levelStats>()) stats->shotsFired += 1;
@@ -204,10 +205,8 @@ void scr_gunFire::FireNow() {
   if (hit && hit->gameObject) {
     scr_objectPooler::Spawn("bulletMark", eng::Vec3(hit->point.x, hit->point.y, origin.z), rotation);
     eng::GameObject& other = *hit->gameObject;
-    bool rayTarget = false;
-    for (std::string_view tag : kRayTargets) rayTarget = rayTarget || other.compareTag(tag);
-    if (rayTarget) other.sendMessage("HitByRay", hitval);
-    else if (other.compareTag("bigBossShield")) other.sendMessage("HitTheShield");
+    if (isRayTarget(other)) other.sendMessage("HitByRay", damage(hitval));
+    else if (other.compareTag(kBossShield)) other.sendMessage("HitTheShield");
   }
 
   bulletsLeft -= 1;
@@ -217,5 +216,5 @@ void scr_gunFire::FireNow() {
     // reloadTime after this one.
     t = gunFireRate - reloadTime;
   }
-  if (puInfyTime > 0) bulletsLeft = clipSize;
+  if (infinite()) bulletsLeft = clipSize;
 }

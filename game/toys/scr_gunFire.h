@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/CollisionCategories.h"
 #include "engine/render/Sprite.h"
+#include "game/toys/GunPowerUps.h"
 
 namespace eng {
 class AudioSource;
@@ -21,7 +22,7 @@ class scr_music_libraryGeneral;
 // along the gun's aim that hits the first collider, plus a tracer and an impact mark from the
 // pool. An empty clip reloads for the toy's reload time. Infinite shots fire by themselves at
 // three times the rate without using the clip.
-class scr_gunFire final : public eng::Component {
+class scr_gunFire final : public eng::Component, public GunPowerUps {
  public:
   static void describe(eng::TypeBuilder<scr_gunFire>& b);
 
@@ -51,8 +52,6 @@ class scr_gunFire final : public eng::Component {
   int bulletsLeft = 0;
   bool reloading = false;
   float t = 0;
-  bool puInfy = false;  // set by the infinite-shot power-up
-  float puInfyTime = 0;
   bool showRecoil = false;
   int recoilTimer = 0;
   int i = 0;
@@ -63,6 +62,8 @@ class scr_gunFire final : public eng::Component {
   void FireNow();
   // The collision categories a shot stops on.
   static const eng::CategoryMask& shotMask();
+  // Whether a shot that ends on `o` does something there: hurts it, or flashes the boss's shield.
+  static bool answersShot(const eng::GameObject& o);
 
   void onStart() override;
   void onLateFrame() override;
@@ -78,6 +79,5 @@ class scr_gunFire final : public eng::Component {
   eng::GameObject* smoke1_ = nullptr;
   eng::GameObject* smoke2_ = nullptr;
   eng::AudioSource* librarySource_ = nullptr;  // tag "music_library": the reload sound
-  eng::AudioSource* secondSource_ = nullptr;   // tag "music_player2": the power-up sound
   scr_music_libraryGeneral* sounds_ = nullptr;
 };

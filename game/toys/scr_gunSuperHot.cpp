@@ -26,6 +26,8 @@ void scr_gunSuperHot::onStart() { bulletsLeft = clipSize; }
 
 void scr_gunSuperHot::onFrame() {
   const float dt = eng::Time::delta();
+  takeInfinite(gameObject().engine());
+  countDown(dt);
   t += dt;
   t1 += dt;
   if (gunCoolingDown) {
@@ -54,7 +56,8 @@ void scr_gunSuperHot::Fire() {
   const bool big = bulletsLeft > clipSize - specialShots;
   if (auto* shot = special_gun::spawnWith<scr_magic_hit>(big ? kBigShot : kSmallShot, special_gun::muzzleOf(gameObject(), muzzle),
                                                           transform().rotation()))
-    shot->hitval = hitval;
+    shot->hitval = damage(hitval);
   special_gun::playSound(gameObject(), big ? bigShotSound : shotSound);
-  bulletsLeft -= 1;
+  // Infinite shots leave the clip full, so every one is a big shot.
+  if (!infinite()) bulletsLeft -= 1;
 }

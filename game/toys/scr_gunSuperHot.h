@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
+#include "game/toys/GunPowerUps.h"
 
 namespace eng {
 class GameObject;
@@ -14,7 +15,7 @@ template <class T> class TypeBuilder;
 // the pool, the first `specialShots` of a full clip big ones that fly on. An emptied clip cools
 // down for `coolDownTime` (at double speed) and comes back full; with nothing held, one shot
 // comes back every `coolDownRate` seconds.
-class scr_gunSuperHot final : public eng::Component {
+class scr_gunSuperHot final : public eng::Component, public GunPowerUps {
  public:
   static constexpr const char* kSmallShot = "bullet_magic1";
   static constexpr const char* kBigShot = "bullet_magic1_big";

@@ -41,6 +41,8 @@ void scr_gun_laser::onStart() {
 
 void scr_gun_laser::onFrame() {
   const float dt = eng::Time::delta();
+  takeInfinite(gameObject().engine());
+  countDown(dt);
   t += dt;
   float charging = dt;
   if (special_gun::triggerHeld()) {
@@ -72,9 +74,10 @@ void scr_gun_laser::onFrame() {
 
 void scr_gun_laser::Fire() {
   special_gun::countShot(gameObject());
-  if (secondaryFire) {
+  if (secondaryFire || infinite()) {
     if (!secFireNow) {
       secFireNow = true;
+      freeBeam_ = infinite();
       t3 = 0;
       setHum(true);
     }
@@ -84,7 +87,7 @@ void scr_gun_laser::Fire() {
   if (!drawBeam(kBeamWidth, beamColor, &hit)) return;
   t2 = 0;
   special_gun::playSound(gameObject(), beamSound);
-  if (hit && hit->compareTag(monsters::kTagGhost)) hit->sendMessage("HitByRay", hitval);
+  if (hit && hit->compareTag(monsters::kTagGhost)) hit->sendMessage("HitByRay", damage(hitval));
 }
 
 void scr_gun_laser::secondaryBeam(float dt) {
@@ -95,11 +98,12 @@ void scr_gun_laser::secondaryBeam(float dt) {
   t3 += dt;
   eng::GameObject* hit = nullptr;
   drawBeam(kSecondaryWidth, secondaryColor, &hit);
-  if (hit && hit->compareTag(monsters::kTagGhost) && counted > 0) hit->sendMessage("HitByRay", secodaryHitVal * counted);
+  if (hit && hit->compareTag(monsters::kTagGhost) && counted > 0) hit->sendMessage("HitByRay", damage(secodaryHitVal) * counted);
   if (t3 < secFireDuration) return;
   secFireNow = false;
   t3 = 0;
-  secAttackCartActive = std::max(0, secAttackCartActive - 1);
+  if (!freeBeam_) secAttackCartActive = std::max(0, secAttackCartActive - 1);
+  freeBeam_ = false;
   if (secAttackCartActive == 0) secondaryFire = false;
   hideBeam();
   setHum(false);
@@ -134,7 +138,7 @@ void scr_gun_laser::hideBeam() {
 void scr_gun_laser::showGauge() {
   if (fillBar) {
     eng::Vec3 s = fillBar->transform().localScale();
-    s.x = secondaryFire ? 1.f : std::clamp(percentageFill / 100.f, 0.f, 1.f);
+    s.x = secondaryFire || infinite() ? 1.f : std::clamp(percentageFill / 100.f, 0.f, 1.f);
     fillBar->transform().setLocalScale(s);
   }
   for (size_t k = 0; k < chargeIcons.size(); ++k)

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/toys/GunPowerUps.h"
 
 namespace eng {
 class GameObject;
@@ -16,8 +17,9 @@ template <class T> class TypeBuilder;
 // of a second) that hurt the first monster they meet. Charges build up over time, at half speed
 // while firing; once `secondayAttackCartridge` are held the next shot starts the wide secondary
 // beam instead, which hurts `secodaryHitVal` per second for `secFireDuration` seconds and spends
-// one charge. The beam is the gun's LineRenderer.
-class scr_gun_laser final : public eng::Component {
+// one charge. Infinite shots fire wide beams that need and spend no charge. The beam is the
+// gun's LineRenderer.
+class scr_gun_laser final : public eng::Component, public GunPowerUps {
  public:
   static constexpr float kBeamWidth = 0.2f;
   static constexpr float kSecondaryWidth = 1.5f;
@@ -59,4 +61,5 @@ class scr_gun_laser final : public eng::Component {
 
   eng::LineRenderer* beam_ = nullptr;
   bool beamShown_ = false;
+  bool freeBeam_ = false;  // the running wide beam was started by infinite shots: it spends no charge
 };

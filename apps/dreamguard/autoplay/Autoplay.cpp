@@ -162,7 +162,7 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     add(buttonOn(&start->gameObject()));
   }
   // A prompt is closed only when it stands in the way of the controls above.
-  if (!out.empty()) add(buttonOn(engine_.findWithTag("rateGameMessageBox"), "close"));
+  if (!out.empty()) add(buttonOn(engine_.findWithTag("rateGameMessageBox"), "frame/close"));
   if (auto* loader = engine_.findObjectOfType<scr_GameLoadingManager>()) {
     const auto& load = loader->load();
     anywhere = load && !load->allowActivation && !load->failed() && load->progress() >= 0.9f;

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/ui/present/scr_bulb.h"
-#include "game/ui/present/scr_buttoColorAlpha.h"
 #include "game/ui/present/scr_cameraAnimation.h"
 #include "game/ui/present/scr_joker.h"
 #include "game/ui/present/scr_touchIndicator.h"
@@ -12,6 +11,5 @@ void registerPresentationTypes() {
   types.add<scr_cameraAnimation>("scr_cameraAnimation");
   types.add<scr_bulb>("scr_bulb");
   types.add<scr_joker>("scr_joker");
-  types.add<scr_buttoColorAlpha>("scr_buttoColorAlpha");
   types.add<scr_touchIndicator>("scr_touchIndicator");
 }

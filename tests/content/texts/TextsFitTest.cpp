@@ -1,9 +1,12 @@
 // Every interface text of every scene, laid out as a 1280x720 and a 1920x1080 window show it,
 // stays inside its rectangle: as written, or wrapped and shrunk where its settings allow.
-// Labels are checked with the text their localisation key gives; the reward dialog's name with
+// Labels are checked with the text their localisation key gives (a key with no text is a blank
+// label, a fault too); the reward dialog's name with
 // every text the reward pass may write there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -60,8 +63,79 @@ bool overlap(const eng::Rect& a, const eng::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// What the lines must also keep to: the picture they are written on (the parent's image), and
-// clear of the controls beside them.
+// Pictures with a fold, a dotted frame or a ribbon: a text written on one keeps to one of its
+// writing areas (art pixels: left, top, right, bottom), clear of the lines drawn between them.
+struct WritingAreas {
+  const char* sprite;
+  float artW, artH;
+  std::vector<eng::Rect> areas;  // x, y, w, h in art pixels
+};
+eng::Rect area(float l, float t, float r, float b) { return {l, t, r - l, b - t}; }
+const std::vector<WritingAreas>& writingAreas() {
+  static const std::vector<WritingAreas> table = {
+      {"loading/week_page", 1500, 820, {area(74, 70, 738, 750), area(762, 70, 1426, 750)}},  // the two pages
+      {"ui/box", 700, 420, {area(48, 48, 652, 372)}},                                        // inside the dots
+      {"home/panel", 1600, 900, {area(48, 48, 1552, 852)}},
+      {"home/week_plate", 400, 120, {area(22, 16, 378, 104)}},
+      {"home/current_bar", 300, 100, {area(16, 14, 284, 86)}},
+      {"home/tile_grey", 300, 400, {area(24, 24, 276, 376)}},
+      {"ui/title_card", 820, 300, {area(205, 26, 615, 134), area(54, 146, 766, 246)}},
+      {"ui/panel_pause", 700, 760, {area(175, 26, 525, 134), area(54, 146, 646, 706)}},
+      {"ui/panel_won", 900, 700, {area(225, 26, 675, 134), area(54, 146, 846, 646)}},
+      {"ui/panel_lost", 900, 700, {area(225, 26, 675, 134), area(54, 146, 846, 646)}},
+      {"ui/panel_gameover", 900, 700, {area(225, 26, 675, 134), area(54, 146, 846, 646)}},
+      {"ui/panel_reward", 900, 700, {area(225, 26, 675, 134), area(54, 146, 846, 646)}},
+  };
+  return table;
+}
+
+// The pictures under a text's lines: images shown with it, drawn before it beside it and its ancestors,
+// nearest first, down to the first ancestor with an image or the first plain dim layer (either
+// covers what lies below).
+std::vector<eng::Image*> picturesUnder(eng::GameObject& text, const eng::Rect& lines) {
+  std::vector<eng::Image*> out;
+  for (eng::GameObject* n = &text; n->parent(); n = n->parent()) {
+    eng::GameObject* up = n->parent();
+    const auto& siblings = up->transform().children();
+    auto at = std::find_if(siblings.begin(), siblings.end(), [n](eng::Transform* s) { return &s->gameObject() == n; });
+    for (auto it = std::make_reverse_iterator(at); it != siblings.rend(); ++it) {
+      eng::GameObject& o = (*it)->gameObject();
+      auto* img = o.getComponent<eng::Image>();
+      auto* rect = o.getComponent<eng::UiRect>();
+      // Shown with the text: beside its branch and shown or hidden as that branch is.
+      if (!img || !rect || o.activeSelf() != n->activeSelf() || !overlap(lines, img->pictureRect(rect->screenRect())))
+        continue;
+      if (!img->sprite) return out;
+      out.push_back(img);
+    }
+    if (auto* img = up->getComponent<eng::Image>()) {
+      if (img->sprite) out.push_back(img);
+      return out;
+    }
+  }
+  return out;
+}
+
+std::string offWritingArea(eng::GameObject& text, const eng::Rect& lines) {
+  for (eng::Image* img : picturesUnder(text, lines)) {
+    auto* rect = img->gameObject().getComponent<eng::UiRect>();
+    if (!rect) continue;
+    const eng::Rect pic = img->pictureRect(rect->screenRect());
+    if (!overlap(lines, pic)) continue;
+    for (const WritingAreas& w : writingAreas()) {
+      if (img->sprite->name() != w.sprite) continue;
+      const float kx = pic.w / w.artW, ky = pic.h / w.artH;
+      bool kept = false;
+      for (const eng::Rect& a : w.areas)
+        kept = kept || inside(lines, {pic.x + a.x * kx, pic.y + a.y * ky, a.w * kx, a.h * ky});
+      if (!kept) return "crosses a line drawn on \"" + img->gameObject().name() + "\" (" + w.sprite + ")";
+    }
+  }
+  return {};
+}
+
+// What the lines must also keep to: the picture they are written on (the parent's image and the
+// writing areas of the pictures under them), and clear of the controls beside them.
 std::string collision(eng::Text& t, const eng::Rect& lines) {
   eng::GameObject* parent = t.gameObject().parent();
   if (!parent) return {};
@@ -69,6 +143,7 @@ std::string collision(eng::Text& t, const eng::Rect& lines) {
   auto* parentRect = parent->getComponent<eng::UiRect>();
   if (backdrop && backdrop->sprite && parentRect && !inside(lines, parentRect->screenRect()))
     return "leaves its panel \"" + parent->name() + "\"";
+  if (std::string off = offWritingArea(t.gameObject(), lines); !off.empty()) return off;
   for (eng::Transform* sib : parent->transform().children()) {
     eng::GameObject& o = sib->gameObject();
     if (&o == &t.gameObject() || !o.getComponent<eng::Button>()) continue;
@@ -130,7 +205,12 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
         auto* rect = t->gameObject().getComponent<eng::UiRect>();
         if (!rect) continue;
         std::vector<std::string> shown = {t->text};
-        if (auto* label = t->gameObject().getComponent<scr_ui_allText>()) shown = {label->composed(lan)};
+        if (auto* label = t->gameObject().getComponent<scr_ui_allText>()) {
+          shown = {label->composed(lan)};
+          // A key the table does not know leaves the label blank on screen.
+          if (label->enabled() && shown.front().empty() && window.x == 1280)
+            overflow << scene << ": \"" << t->gameObject().path() << "\" key \"" << label->textOnLabel << "\" has no text\n";
+        }
         if (t->gameObject().path() == kRewardName) shown = rewardTexts(lan);
         for (const std::string& s : shown) {
           if (s.empty()) continue;

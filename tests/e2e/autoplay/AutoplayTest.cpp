@@ -112,6 +112,24 @@ TEST(Autoplay, SevenNightsFromAFreshSaveKeepEveryRewardOfTheLast) {
   EXPECT_EQ(j["showCPSelection"], 7) << save.out;
 }
 
+// The rate box that comes over a won panel after many starts dims and covers it: the bot closes
+// it and plays on (it once sat stuck under the box for the rest of the run).
+TEST(Autoplay, ClosesTheRateBoxOverTheWonPanel) {
+  TempDir dir;
+  {
+    auto store = eng::Store::open(dir.path() / "save.db");
+    store->saveInt("engageCount", 12);
+    store->commit();
+  }
+  Result r = run("--headless --scene level_1 --seed 1 --autoplay --nights 2 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_EQ(nights.size(), 2u) << r.out;
+  EXPECT_EQ(nights[0]["outcome"], "won") << r.out;
+  EXPECT_EQ(nights[1]["level"], 1) << r.out;
+  EXPECT_EQ(report(run("--print-save", dir))["engageCount"], 1) << "the box was shown, then the next night started";
+}
+
 // From the title the bot presses play on the title and home screens and leaves them.
 TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
   TempDir dir;

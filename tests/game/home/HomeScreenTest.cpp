@@ -147,6 +147,12 @@ TEST_F(Home, LockedToysAndTheCatchUpOfALaterGroup) {
   EXPECT_FALSE(shownAt(tile(1) + "/butUnlock"));
   EXPECT_FALSE(shownAt(tile(1) + "/butNotEnough"));
   EXPECT_FALSE(engine.find(tile(1) + "/toyImage")->getComponent<eng::Button>()->interactable);
+  // Locked toys show the night that brings them; a price only when they will have one.
+  for (auto [toy, priced] : {std::pair{1, true}, {9, false}, {10, true}}) {
+    EXPECT_TRUE(shownAt(tile(toy) + "/text_unlockLevelStats")) << toy;
+    EXPECT_EQ(shownAt(tile(toy) + "/text_cost"), priced) << toy;
+    EXPECT_EQ(shownAt(tile(toy) + "/coinImage"), priced) << toy;
+  }
   for (int toy : {6, 7, 8}) EXPECT_EQ(store->loadInt(keys::hero(toy)), 0) << toy;
   press(tile(6) + "/toyImage");  // free, so selectable at once
   EXPECT_EQ(store->loadInt(keys::selectedHero), 6);
@@ -424,6 +430,31 @@ TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
   press("Canvas/stages/open");
   frames(1);
   EXPECT_EQ(engine.scenes().activeScene(), "03_home_2");
+}
+
+// A dialog over the night covers the controls under it: a touch anywhere on them reaches the
+// dialog. Before the start the new week's checkpoint covers the back control; the rate box covers
+// the won panel it is offered over.
+TEST_F(Home, TheNightsDialogsCoverTheControlsUnderThem) {
+  struct Case { int checkpoint; const char* under; const char* dialog; };  // paths below the canvas
+  for (const Case& c : {Case{7, "quitOption/mainButton", "cpConclusion"}, Case{0, "ui_gameWon/home", "rateGameMessageBox"},
+                        Case{0, "ui_gameWon/next", "rateGameMessageBox"}}) {
+    SCOPED_TRACE(c.under);
+    store->saveInt(keys::showCPSelection, c.checkpoint);
+    store->saveInt(keys::currentLevel, 7);
+    eng::UiSystem ui(engine);
+    ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+    open("level_8");
+    eng::GameObject* under = any(c.under);
+    ASSERT_NE(under, nullptr);
+    for (eng::GameObject* o = under; o; o = o->parent()) o->setActive(true);
+    any(c.dialog)->setActive(true);
+    ui.layout();
+    const eng::Rect r = under->getComponent<eng::UiRect>()->screenRect();
+    eng::GameObject* hit = ui.raycast({r.x + r.w / 2, r.y + r.h - 4});  // its lower edge
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->path().rfind(std::string("Canvas/") + c.dialog, 0), 0u) << hit->path();
+  }
 }
 
 // A week's first night shows its story page on the loading screen without covering the week, the

@@ -136,6 +136,18 @@ TEST_F(LevelTest, PowerUpTutorialKeepsInteractionClosed) {
   EXPECT_TRUE(Ctl::interactionOn);
 }
 
+// The night's title card waits for the start, then stays four seconds of the night.
+TEST_F(LevelTest, TitleCardLeavesFourSecondsAfterTheStart) {
+  load();
+  seconds(6);
+  EXPECT_TRUE(shown("Canvas/Title"));
+  Ctl::GameStart = true;
+  seconds(3.9);
+  EXPECT_TRUE(shown("Canvas/Title"));
+  seconds(0.2);
+  EXPECT_FALSE(shown("Canvas/Title"));
+}
+
 TEST_F(LevelTest, PauseStopsTheTimersAndTheMusic) {
   load();
   Ctl::GameStart = true;
@@ -190,6 +202,7 @@ TEST_F(LevelTest, GameOverShowsOnlyTheGameOverPanel) {
   }
   EXPECT_FALSE(lostPanelSeen);
   EXPECT_TRUE(shown("Canvas/GameOver"));
+  EXPECT_TRUE(shown("Canvas/popUpBg"));
   EXPECT_TRUE(controller->gameOverThisRun);
   EXPECT_EQ(saved().loadInt(keys::firstRetry), 1);
   EXPECT_EQ(saved().loadInt(keys::moral), 3);  // refilled from the week's checkpoint

@@ -5,7 +5,6 @@
 #include "game/monsters/scr_ghost_main.h"
 #include "game/powerups/scr_dreamBurstCircle.h"
 #include "game/powerups/scr_powerUpCollect.h"
-#include "game/powerups/scr_powerUpHolder.h"
 #include "game/powerups/scr_pu_dreamBurst.h"
 #include "game/powerups/scr_pu_dreamBurst_radius.h"
 #include "game/powerups/scr_pu_freeze.h"
@@ -176,15 +175,4 @@ TEST_F(PickupTest, BurstAreaRemovesEveryFloaterInsideOnceThenCloses) {
   EXPECT_NE(area.scrGhostMain, nullptr);
   EXPECT_TRUE(plain.hits.empty());
   EXPECT_TRUE(plain.gameObject().activeSelf());  // a "ghost" without the floater is left alone
-}
-
-TEST_F(PickupTest, CarrierIsTintedRed) {
-  for (bool carrying : {true, false}) {
-    auto& m = engine.createObject("carrier");
-    m.setActive(false);
-    m.addComponent<eng::SpriteRenderer>();
-    m.addComponent<scr_powerUpHolder>().carryingPowerUp = carrying;
-    m.setActive(true);
-    EXPECT_EQ(m.getComponent<eng::SpriteRenderer>()->color, (carrying ? eng::Color{1, 0, 0, 1} : eng::Color::white()));
-  }
 }

@@ -36,7 +36,6 @@ class SlotTest : public PowerUpRig {
 
   void build(bool withTutor = false) {
     makeGunAndStats();
-    gun->hitval = 4;
     auto& canvas = make("Canvas");
     selectPopUp = &engine.createObject("selectPopUp", &canvas);
     unlockPopUp = &engine.createObject("unlockPopUp", &canvas);
@@ -158,8 +157,22 @@ TEST_F(SlotTest, SlotStatesAndBarFollowPurchasesAndVideoSlots) {
     if (std::string(c.sprite3) == "locked") {
       EXPECT_FLOAT_EQ(sel[2]->sr->color.a, 0.38f);
     }
+    EXPECT_EQ(shownBar(), 0) << "no bar before the night";
+    startNight();
     EXPECT_EQ(shownBar(), c.bar);
+    scr_sceneManager::GameStart = false;
   }
+}
+
+TEST_F(SlotTest, TheBarWaitsForTheToyInPlay) {
+  store->saveInt(keys::currentLevel, 3);
+  build();
+  gun->gameObject().setActive(false);  // the toy flashes in after the start
+  startNight();
+  EXPECT_EQ(shownBar(), 0);
+  gun->gameObject().setActive(true);
+  frames(1);
+  EXPECT_EQ(shownBar(), 1);
 }
 
 TEST_F(SlotTest, TappingOpensThePopUpThatFitsTheSlot) {
@@ -246,17 +259,17 @@ TEST_F(SlotTest, SlowMotionDoublesDamageOnceAndRestoresIt) {
   slot->OnButtonPress();  // a second press fires nothing more
   frames(1);
   EXPECT_FLOAT_EQ(scr_sceneManager::slowmoSettings, 0.35f);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   EXPECT_TRUE(slomoEffect->activeSelf());
   seconds(14.5);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   seconds(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
   EXPECT_EQ(scr_sceneManager::slowmoSettings, 1);
   EXPECT_FALSE(slomoEffect->activeSelf());
   slot->OnButtonPress();
   frames(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
 }
 
 TEST_F(SlotTest, SlowMotionEndsEarlyWhenTheNightIsDecided) {
@@ -269,7 +282,7 @@ TEST_F(SlotTest, SlowMotionEndsEarlyWhenTheNightIsDecided) {
   seconds(2);
   scr_sceneManager::lost = true;
   frames(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
   EXPECT_EQ(scr_sceneManager::slowmoSettings, 1);
   EXPECT_FALSE(slomoEffect->activeSelf());
 }
@@ -287,12 +300,12 @@ TEST_F(SlotTest, TwoSlowMotionsEndOnTheFirstAndKeepTheTrueDamage) {
   seconds(5);
   slots[1]->OnButtonPress();
   frames(1);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   seconds(10.5);  // the first has ended
   EXPECT_EQ(scr_sceneManager::slowmoSettings, 1);
-  EXPECT_FLOAT_EQ(gun->hitval, 8);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 2);
   seconds(5);
-  EXPECT_FLOAT_EQ(gun->hitval, 4);
+  EXPECT_FLOAT_EQ(gun->damageFactor, 1);
 }
 
 TEST_F(SlotTest, BurstAndShieldShowTheirObjectsAndTheIconsGo) {
@@ -363,7 +376,7 @@ TEST_F(SlotTest, VideoRewardOpensTheAskingSlotOnlyWhenExpected) {
   EXPECT_EQ(store->loadInt(keys::adForSlot), 2);
   EXPECT_FALSE(unlockPopUp->activeSelf());
   EXPECT_TRUE(scr_ui_watchAdSlot::adWatchedForExtraSlot);
-  frames(1);
+  startNight();
   EXPECT_EQ(shownBar(), 2);
 }
 
@@ -404,11 +417,32 @@ TEST_F(SlotShopTest, BuysTheSecondSlotThenTheThirdAndRefusesShortPurses) {
   shop->BuySlot();
   EXPECT_TRUE(store->loadBool(keys::powerUpSlot_2));
   EXPECT_FALSE(store->loadBool(keys::powerUpSlot_3));
-  EXPECT_TRUE(shop->unlock2->activeSelf());
+  // The same button goes on to offer the third slot, without the home being reloaded.
+  EXPECT_TRUE(shop->button2->activeSelf());
+  EXPECT_FALSE(shop->unlock2->activeSelf());
+  EXPECT_TRUE(button->interactable);
   shop->BuySlot();
   EXPECT_TRUE(store->loadBool(keys::powerUpSlot_3));
   EXPECT_EQ(store->loadInt(keys::coinCount), 10000);
+  EXPECT_TRUE(shop->unlock2->activeSelf());
+  EXPECT_FALSE(shop->button2->activeSelf());
   store->saveInt(keys::coinCount, 30000);
   shop->BuySlot();  // nothing left to sell
   EXPECT_EQ(store->loadInt(keys::coinCount), 30000);
+}
+
+TEST_F(SlotShopTest, AfterAPurchaseTheButtonShowsWhetherTheRestPaysForTheThird) {
+  store->saveInt(keys::costOfSlot, 25000);
+  store->saveInt(keys::coinCount, 30000);
+  build();
+  shop->BuySlot();
+  EXPECT_TRUE(shop->button2->activeSelf());
+  EXPECT_FALSE(button->interactable);
+  EXPECT_TRUE(shop->unlock2TextNotEnough->activeSelf());
+  EXPECT_FALSE(shop->unlock2TextEnough->activeSelf());
+  // Reopening the panel shows the same.
+  shop->gameObject().setActive(false);
+  shop->gameObject().setActive(true);
+  EXPECT_TRUE(shop->button2->activeSelf());
+  EXPECT_FALSE(shop->unlock2->activeSelf());
 }

@@ -1,4 +1,6 @@
 // Filling the power-up slots by touch on a real level, through the interface as a player does.
+#include "autoplay/SlotPicks.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/powerups/scr_powerUpSelector.h"
@@ -55,6 +57,42 @@ TEST_F(SlotTouch, EverySlotTakesAPowerUpChosenByTouch) {
     ASSERT_FALSE(scr_sceneManager::GameStart) << "the touch went to the start button";
     EXPECT_EQ(engine.find(slots + c.slot)->getComponent<scr_powerUpSelector>()->powerUpToPass, c.code);
   }
+}
+
+// The bot's picks, tapped as it taps them: the selection stays open after a choice, and the bot
+// goes on to the next empty slot instead of choosing again for the filled one; it spreads its
+// choices over the power-ups it owns.
+TEST_F(SlotTouch, TheBotFillsEveryOpenSlot) {
+  store->saveInt(keys::currentLevel, 16);
+  store->saveBool(keys::powerUpUi, true);
+  store->saveBool(keys::powerUpSlot_2, true);
+  store->saveBool(keys::powerUpSlot_3, true);
+  store->saveBool(keys::pu_slomo, true);
+  open("level_17");
+  frames(60);
+  int picks = 0;
+  for (; picks < 12; ++picks) {
+    eng::Button* next = dreamguard::nextSlotPick(engine);
+    if (!next) break;
+    tap(next->gameObject().path());
+  }
+  EXPECT_EQ(picks, 6) << "a touch on each slot and one on its choice";
+  // Slow motion and infinite ammo are owned: the strongest, the other, then the strongest again.
+  const int expected[] = {2, 1, 2};
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(engine.find("Canvas/startHolder/powerUpSlots/powerUpHolder" + std::to_string(i))
+                  ->getComponent<scr_powerUpSelector>()
+                  ->powerUpToPass,
+              expected[i - 1])
+        << "slot " << i;
+  EXPECT_FALSE(scr_sceneManager::GameStart);
+  // The selection left open over the last slot does not cover the start button's middle,
+  // where the bot presses it.
+  eng::GameObject* start = engine.find("Canvas/startHolder/startButton");
+  ui.layout();
+  eng::GameObject* hit = ui.raycast(start->getComponent<eng::UiRect>()->screenRect().center());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit == start || hit->transform().isChildOf(start->transform())) << hit->path();
 }
 
 }  // namespace

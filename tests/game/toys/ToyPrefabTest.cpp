@@ -14,6 +14,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/RegisterUi.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/monsters/RegisterMonsters.h"
 #include "game/state/SaveKeys.h"
 #include "game/toys/RegisterToys.h"
 #include "game/toys/scr_gunBomb.h"
@@ -31,6 +32,7 @@ class ToyPrefabs : public ::testing::Test {
     eng::registerAnimTypes();
     eng::registerAudioTypes();
     registerToyTypes();
+    registerMonsterTypes();  // the reload pose brings its clip back with a shared small part
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
     scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false;
   }

@@ -9,10 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/scr_sceneManager.h"
-#include "game/ui/present/scr_buttoColorAlpha.h"
 #include "game/ui/present/scr_cameraAnimation.h"
 #include "game/ui/present/scr_joker.h"
 
@@ -102,25 +100,6 @@ TEST_F(Presentation, JokerShowsTheJokeOfItsDrawEachTimeItShows) {
     o.setActive(false);
   }
   EXPECT_EQ(shown, texts);
-}
-
-TEST_F(Presentation, AChoiceButtonDimsItsFiveSiblingsAndShowsItselfFull) {
-  eng::GameObject& row = engine.createObject("row");
-  eng::Image* images[6];
-  for (int i = 0; i < 6; ++i) {
-    eng::GameObject& b = engine.createObject(i == 0 ? "chosen" : "button" + std::to_string(i), &row);
-    images[i] = &b.addComponent<eng::Image>();
-    images[i]->color = {0.2f * i, 0.5f, 0.5f, 0.8f};
-  }
-  images[1]->color = {1, 0.4f, 0.2f, 1};
-  images[0]->gameObject().addComponent<scr_buttoColorAlpha>().OnCall();
-  for (int i = 1; i < 6; ++i) {
-    EXPECT_FLOAT_EQ(images[i]->color.r, 1) << i;
-    EXPECT_FLOAT_EQ(images[i]->color.g, 0.4f) << i;
-    EXPECT_FLOAT_EQ(images[i]->color.a, 0.5f) << i;
-  }
-  EXPECT_FLOAT_EQ(images[0]->color.a, 1);
-  EXPECT_FLOAT_EQ(images[0]->color.r, 0);
 }
 
 }  // namespace

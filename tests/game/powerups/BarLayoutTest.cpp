@@ -1,0 +1,107 @@
+// Where the power-up slots sit on every real level, on the screens the game is played on: the
+// bottom bar only once the toy is in play and clear of the child and her bed, the panel's slots
+// before the night clear of her body.
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/state/SaveKeys.h"
+#include "game/toys/GunPowerUps.h"
+#include "support/RealScenes.h"
+
+namespace {
+
+struct Box {
+  float left, top, right, bottom;  // pixels, y down
+  bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "[" << b.left << ", " << b.top << " .. " << b.right << ", " << b.bottom << "]";
+}
+
+class BarLayout : public RealScenes {
+ protected:
+  BarLayout() {
+    ui.setViewport([this] { return eng::Rect{0, 0, screen.x, screen.y}; });
+    engine.addSystem(&ui);
+    store->saveInt(keys::currentLevel, 16);
+    store->saveInt(keys::powerUpSlots, 1);
+    store->saveBool(keys::powerUpUi, true);
+    store->saveBool(keys::powerUpSlot_2, true);
+    store->saveBool(keys::powerUpSlot_3, true);
+  }
+  ~BarLayout() override { engine.removeSystem(&ui); }
+
+  Box uiBox(const std::string& path) {
+    ui.layout();
+    const eng::Rect r = engine.find(path)->getComponent<eng::UiRect>()->screenRect();
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+  }
+  // A world quad on the screen.
+  Box onScreen(const eng::Affine2& toWorld, eng::Vec2 from, eng::Vec2 to) {
+    const eng::Affine2 m = eng::Camera::main()->worldToPixels(screen) * toWorld;
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (eng::Vec2 c : {from, to, eng::Vec2{from.x, to.y}, eng::Vec2{to.x, from.y}}) {
+      const eng::Vec2 p = m.apply(c);
+      b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
+    }
+    return b;
+  }
+  // The whole picture of a sprite object, margins included.
+  Box picture(const std::string& path) {
+    auto* r = engine.find(path)->getComponent<eng::SpriteRenderer>();
+    const eng::Vec2 size = r->sprite->size(), pivot = r->sprite->pivot();
+    return onScreen(r->localToWorld(), {-pivot.x * size.x, -pivot.y * size.y},
+                    {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y});
+  }
+  // The child as monsters reach her: her body's box on the bed.
+  Box childBody() {
+    auto* box = engine.find("bed/sleepingBaby")->getComponent<eng::BoxCollider2D>();
+    return onScreen(box->transform().worldMatrix(), box->size * -0.5f, box->size * 0.5f);
+  }
+  void expectClear(const std::string& path, const char* what, const Box& other) {
+    const Box slot = uiBox(path);
+    EXPECT_FALSE(slot.overlaps(other)) << path << " " << slot << " over " << what << " " << other;
+    EXPECT_TRUE(slot.left >= 0 && slot.top >= 0 && slot.right <= screen.x && slot.bottom <= screen.y)
+        << path << " " << slot << " off the screen";
+  }
+
+  eng::UiSystem ui{engine, input.get()};
+  eng::Vec2 screen{1280, 720};
+};
+
+TEST_F(BarLayout, NoSlotCoversTheChildAndTheBarWaitsForTheToy) {
+  const std::string panel = "Canvas/startHolder/powerUpSlots/powerUpHolder";
+  const std::string bar = "Canvas/HUD/PowerUpMaster/threeSlot";
+  for (int level = 1; level <= 50; ++level) {
+    const std::string scene = "level_" + std::to_string(level);
+    SCOPED_TRACE(scene);
+    open(scene.c_str());
+    frames(30);
+    ASSERT_FALSE(shown("Canvas/HUD/PowerUpMaster/oneSlot") || shown(bar.c_str())) << "a bar before the night";
+    for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+      screen = size;
+      for (int k = 1; k <= 3; ++k) expectClear(panel + std::to_string(k), "the child", childBody());
+    }
+    engine.find("Canvas/startHolder/startButton")->sendMessage("gameStart");
+    for (int k = 0; k < 300 && !GunPowerUps::inPlay(engine); ++k) frames(1);
+    frames(1);
+    ASSERT_TRUE(shown(bar.c_str())) << "the three-slot bar once the toy is in play";
+    for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+      screen = size;
+      for (int k = 1; k <= 3; ++k) {
+        const std::string slot = bar + "/slot" + std::to_string(k);
+        expectClear(slot, "the child's picture", picture("bed/sleepingBaby/vure"));
+        expectClear(slot, "the bed", picture("bed/bedFrame"));
+      }
+    }
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
