@@ -96,8 +96,8 @@ void appendClipped(std::span<const GeoVertex> polygon, const Rect& clip, float t
   if (polygon.size() < 3 || !(clip.w > 0) || !(clip.h > 0)) return;
   for (const GeoVertex& v : polygon)
     if (!std::isfinite(v.pos.x) || !std::isfinite(v.pos.y) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
-  // A picture sized to the window overhangs it by a fraction of a pixel (the room: 1920.2 px on
-  // 1920); squeezed into the clip it stays a fast copy instead of a few hundred triangles.
+  // A picture sized to the window overhangs it by a fraction of a pixel (1920.2 px on 1920);
+  // squeezed into the clip it stays a fast copy instead of a few hundred triangles.
   if (texelSpan > 0 && isPlainCopy(polygon) && inside(polygon, clip, 1)) {
     const int first = static_cast<int>(out.vertices.size());
     for (const GeoVertex& v : polygon)
