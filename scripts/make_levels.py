@@ -605,7 +605,7 @@ LATE.update({
     47: ("lss6g_enemySetup", {"totalFloaters": 30, "totalCrawlers": 22}, 2,
          three_floaters(kind2=HELMET_DANCE, interval=3.4, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
     48: ("lss7g_enemySetup", {"totalCrawlers": 23, "totalBoxPusher": 8, "totalFloaters": 18}, 2,
-         three_floaters(kind2=HELMET) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5) + pushers_and_boxes()),
+         three_floaters(kind2=HELMET_DANCE, interval=2.6, move_interval=2.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=5.5) + pushers_and_boxes()),
 })
 
 # The final night: one group of minion spawners per stage of the boss; the wave script writes
@@ -629,8 +629,9 @@ def boss_minions():
     out += [plane_spawner("plane1", -10.5, every=2.0), plane_spawner("plane2", 10.5, every=2.0)]
     out += [floater("mother1", -3.5, 4.4, BAG, 4.0, xr=0.6), floater("mother2", 3.5, 4.4, BAG, 4.0, xr=0.6, offset=1.0)]
     out += [floor_spawner("bomb1", -5.2, -3.3, BOX, 0, once=True), floor_spawner("bomb2", 5.2, -3.3, BOX, 0, once=True)]
-    out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 3.0, offset=1.5),
-            floor_spawner("bombPusher2", 8.4, -3.2, BOMB_PUSHER, 3.4, offset=3.0)]
+    # The last stage's twelve pushers come slowly enough for the starting toy to stop each one.
+    out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 5.5, offset=1.5),
+            floor_spawner("bombPusher2", 8.4, -3.2, BOMB_PUSHER, 6.0, offset=3.0)]
     return out
 
 

@@ -12,7 +12,11 @@ namespace {
 
 constexpr float kBoxDanger = 4.5f;   // a box this close to the child: stop its pushers first
 constexpr float kCalm = 2.5f;        // nothing nearer the child than this: time for a plane
-constexpr float kBossCalm = 4.5f;    // and nothing nearer than this: time for the boss
+// Time for the boss: nothing nearer the child than this, and at most this many other monsters
+// on screen. With less room, minions that arrive together while the toy fires at the head are
+// what wakes the child on the last night.
+constexpr float kBossCalm = 8.0f;
+constexpr size_t kBossCrowd = 1;
 
 // A plane in flight that still has passengers to drop on this pass.
 bool hasPassengersLeft(const eng::GameObject& plane) {
@@ -76,8 +80,10 @@ UrgentTarget urgentTarget(const eng::Engine& engine, eng::Vec2 child, eng::Vec2 
   for (eng::GameObject* g : ghosts)
     if (hasPassengersLeft(*g) && visible(g->transform().position().xy()))
       if (UrgentTarget u = at(g); u.target) return u;
-  if (nearestToChild >= kBossCalm) return hurtableBoss(engine, muzzle, visible);
-  return {};
+  if (nearestToChild < kBossCalm) return {};
+  size_t shown = 0;
+  for (eng::GameObject* g : ghosts) shown += visible(g->transform().position().xy()) ? 1 : 0;
+  return shown <= kBossCrowd ? hurtableBoss(engine, muzzle, visible) : UrgentTarget{};
 }
 
 }  // namespace dreamguard

@@ -17,9 +17,9 @@ struct UrgentTarget {
 
 // Targets that come before "the monster nearest the child" on the later nights: the pusher
 // bringing a box, a plane that still has passengers to drop, and the boss's head while it can be
-// hurt and nothing is close to the child. `muzzle` is where shots leave the gun; `visible` says
-// whether a world point is on screen;
-// `nearestToChild` is the distance of the nearest monster. No target when none of them is due.
+// hurt, nothing is close to the child and at most one other monster is on screen. `muzzle` is
+// where shots leave the gun; `visible` says whether a world point is on screen; `nearestToChild`
+// is the distance of the nearest monster. No target when none of them is due.
 UrgentTarget urgentTarget(const eng::Engine& engine, eng::Vec2 child, eng::Vec2 muzzle, float nearestToChild,
                           const std::function<bool(eng::Vec2)>& visible);
 
