@@ -46,9 +46,10 @@ bool isPlainCopy(std::span<const GeoVertex> p) {
   return true;
 }
 
-bool inside(std::span<const GeoVertex> p, const Rect& r) {
-  return std::all_of(p.begin(), p.end(), [&r](const GeoVertex& v) {
-    return v.pos.x >= r.x && v.pos.y >= r.y && v.pos.x <= r.x + r.w && v.pos.y <= r.y + r.h;
+bool inside(std::span<const GeoVertex> p, const Rect& r, float slack) {
+  return std::all_of(p.begin(), p.end(), [&](const GeoVertex& v) {
+    return v.pos.x >= r.x - slack && v.pos.y >= r.y - slack && v.pos.x <= r.x + r.w + slack &&
+           v.pos.y <= r.y + r.h + slack;
   });
 }
 
@@ -95,9 +96,12 @@ void appendClipped(std::span<const GeoVertex> polygon, const Rect& clip, float t
   if (polygon.size() < 3 || !(clip.w > 0) || !(clip.h > 0)) return;
   for (const GeoVertex& v : polygon)
     if (!std::isfinite(v.pos.x) || !std::isfinite(v.pos.y) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
-  if (texelSpan > 0 && isPlainCopy(polygon) && inside(polygon, clip)) {
+  // A picture sized to the window overhangs it by a fraction of a pixel (1920.2 px on 1920);
+  // squeezed into the clip it stays a fast copy instead of a few hundred triangles.
+  if (texelSpan > 0 && isPlainCopy(polygon) && inside(polygon, clip, 1)) {
     const int first = static_cast<int>(out.vertices.size());
-    out.vertices.insert(out.vertices.end(), polygon.begin(), polygon.end());
+    for (const GeoVertex& v : polygon)
+      out.vertices.push_back({{std::clamp(v.pos.x, clip.x, clip.x + clip.w), std::clamp(v.pos.y, clip.y, clip.y + clip.h)}, v.uv});
     appendFan(out, first, 4);
     return;
   }

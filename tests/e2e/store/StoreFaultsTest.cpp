@@ -3,8 +3,12 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -80,15 +84,28 @@ nlohmann::json printSave(const fs::path& dir) {
   return at == std::string::npos ? nlohmann::json() : nlohmann::json::parse(r.out.substr(at));
 }
 
-// Until a running game holds the save in `dir` (at most five seconds).
-void waitUntilHeld(const fs::path& dir) {
-  for (int i = 0; i < 500; ++i) {
-    int fd = open((dir / "save.db.lock").c_str(), O_RDWR | O_CLOEXEC);
-    bool held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
-    if (fd >= 0) close(fd);
-    if (held) return;
-    usleep(10000);
+// Whether a process holds the save lock in `dir`. Read from the kernel's lock table: probing with
+// flock would take the lock itself for a moment, and a game starting in that moment would be told
+// its save is in use.
+bool saveHeld(const fs::path& dir) {
+  struct stat st {};
+  if (stat((dir / "save.db.lock").c_str(), &st) != 0) return false;
+  char id[64];
+  std::snprintf(id, sizeof id, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string n, kind, mode, access, pid, file;
+    fields >> n >> kind >> mode >> access >> pid >> file;
+    if (kind == "FLOCK" && file == id) return true;
   }
+  return false;
+}
+
+// Until a running game holds the save in `dir`, or `gaveUp` says it never will.
+void waitUntilHeld(const fs::path& dir, const std::function<bool()>& gaveUp) {
+  while (!saveHeld(dir) && !gaveUp()) usleep(10000);
 }
 
 // A small file system of its own, to fill up. Needs root (mount); otherwise says why not.
@@ -318,11 +335,13 @@ TEST(StoreFaults, FullDiskDuringPlayWarnsOnceAndEndsNonZero) {
   ASSERT_EQ(first.status, 0) << first.out;
   const int coins = printSave(dir).value("coinCount", -1);
 
+  std::atomic<bool> ended{false};
   std::thread filler([&] {
-    waitUntilHeld(dir);
+    waitUntilHeld(dir, [&] { return ended.load(); });
     disk.fill(0);
   });
   ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--seed", "3", "--save-dir", dir.string()});
+  ended = true;
   filler.join();
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_EQ(linesWith(r.out, "cannot commit"), 1u) << r.out;
@@ -335,8 +354,9 @@ TEST(StoreFaults, FullDiskDuringPlayWarnsOnceAndEndsNonZero) {
 TEST(StoreFaults, SecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
   TempDir tmp;
   ChildRun second;
+  std::atomic<bool> firstEnded{false};
   std::thread late([&] {
-    waitUntilHeld(tmp.path());
+    waitUntilHeld(tmp.path(), [&] { return firstEnded.load(); });
     second = runChild(playArgs(tmp.path()));
   });
   // Stopped once a won night shows in the save (read while the game runs), whatever the load.
@@ -350,7 +370,8 @@ TEST(StoreFaults, SecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     return look.status == 0 && at != std::string::npos &&
            nlohmann::json::parse(look.out.substr(at)).value("currentLevel", 0) >= 1;
   };
-  ChildRun first = runChild({"--headless", "--autoplay", "--save-dir", tmp.path().string()}, o);
+  ChildRun first = runChild({"--headless", "--autoplay", "--seed", "1", "--save-dir", tmp.path().string()}, o);
+  firstEnded = true;
   late.join();
   EXPECT_EQ(second.status, 1) << second.out;
   EXPECT_THAT(second.out, HasSubstr("is in use by another running game"));

@@ -43,6 +43,8 @@ TEST(SafeGeometry, StaysInsideTheClipKeepsTheMappingAndCutsLargeTexturedTriangle
   const float r30 = 30 * kDegToRad;
   const Case cases[] = {
       {"upright, inside", quad({1, 0, 0, 1, 100, 100}, 400, 300), screen, 512, 400 * 300, true},
+      {"upright, a fraction of a pixel past every edge", quad({1.0001f, 0, 0, 1.0002f, -0.12f, -0.1f}, 1920.2f, 1080.1f),
+       screen, 2048, 1920 * 1080, true},
       {"upright, across the right edge", quad({1, 0, 0, 1, 1700, 100}, 400, 300), screen, 512, 220 * 300, false},
       {"mirrored, inside", quad({-1, 0, 0, 1, 1900, 100}, 1200, 700), screen, 2048, 1200 * 700, false},
       {"mirrored, across the right edge", quad({-1.5f, 0, 0, 1.5f, 2400, -200}, 1000, 800), screen, 2048,
