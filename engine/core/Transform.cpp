@@ -12,6 +12,8 @@ uint64_t g_transformClock = 0;
 
 void Transform::touched() { version_ = ++g_transformClock; }
 
+uint64_t Transform::clock() { return g_transformClock; }
+
 uint64_t Transform::version() const {
   uint64_t v = version_;
   for (Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);

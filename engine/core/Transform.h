@@ -53,6 +53,8 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor (physics uses it to notice teleports).
   uint64_t version() const;
+  // Bumped on every change of any transform: unchanged, nothing has moved since it was read.
+  static uint64_t clock();
 
  private:
   friend class Engine;

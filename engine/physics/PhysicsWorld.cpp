@@ -144,6 +144,10 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::unordered_map<const Rigidbody2D*, BodyRecord*> rbIndex;
   std::unordered_map<const GameObject*, BodyRecord*> rbByObject;  // the first registered one
   uint64_t rbEpoch = 0;  // bumped when a body component comes or goes
+  uint64_t registrations = 0;  // bumped when a collider or body component comes or goes
+  // What the last sync saw: a query with neither changed since has nothing to bring in line.
+  uint64_t syncedClock = ~uint64_t{0};
+  uint64_t syncedRegistrations = ~uint64_t{0};
   std::unordered_map<const GameObject*, BodyRecord*> staticIndex;
   std::set<PairKey> ignored;
   std::map<PairKey, Touch> touching;
@@ -354,6 +358,13 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   // before a query only colliders whose transforms moved are looked at (body settings and
   // shape fields edited in place take effect at the next step).
   void sync(bool beforeStep) {
+    if (!beforeStep && Transform::clock() == syncedClock && registrations == syncedRegistrations) return;
+    syncOnce(beforeStep);
+    syncedClock = Transform::clock();
+    syncedRegistrations = registrations;
+  }
+
+  void syncOnce(bool beforeStep) {
     if (beforeStep)
       for (Rigidbody2D* rb : rigidbodies) applyBodySettings(*rbIndex.at(rb));
     for (auto& up : colliders) {
@@ -666,6 +677,7 @@ void PhysicsWorld::addCollider(Collider& c) {
   rec->alive = c.alive_;
   impl_->colliderIndex[&c] = rec.get();
   impl_->colliders.push_back(std::move(rec));
+  ++impl_->registrations;
 }
 
 void PhysicsWorld::removeCollider(Collider& c, bool report) {
@@ -673,6 +685,7 @@ void PhysicsWorld::removeCollider(Collider& c, bool report) {
   c.world_ = nullptr;
   if (it == impl_->colliderIndex.end()) return;
   ColliderRecord* cr = it->second;
+  ++impl_->registrations;
   impl_->detach(*cr);
   impl_->colliderIndex.erase(it);
   std::erase_if(impl_->colliders, [cr](const std::unique_ptr<ColliderRecord>& r) { return r.get() == cr; });
@@ -692,6 +705,7 @@ void PhysicsWorld::addRigidbody(Rigidbody2D& rb) {
   impl_->rbIndex[&rb] = rec;
   impl_->rbByObject.try_emplace(&rb.gameObject(), rec);
   ++impl_->rbEpoch;
+  ++impl_->registrations;
 }
 
 void PhysicsWorld::removeRigidbody(Rigidbody2D& rb) {
@@ -703,6 +717,7 @@ void PhysicsWorld::removeRigidbody(Rigidbody2D& rb) {
   impl_->dropBody(rec);
   std::erase(impl_->rigidbodies, &rb);
   ++impl_->rbEpoch;
+  ++impl_->registrations;
   if (auto o = impl_->rbByObject.find(&rb.gameObject()); o != impl_->rbByObject.end() && o->second == rec) {
     impl_->rbByObject.erase(o);
     for (Rigidbody2D* other : impl_->rigidbodies)

@@ -39,6 +39,7 @@ constexpr double kTapGap = 0.35;    // seconds between two presses
 constexpr double kSettle = 0.5;     // a new screen is looked at before it is touched
 constexpr double kRead = 0.8;       // a panel that just appeared is read (and done popping in) first
 constexpr double kSlotGap = 3.0;    // seconds between two power-ups
+constexpr double kSlotRecheck = 0.25;  // seconds before looking again for a slot to fire
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
@@ -149,7 +150,8 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   if (auto* checkpoint = engine_.findObjectOfType<scr_ui_cp_final>()) add(buttonOn(&checkpoint->gameObject(), "continue"));
   add(buttonOn(engine_.findWithTag("ui_gameOver"), "startOver"));
   // A better toy waiting at home is fetched through the end panels' toy-change control.
-  const bool fetchToy = mode_ == AutoplayMode::Play && betterToyAtHome();
+  const bool endPanel = buttonOn(engine_.findWithTag("ui_gameWon"), "toyWon") || buttonOn(engine_.findWithTag("ui_gameLost"), "toyLost");
+  const bool fetchToy = endPanel && mode_ == AutoplayMode::Play && betterToyAtHome();
   if (fetchToy) add(buttonOn(engine_.findWithTag("ui_gameWon"), "toyWon"));
   add(buttonOn(engine_.findWithTag("ui_gameWon"), "next"));
   if (fetchToy) add(buttonOn(engine_.findWithTag("ui_gameLost"), "toyLost"));
@@ -350,7 +352,10 @@ void Autoplay::fight(eng::InputSystem& in) {
   }
   if (near == 0 && shown < kCrowd) return;
   eng::Button* slot = slotToFire(false);
-  if (!slot) return;
+  if (!slot) {
+    nextSlotAt_ = eng::Time::realtime() + kSlotRecheck;  // searching the bar every frame is costly
+    return;
+  }
   ui_.layout();
   if (tap(in, *slot)) {
     slotsUsed_.insert(&slot->gameObject());
