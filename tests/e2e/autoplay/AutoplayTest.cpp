@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/store/Store.h"
 #include "support/RunGame.h"
@@ -16,6 +18,22 @@ namespace {
 using Result = RunResult;
 Result run(const std::string& args, const TempDir& dir) { return runGame(args, dir.path()); }
 nlohmann::json report(const Result& r) { return reportOf(r); }
+
+void saveInts(const TempDir& dir, std::initializer_list<std::pair<std::string, int>> values) {
+  auto store = eng::Store::open(dir.path() / "save.db");
+  for (const auto& [key, value] : values) store->saveInt(key, value);
+  store->commit();
+}
+
+// Two nights from `scene`: the first won, the second the next night (`level` is its number).
+void expectWonThenNext(const TempDir& dir, const std::string& scene, int level) {
+  Result r = run("--headless --scene " + scene + " --seed 1 --autoplay --nights 2 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_EQ(nights.size(), 2u) << r.out;
+  EXPECT_EQ(nights[0]["outcome"], "won") << r.out;
+  EXPECT_EQ(nights[1]["level"], level) << r.out;
+}
 }  // namespace
 
 // The test night sends floaters without end: a player who aims keeps the child asleep, one who
@@ -47,12 +65,7 @@ TEST(Autoplay, FightsThroughTheMonstersScene) {
 TEST(Autoplay, WinsANightWithEachSpecialGun) {
   for (int toy : {1, 9, 10, 11}) {
     TempDir dir;
-    {
-      auto store = eng::Store::open(dir.path() / "save.db");
-      store->saveInt("selectedHero", toy);
-      store->saveInt("hero_" + std::to_string(toy), 1);
-      store->commit();
-    }
+    saveInts(dir, {{"selectedHero", toy}, {"hero_" + std::to_string(toy), 1}});
     Result r = run("--headless --scene level_4 --seed 3 --autoplay --nights 1 --report json", dir);
     ASSERT_EQ(r.status, 0) << r.out;
     auto nights = report(r)["nights"];
@@ -116,17 +129,8 @@ TEST(Autoplay, SevenNightsFromAFreshSaveKeepEveryRewardOfTheLast) {
 // it and plays on (it once sat stuck under the box for the rest of the run).
 TEST(Autoplay, ClosesTheRateBoxOverTheWonPanel) {
   TempDir dir;
-  {
-    auto store = eng::Store::open(dir.path() / "save.db");
-    store->saveInt("engageCount", 12);
-    store->commit();
-  }
-  Result r = run("--headless --scene level_1 --seed 1 --autoplay --nights 2 --report json", dir);
-  ASSERT_EQ(r.status, 0) << r.out;
-  auto nights = report(r)["nights"];
-  ASSERT_EQ(nights.size(), 2u) << r.out;
-  EXPECT_EQ(nights[0]["outcome"], "won") << r.out;
-  EXPECT_EQ(nights[1]["level"], 1) << r.out;
+  saveInts(dir, {{"engageCount", 12}});
+  expectWonThenNext(dir, "level_1", 1);
   EXPECT_EQ(report(run("--print-save", dir))["engageCount"], 1) << "the box was shown, then the next night started";
 }
 
@@ -135,17 +139,8 @@ TEST(Autoplay, ClosesTheRateBoxOverTheWonPanel) {
 // the next night with it.
 TEST(Autoplay, FetchesTheHardestShootingToyFromHomeAfterAWin) {
   TempDir dir;
-  {
-    auto store = eng::Store::open(dir.path() / "save.db");
-    for (int toy : {3, 9}) store->saveInt("hero_" + std::to_string(toy), 1);
-    store->commit();
-  }
-  Result r = run("--headless --scene level_4 --seed 1 --autoplay --nights 2 --report json", dir);
-  ASSERT_EQ(r.status, 0) << r.out;
-  auto nights = report(r)["nights"];
-  ASSERT_EQ(nights.size(), 2u) << r.out;
-  EXPECT_EQ(nights[0]["outcome"], "won") << r.out;
-  EXPECT_EQ(nights[1]["level"], 4) << r.out;
+  saveInts(dir, {{"hero_3", 1}, {"hero_9", 1}});
+  expectWonThenNext(dir, "level_4", 4);
   EXPECT_EQ(report(run("--print-save", dir))["selectedHero"], 3);
 }
 
