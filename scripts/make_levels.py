@@ -43,9 +43,9 @@ WEEK1 = {
         spawner("spawner2", 4.0, 4.3, interval=3.5, offset=0.5),
     ]),
     1: ("lss2a_enemySetup", 12, 2, [
-        spawner("spawner1", -5.0, 4.3, interval=3.2),
-        spawner("spawner2", 5.0, 4.3, interval=3.2, offset=0.8),
-        spawner("spawner3", 0.0, 4.4, interval=2.8, xr=0.8),
+        spawner("spawner1", -5.0, 4.3, interval=3.6),
+        spawner("spawner2", 5.0, 4.3, interval=3.6, offset=0.8),
+        spawner("spawner3", 0.0, 4.4, interval=3.2, xr=0.8),
     ]),
     2: ("lss3a_enemySetup", 24, 2, [
         spawner("spawner1", -5.5, 4.3, interval=3.2),
@@ -159,10 +159,10 @@ def week3_floaters(kind2=None, top=True, top_kind=FLOAT):
     return out + [floater("spawnerRandom", 0.0, 4.4, interval=2.4, kind2=kind2, xr=0.6)]
 
 
-def week4_floaters(kind=FLOAT, kind2=None):
-    return [floater("floaterSpawner1", -5.5, kind=kind, interval=3.2, kind2=kind2),
-            floater("floaterSpawner2", 5.5, kind=kind, interval=3.2, kind2=kind2, offset=0.8),
-            floater("floaterSpawner_move", 0.0, 4.4, kind=kind, interval=2.8, kind2=kind2, xr=0.8)]
+def week4_floaters(kind=FLOAT, kind2=None, interval=3.2, move_interval=2.8):
+    return [floater("floaterSpawner1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("floaterSpawner2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
+            floater("floaterSpawner_move", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
 
 
 GROUP = "ghost_bubble"  # a bubble of three little ghosts
@@ -182,7 +182,7 @@ LATER = {
     7: ("lss1b_enemySetup", {"totalFloaters": 0, "totalCrawlers": 16}, 2,
         three_floaters() + crawlers(2, every=5.0)),
     8: ("lss2b_enemySetup", {"totalFloaters": 6, "totalCrawlers": 14}, 2,
-        three_floaters() + crawlers(4, every=8.0)),
+        three_floaters() + crawlers(4, every=8.8)),
     9: ("lss3b_enemySetup", {"totalFloaters": 18, "totalCrawlers": 28}, 2,
         three_floaters(kind2=DANCE, move_interval=2.4) + crawlers(4, every=5.0)),
     10: ("lss4b_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
@@ -210,17 +210,19 @@ LATER = {
     20: ("lss7c_enemySetup", {"totalFloaters": 36, "totalFreezers": 4, "totalCrawlers": 8}, 3,
          week3_floaters(kind2=DANCE, top_kind=HELMET) + [freezer("freezSpawner1", -3.0), freezer("freezSpawner2", 3.0)] +
          crawlers(2, every=6.0, prefix="crawlerSpawner")),
+    # Week 4 grows harder than week 3 towards its end: more swinging spiders from Tuesday on and
+    # quick helmeted floaters on Sunday; Friday's floaters come slower, or only the best player won it.
     21: ("lss1d_enemySetup", {"totalSpiders": 20}, 2, spiders(4, interval=3.2)),
-    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(5,), interval=3.2)),
-    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(6, 7), interval=3.2)),
+    22: ("lss2d_enemySetup", {"totalSpiders": 28}, 2, spiders(5, swing=(2, 4, 5), interval=3.2)),
+    23: ("lss3d_enemySetup", {"totalSpiders": 27}, 2, spiders(8, swing=(2, 3, 6, 7), interval=2.8)),
     24: ("lss4d_enemySetup", {"totalSpiders": 18, "totalFloaters": 18}, 2,
-         spiders(4, swing=(2,), interval=3.6) + week4_floaters(kind2=HELMET)),
+         spiders(4, swing=(2, 3), interval=3.6) + week4_floaters(kind2=HELMET)),
     25: ("lss5d_enemySetup", {"totalSpiders": 24, "totalFloaters": 36}, 2,
-         spiders(5, swing=(3,), interval=4.5) + week4_floaters(kind2=HELMET)),
+         spiders(5, swing=(3,), interval=4.5) + week4_floaters(kind2=HELMET, interval=3.8, move_interval=3.4)),
     26: ("lss6d_enemySetup", {"totalSpiders": 40, "totalFloaters": 30}, 2,
          spiders(8, swing=(5, 8), interval=4.5) + week4_floaters(kind2=HELMET)),
     27: ("lss7d_enemySetup", {"totalSpiders": 24, "totalFloaters": 20}, 2,
-         spiders(8, swing=(2, 7), interval=3.6) + week4_floaters(HELMET, HELMET_DANCE)),
+         spiders(8, swing=(2, 3, 5, 7), interval=3.2) + week4_floaters(HELMET, HELMET_DANCE, 2.6, 2.2)),
 }
 
 # Pool entries per monster kind: the prefab, how many can be out at once, and the remains the
@@ -490,9 +492,9 @@ def scene(level, pickups=(), pool=None):
 PLANE = "ghost_plane"
 
 
-def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2):
-    fields = {"ghostType": PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
-              "spawnFrequency": 1.4, "spawnCount": passengers, "holdDuration": hold}
+def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2, drop_every=1.4, kind=None):
+    fields = {"ghostType": kind or PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
+              "spawnFrequency": drop_every, "spawnCount": passengers, "holdDuration": hold}
     return {"name": name, "active": False, "position": [x, 3.4],
             "components": [{"type": "scr_planeSpawner", "fields": fields}]}
 
@@ -503,18 +505,21 @@ def float_trio(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
             floater("floatSpawnerMove", 0.0, 4.4, kind=kind, interval=move_interval, kind2=kind2, xr=0.8)]
 
 
+PLANE_ARMOURED = "ghost_plane_armoured"
 KINDS[PLANE] = ("monsters/ghost_plane", 3, ["ghost_plane_dead", FLOAT])
+KINDS[PLANE_ARMOURED] = ("monsters/ghost_plane_armoured", 2, ["ghost_plane_dead", FLOAT])
 REMAINS.update({"ghost_plane_dead": ("fx/ghost_plane_dead", 3), FLOAT: ("monsters/floater", 10)})
 
 LATE = {
-    # Two planes only: many passengers and long holds make the night last.
-    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=2.0, passengers=6, hold=2.5)]),
+    # Two planes only: the bot shoots a plain plane down on its first pass, so armoured ones come,
+    # each living through several passes, 15 s apart beyond the waves' own pause.
+    28: ("lss1e_enemySetup", {"totalPlane": 2}, 2, [plane_spawner(every=10.0, passengers=3, hold=1.2, drop_every=1.6, kind=PLANE_ARMOURED)]),
     29: ("lss2e_enemySetup", {"totalPlane": 3, "totalCrawlers": 14}, 2,
-         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+         [plane_spawner(every=2.0, drop_every=1.45)] + crawlers(2, every=4.5)),
     30: ("lss3e_enemySetup", {"totalPlane": 3, "totalCrawlers": 20}, 2,
-         [plane_spawner(every=2.0)] + crawlers(2, every=4.5)),
+         [plane_spawner(every=2.0, drop_every=1.45)] + crawlers(2, every=4.5)),
     31: ("lss4e_enemySetup", {"totalFloaters": 27, "totalCrawlers": 0}, 2,
-         float_trio(kind2=DANCE) + crawlers(2)),
+         float_trio(kind2=DANCE, interval=3.5, move_interval=3.0) + crawlers(2)),
     32: ("lss5e_enemySetup", {"totalFloaters": 23, "totalCrawlers": 15}, 2,
          float_trio(kind2=DANCE) + crawlers(2, every=5.0)),
     33: ("lss6e_enemySetup", {"totalFloaters": 20, "totalCrawlers": 18}, 2,
@@ -555,9 +560,10 @@ LATE.update({
 })
 
 # Week 7: pushers walk in along the floor from the walls and push the box a generator left near
-# their side towards the bed; floaters come from the top.
+# their side towards the bed; floaters come from the top. The pushers' line is low enough for
+# their bodies to reach the child's trigger (higher, they would stand on her for good).
 PUSHER, BOX = "boxPusher", "scary_box"
-KINDS.update({PUSHER: ("monsters/boxPusher", 5, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+KINDS.update({PUSHER: ("monsters/boxPusher", 16, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
 REMAINS["bigPuff"] = ("fx/bigPuff", 2)
 
 
@@ -573,26 +579,27 @@ def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
 
 
 def pushers_and_boxes(interval=3.0):
-    return [floor_spawner("boxPusher1", -8.4, -3.2, PUSHER, interval, offset=1.5),
-            floor_spawner("boxPusher2", 8.4, -3.2, PUSHER, interval, offset=1.5),
+    return [floor_spawner("boxPusher1", -8.4, -3.35, PUSHER, interval, offset=1.5),
+            floor_spawner("boxPusher2", 8.4, -3.35, PUSHER, interval, offset=1.5),
             floor_spawner("boxGenerator1", -5.2, -3.3, BOX, 0, once=True),
             floor_spawner("boxGenerator2", 5.2, -3.3, BOX, 0, once=True)]
 
 
-def floater_trio(kind=FLOAT, kind2=None):
-    return [floater("floaters1", -5.5, kind=kind, interval=3.0, kind2=kind2),
-            floater("floaters2", 5.5, kind=kind, interval=3.0, kind2=kind2, offset=0.8),
+def floater_trio(kind=FLOAT, kind2=None, interval=3.0):
+    return [floater("floaters1", -5.5, kind=kind, interval=interval, kind2=kind2),
+            floater("floaters2", 5.5, kind=kind, interval=interval, kind2=kind2, offset=0.8),
             floater("floatersMove", 0.0, 4.4, kind=kind, interval=2.6, kind2=kind2, xr=0.8)]
 
 
 LATE.update({
     42: ("lss1g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 16}, 2, floater_trio(kind2=DANCE) + pushers_and_boxes()),
     43: ("lss2g_enemySetup", {"totalFloaters": 16, "totalBoxPusher": 36}, 2,
-         floater_trio(kind2=HELMET) + pushers_and_boxes(2.6)),
+         floater_trio(kind2=HELMET, interval=4.0) + pushers_and_boxes(2.6)),
     44: ("lss3g_enemySetup", {"totalFloaters": 7, "totalBoxPusher": 40}, 2,
-         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(2.4)),
+         floater_trio(kind2=HELMET_DANCE) + pushers_and_boxes(3.6)),
+    # Week 2's Thursday waves again: dancing helmets and quicker crawlers keep it harder than week 6.
     45: ("lss4g_enemySetup", {"totalFloaters": 24, "totalCrawlers": 15}, 2,
-         three_floaters(kind2=HELMET, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.5)),
+         three_floaters(kind2=HELMET_DANCE, interval=3.6, move_interval=3.2) + crawlers(4, (CRAWLER, CRAWLER_POT), every=6.5)),
     46: ("lss5g_enemySetup", {"totalFloaters": 32, "totalCrawlers": 26}, 2,
          three_floaters(kind2=HELMET, move_interval=3.0) + crawlers(4, (CRAWLER, CRAWLER_POT), every=7.0)),
     47: ("lss6g_enemySetup", {"totalFloaters": 30, "totalCrawlers": 22}, 2,

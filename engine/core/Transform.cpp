@@ -11,6 +11,7 @@ uint64_t g_transformClock = 0;
 }
 
 void Transform::touched() { version_ = ++g_transformClock; }
+uint64_t Transform::clock() { return g_transformClock; }
 
 uint64_t Transform::version() const {
   uint64_t v = version_;

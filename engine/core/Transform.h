@@ -53,6 +53,8 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor (physics uses it to notice teleports).
   uint64_t version() const;
+  // The latest version given to any transform: while it stays the same, nothing has moved.
+  static uint64_t clock();
 
  private:
   friend class Engine;

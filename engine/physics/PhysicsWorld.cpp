@@ -144,6 +144,9 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::unordered_map<const Rigidbody2D*, BodyRecord*> rbIndex;
   std::unordered_map<const GameObject*, BodyRecord*> rbByObject;  // the first registered one
   uint64_t rbEpoch = 0;  // bumped when a body component comes or goes
+  uint64_t membership = 0;  // bumped when a collider or a body component comes or goes
+  // What the last sync saw: a query with nothing moved and nothing come or gone since skips it.
+  uint64_t syncedClock = ~uint64_t{0}, syncedMembership = ~uint64_t{0};
   std::unordered_map<const GameObject*, BodyRecord*> staticIndex;
   std::set<PairKey> ignored;
   std::map<PairKey, Touch> touching;
@@ -354,6 +357,9 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   // before a query only colliders whose transforms moved are looked at (body settings and
   // shape fields edited in place take effect at the next step).
   void sync(bool beforeStep) {
+    if (!beforeStep && Transform::clock() == syncedClock && membership == syncedMembership) return;
+    syncedClock = Transform::clock();
+    syncedMembership = membership;
     if (beforeStep)
       for (Rigidbody2D* rb : rigidbodies) applyBodySettings(*rbIndex.at(rb));
     for (auto& up : colliders) {
@@ -666,12 +672,14 @@ void PhysicsWorld::addCollider(Collider& c) {
   rec->alive = c.alive_;
   impl_->colliderIndex[&c] = rec.get();
   impl_->colliders.push_back(std::move(rec));
+  ++impl_->membership;
 }
 
 void PhysicsWorld::removeCollider(Collider& c, bool report) {
   auto it = impl_->colliderIndex.find(&c);
   c.world_ = nullptr;
   if (it == impl_->colliderIndex.end()) return;
+  ++impl_->membership;
   ColliderRecord* cr = it->second;
   impl_->detach(*cr);
   impl_->colliderIndex.erase(it);
@@ -692,6 +700,7 @@ void PhysicsWorld::addRigidbody(Rigidbody2D& rb) {
   impl_->rbIndex[&rb] = rec;
   impl_->rbByObject.try_emplace(&rb.gameObject(), rec);
   ++impl_->rbEpoch;
+  ++impl_->membership;
 }
 
 void PhysicsWorld::removeRigidbody(Rigidbody2D& rb) {
@@ -703,6 +712,7 @@ void PhysicsWorld::removeRigidbody(Rigidbody2D& rb) {
   impl_->dropBody(rec);
   std::erase(impl_->rigidbodies, &rb);
   ++impl_->rbEpoch;
+  ++impl_->membership;
   if (auto o = impl_->rbByObject.find(&rb.gameObject()); o != impl_->rbByObject.end() && o->second == rec) {
     impl_->rbByObject.erase(o);
     for (Rigidbody2D* other : impl_->rigidbodies)

@@ -38,6 +38,12 @@ Rect Camera::viewportIn(Vec2 screen) const { return Screen::letterbox(screen, ra
 Rect Camera::viewport() const { return viewportIn(Screen::size()); }
 float Camera::pixelsPerUnit() const { return viewport().h / (2 * size()); }
 
+Vec2 Camera::shownWorldSize() const {
+  const float ppu = pixelsPerUnit();
+  if (!fillWindow || !(ppu > 0)) return worldSize();
+  return Screen::size() / ppu;
+}
+
 Affine2 Camera::worldToPixels(Vec2 screen) const {
   Rect vp = viewportIn(screen);
   float s = vp.h / (2 * size());

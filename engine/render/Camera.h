@@ -34,6 +34,8 @@ class Camera final : public Component {
   Rect viewportIn(Vec2 screen) const;
   float pixelsPerUnit() const;    // on the current screen
   Vec2 worldSize() const { return {2 * size() * ratio(), 2 * size()}; }
+  // The world the current screen shows: the whole window with fillWindow, else worldSize().
+  Vec2 shownWorldSize() const;
   Vec2 center() const;            // position plus shake
   // World -> pixels for a screen of the given size.
   Affine2 worldToPixels(Vec2 screen) const;

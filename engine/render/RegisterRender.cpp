@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/ComponentType.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CoverWindow.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +20,7 @@ void registerRenderTypes() {
     t.add<TextRenderer>("TextRenderer");
     t.add<LineRenderer>("LineRenderer");
     t.add<ParticleBurst>("ParticleBurst");
+    t.add<CoverWindow>("CoverWindow");
     return true;
   }();
   (void)types;

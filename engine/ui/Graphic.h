@@ -21,6 +21,9 @@ class Graphic : public Component {
 
   // `rect` is the element's screen rectangle; `scale` turns reference pixels into screen pixels.
   virtual void drawUi(Painter& painter, const Rect& rect, float scale) = 0;
+  // Whether it is a plain fill that can stretch to any shape: on an element covering the whole
+  // canvas it then covers the whole window (dimming layers, fades), not only the 16:9 picture.
+  virtual bool fillsPlainly() const { return false; }
 
   // A colour multiplied into `color` when drawn (buttons tint their image with it).
   void setTint(Color c) { tint_ = c; }

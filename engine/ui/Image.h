@@ -18,6 +18,7 @@ class Image : public Graphic {
 
   static void describe(TypeBuilder<Image>& b);
   void drawUi(Painter& painter, const Rect& rect, float scale) override;
+  bool fillsPlainly() const override { return !sprite && fillAmount >= 1; }
   // The rectangle the picture covers inside `rect` before filling (preserveAspect applied).
   Rect pictureRect(const Rect& rect) const;
   // How a rotated image's art maps to screen pixels (`r` is its unrotated picture rectangle).

@@ -51,6 +51,8 @@ void UiSystem::layout() {
   graphics_.clear();
   const Rect vp = viewport_();
   picture_ = vp;
+  const Vec2 screen = Screen::size();
+  window_ = {0, 0, screen.x, screen.y};
   for (Canvas* c : canvases) {
     Vec2 ref = c->referenceResolution;
     if (!(ref.x > 0) || !(ref.y > 0)) ref = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
@@ -67,6 +69,12 @@ void UiSystem::layout() {
 // `parent` is the parent's rectangle in layout space (screen pixels before any transform
 // scale); `map` takes layout space to the screen.
 namespace {
+// Within half a pixel on every side: a stretched element of a whole canvas.
+bool covers(const Rect& r, const Rect& picture) {
+  return r.x <= picture.x + 0.5f && r.y <= picture.y + 0.5f && r.x + r.w >= picture.x + picture.w - 0.5f &&
+         r.y + r.h >= picture.y + picture.h - 0.5f;
+}
+
 Rect intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -119,7 +127,7 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
     u->scale_ = s * std::fabs(m.ay);
   }
   nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size()),
-                    clip != nullptr, clip ? *clip : Rect{}});
+                    clip != nullptr, clip ? *clip : Rect{}, !clip && covers(screen, picture_)});
   Rect childClip{};
   const Rect* passed = clip;
   if (u && u->clipChildren) {
@@ -146,12 +154,15 @@ UiSystem::Role UiSystem::roleOf(Component& c) {
 
 GameObject* UiSystem::raycast(Vec2 px) {
   if (stale_ || laidOutAfter_ != Graphic::destroyedCount()) layout();
-  if (!picture_.contains(px)) return nullptr;  // the letterbox bars hold no interface
+  const bool inPicture = picture_.contains(px);
+  if (!inPicture && !window_.contains(px)) return nullptr;
   for (size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
-    if (!n.rect.contains(px) || (n.clipped && !n.clip.contains(px))) continue;
-    for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k)
-      if (graphics_[k]->raycastTarget && graphics_[k]->isActiveAndEnabled()) return n.object;
+    if (inPicture ? !n.rect.contains(px) || (n.clipped && !n.clip.contains(px)) : !n.wholeCanvas) continue;
+    for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
+      const Graphic& g = *graphics_[k];
+      if (g.raycastTarget && g.isActiveAndEnabled() && (inPicture || g.fillsPlainly())) return n.object;
+    }
   }
   return nullptr;
 }
@@ -277,9 +288,16 @@ void UiSystem::draw(Painter& painter) {
   for (const Node& n : nodes_) {
     if (n.clipped && (n.clip.w <= 0 || n.clip.h <= 0)) continue;
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
-      if (!graphics_[k]->isActiveAndEnabled()) continue;
+      Graphic& g = *graphics_[k];
+      if (!g.isActiveAndEnabled()) continue;
+      if (n.wholeCanvas && g.fillsPlainly()) {  // over the bars too: no seam at the picture's edges
+        painter.clearClip();
+        g.drawUi(painter, window_, n.scale);
+        painter.setClip(picture_);
+        continue;
+      }
       if (n.clipped) painter.setClip(n.clip);
-      graphics_[k]->drawUi(painter, n.rect, n.scale);
+      g.drawUi(painter, n.rect, n.scale);
       if (n.clipped) painter.clearClip();
     }
   }

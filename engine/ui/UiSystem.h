@@ -64,7 +64,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     layoutHidden_ = on;
     stale_ = true;
   }
-  // The topmost raycast target at a screen point (as of the last layout), or null.
+  // The topmost raycast target at a screen point (as of the last layout), or null. Outside the
+  // picture only plain fills that cover a whole canvas (a dimming layer) are there.
   GameObject* raycast(Vec2 px);
   // Whether touch `id` began on the interface (also Input::isOverInterface).
   bool touchBeganOnInterface(int id) const;
@@ -79,6 +80,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     uint32_t graphicsBegin, graphicsEnd;  // its graphics in graphics_
     bool clipped = false;  // drawn and touched only inside `clip` (a clipping ancestor)
     Rect clip{};
+    bool wholeCanvas = false;  // covers its canvas: plain fills reach the window's edges
   };
   struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
     float ax = 1, bx = 0, ay = 1, by = 0;
@@ -105,6 +107,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   InputSystem* input_;
   bool layoutHidden_ = false;
   Rect picture_{0, 0, 1920, 1080};  // the viewport of the last layout: all the interface may use
+  Rect window_{0, 0, 1920, 1080};   // the whole target, for fills over whole canvases
   std::function<Rect()> viewport_;
   std::vector<Node> nodes_;  // drawing order
   std::vector<Graphic*> graphics_;

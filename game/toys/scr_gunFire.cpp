@@ -27,6 +27,13 @@ constexpr int kReloadSound = 0;
 // What a shot damages: everything that takes "HitByRay".
 constexpr std::array<std::string_view, 6> kRayTargets = {"ghost",         "powerup",          "ghost_shield",
                                                           "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
+constexpr std::string_view kBossShield = "bigBossShield";
+
+bool isRayTarget(const eng::GameObject& o) {
+  for (std::string_view tag : kRayTargets)
+    if (o.compareTag(tag)) return true;
+  return false;
+}
 
 // The toy's own smoke first (every toy has a pair of the same names), else any in the scene.
 eng::GameObject* findSmoke(eng::GameObject& gun, std::string_view name) {
@@ -177,6 +184,8 @@ const eng::CategoryMask& scr_gunFire::shotMask() {
   return hits;
 }
 
+bool scr_gunFire::answersShot(const eng::GameObject& o) { return isRayTarget(o) || o.compareTag(kBossShield); }
+
 void scr_gunFire::FireNow() {
   if (eng::GameObject* gc = gameObject().engine().findWithTag("GameController"))
     if (auto* stats = gc->getComponent<scr_levelStats>()) stats->shotsFired += 1;
@@ -196,10 +205,8 @@ void scr_gunFire::FireNow() {
   if (hit && hit->gameObject) {
     scr_objectPooler::Spawn("bulletMark", eng::Vec3(hit->point.x, hit->point.y, origin.z), rotation);
     eng::GameObject& other = *hit->gameObject;
-    bool rayTarget = false;
-    for (std::string_view tag : kRayTargets) rayTarget = rayTarget || other.compareTag(tag);
-    if (rayTarget) other.sendMessage("HitByRay", damage(hitval));
-    else if (other.compareTag("bigBossShield")) other.sendMessage("HitTheShield");
+    if (isRayTarget(other)) other.sendMessage("HitByRay", damage(hitval));
+    else if (other.compareTag(kBossShield)) other.sendMessage("HitTheShield");
   }
 
   bulletsLeft -= 1;

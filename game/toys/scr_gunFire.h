@@ -62,6 +62,8 @@ class scr_gunFire final : public eng::Component, public GunPowerUps {
   void FireNow();
   // The collision categories a shot stops on.
   static const eng::CategoryMask& shotMask();
+  // Whether a shot that ends on `o` does something there: hurts it, or flashes the boss's shield.
+  static bool answersShot(const eng::GameObject& o);
 
   void onStart() override;
   void onLateFrame() override;

@@ -375,8 +375,9 @@ constexpr std::array<TranslationRow, 255> kRows{{
 
 }  // namespace
 
-// Texts of the home screens' own controls that the table above has no row for.
-constexpr std::array<TranslationRow, 8> kHomeRows{{
+// Texts of our own controls and hints (home screens, power-up tutorial) that the table above has
+// no row for.
+constexpr std::array<TranslationRow, 9> kHomeRows{{
     {"sound", "SOUND"},
     {"fullscreen", "FULL SCREEN"},
     {"controls", "AIMING"},
@@ -385,6 +386,7 @@ constexpr std::array<TranslationRow, 8> kHomeRows{{
     {"infy", "INFINITE AMMO"},
     {"slot_bought", "NEW POWER-UP SLOT!"},
     {"leave_game", "LEAVE THE GAME?"},
+    {"tutor_powerUp", "TAP THE POWER-UP!"},
 }};
 
 std::string Translations::Writing(const std::string& str, const std::string& lanCode) {

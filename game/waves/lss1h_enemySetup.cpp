@@ -50,9 +50,7 @@ void lss1h_enemySetup::describe(eng::TypeBuilder<lss1h_enemySetup>& b) {
 lss1h_enemySetup::lss1h_enemySetup() : TableNight(kShape) {
   // The stage block; a battle's start resets the timer as an advance does.
   rule({}).alsoEachFrame([this] { stageStep(); }).when(check([this] { return battleNow_; })).then(0, 0);
-  afterStage().alsoEachFrame([this] {
-    if (bigBossMain) bossStage = bigBossMain->bossStage;
-  });
+  afterStage().alsoEachFrame([this] { followStage(); });
 }
 
 void lss1h_enemySetup::onStart() {
@@ -63,9 +61,22 @@ void lss1h_enemySetup::onStart() {
 
 bool lss1h_enemySetup::timerRuns() const { return !bigBossMain || !bigBossMain->bossBattleMode; }
 
+// A stage lost outside a battle leaves `reset` clear: the next stage would run on with the last
+// one's spawners and counts and might never complete. It starts as after a battle, with a pause.
+bool lss1h_enemySetup::followStage() {
+  if (!bigBossMain) return false;
+  const bool changed = bossStage >= 1 && bigBossMain->bossStage != bossStage;
+  bossStage = bigBossMain->bossStage;
+  if (!changed) return false;
+  bigBossMain->reset = true;
+  setTimer(0);
+  switchAllOff();
+  return true;
+}
+
 void lss1h_enemySetup::stageStep() {
   battleNow_ = false;
-  if (!bigBossMain) return;
+  if (!bigBossMain || followStage()) return;
   const int stage = bigBossMain->bossStage;
   if (stage < 1 || stage > 7 || bigBossMain->bossBattleMode || bigBossMain->bigBossHurt) return;
   if (bigBossMain->reset) {

@@ -30,6 +30,7 @@ class lss1h_enemySetup : public TableNight {
 
  private:
   void stageStep();
+  bool followStage();
   void rearm(int stage);
   void minions(int stage);
   bool complete(int stage) const;

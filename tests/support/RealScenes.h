@@ -53,6 +53,19 @@ class RealScenes : public ::testing::Test {
     auto* o = engine.findWithTag(tag);
     return o && o->activeInHierarchy() ? o : nullptr;
   }
+  // Ends the night in play, won or lost, accepting every reward dialog until its end panel shows;
+  // false if it never does.
+  bool endNightAcceptingRewards(bool won) {
+    scr_sceneManager::GameStart = true;
+    (won ? scr_sceneManager::won : scr_sceneManager::lost) = true;
+    scr_sceneManager::interactionOn = false;
+    const char* endPanel = won ? "ui_gameWon" : "ui_gameLost";
+    for (int guard = 0; guard < 60 * 30 && !panel(endPanel); ++guard) {
+      if (panel("ui_unlockables")) engine.find("Canvas/ui_unlockables/accept")->sendMessage("Press");
+      frames(1);
+    }
+    return panel(endPanel) != nullptr;
+  }
   void pressBack() {
     input->push(eng::RawEvent::simple(eng::RawEvent::Kind::Back));
     frames(1);

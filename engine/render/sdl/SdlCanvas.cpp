@@ -223,13 +223,40 @@ SDL_Texture* Canvas::spriteTexture(const Sprite& sprite, float pxW, float pxH) {
   return best->tex;
 }
 
+Rect Canvas::drawArea() const {
+  Rect target{0, 0, size_.x, size_.y};
+  if (clips_.empty()) return target;
+  const SDL_Rect& c = clips_.back();
+  float x0 = std::max(0.f, static_cast<float>(c.x)), y0 = std::max(0.f, static_cast<float>(c.y));
+  float x1 = std::min(size_.x, static_cast<float>(c.x + c.w)), y1 = std::min(size_.y, static_cast<float>(c.y + c.h));
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Everything goes through here, clipped and split (SafeGeometry.h says why).
+void Canvas::geometry(SDL_Texture* tex, Color tint) {
+  if (geo_.indices.empty()) return;
+  SDL_Color col = toSdl(tint);
+  sdlVertices_.resize(geo_.vertices.size());
+  for (size_t i = 0; i < geo_.vertices.size(); ++i) {
+    const GeoVertex& g = geo_.vertices[i];
+    sdlVertices_[i] = {{g.pos.x, g.pos.y}, col, {g.uv.x, g.uv.y}};
+  }
+  SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()), geo_.indices.data(),
+                     static_cast<int>(geo_.indices.size()));
+}
+
+float Canvas::texelSpan(SDL_Texture* tex) {
+  int w = 0, h = 0;
+  if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  return static_cast<float>(std::max(w, h));
+}
+
 void Canvas::quad(SDL_Texture* tex, const Vec2 c[4], Color tint) {
   static const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_Color col = toSdl(tint);
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = {{c[i].x, c[i].y}, col, {uv[i].x, uv[i].y}};
-  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+  geo_.clear();
+  const GeoVertex corners[4] = {{c[0], uv[0]}, {c[1], uv[1]}, {c[2], uv[2]}, {c[3], uv[3]}};
+  appendClipped(corners, drawArea(), texelSpan(tex), geo_);
+  geometry(tex, tint);
 }
 
 void Canvas::drawSprite(const Sprite& sprite, const Affine2& m, Color tint) {
@@ -264,10 +291,13 @@ void Canvas::fillRect(const Rect& r, Color color) {
 void Canvas::fillTriangles(const std::vector<Vec2>& pts, Color color) {
   size_t n = pts.size() / 3 * 3;
   if (n == 0 || color.a <= 0) return;
-  SDL_Color col = toSdl(color);
-  std::vector<SDL_Vertex> v(n);
-  for (size_t i = 0; i < n; ++i) v[i] = {{pts[i].x, pts[i].y}, col, {0, 0}};
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(n), nullptr, 0);
+  geo_.clear();
+  const Rect area = drawArea();
+  for (size_t i = 0; i < n; i += 3) {
+    const GeoVertex tri[3] = {{pts[i], {}}, {pts[i + 1], {}}, {pts[i + 2], {}}};
+    appendClipped(tri, area, 0, geo_);
+  }
+  geometry(nullptr, color);
 }
 
 // One triangle strip with mitred joins, so a translucent line has no darker overlaps;
@@ -284,8 +314,7 @@ void Canvas::drawPolyline(const std::vector<Vec2>& in, float widthPx, Color colo
     Vec2 d = (b - a).normalized();
     return Vec2{-d.y, d.x};
   };
-  SDL_Color col = toSdl(color);
-  std::vector<SDL_Vertex> v;
+  std::vector<Vec2> v;  // left and right of each point
   v.reserve(p.size() * 2);
   for (size_t i = 0; i < p.size(); ++i) {
     Vec2 off;
@@ -303,16 +332,18 @@ void Canvas::drawPolyline(const std::vector<Vec2>& in, float widthPx, Color colo
         off = m * (hw / cosHalf);
       }
     }
-    v.push_back({{p[i].x + off.x, p[i].y + off.y}, col, {0, 0}});
-    v.push_back({{p[i].x - off.x, p[i].y - off.y}, col, {0, 0}});
+    v.push_back(p[i] + off);
+    v.push_back(p[i] - off);
   }
-  std::vector<int> idx;
-  idx.reserve((p.size() - 1) * 6);
-  for (int i = 0; i + 1 < static_cast<int>(p.size()); ++i) {
-    int l0 = 2 * i, r0 = 2 * i + 1, l1 = 2 * i + 2, r1 = 2 * i + 3;
-    idx.insert(idx.end(), {l0, r0, l1, r0, r1, l1});
+  geo_.clear();
+  const Rect area = drawArea();
+  for (size_t i = 0; i + 3 < v.size(); i += 2) {
+    const GeoVertex left[3] = {{v[i], {}}, {v[i + 1], {}}, {v[i + 2], {}}};
+    const GeoVertex right[3] = {{v[i + 1], {}}, {v[i + 3], {}}, {v[i + 2], {}}};
+    appendClipped(left, area, 0, geo_);
+    appendClipped(right, area, 0, geo_);
   }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  geometry(nullptr, color);
 }
 
 TTF_Font* Canvas::font(int px, bool bold) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/sdl/SafeGeometry.h"
 
 namespace eng::sdl {
 
@@ -66,12 +67,19 @@ class Canvas : public RenderBackend {
   TTF_Font* font(int px, bool bold);
   const TextTexture* textTexture(const std::string& line, int px, bool bold, TTF_Font* f);
   void quad(SDL_Texture* tex, const Vec2 corners[4], Color tint);
+  // Draws geo_ in one call.
+  void geometry(SDL_Texture* tex, Color tint);
+  // The current clip within the target: where anything can show.
+  Rect drawArea() const;
+  static float texelSpan(SDL_Texture* tex);
   // Frees rasters last drawn before frame `usedBefore`.
   void sweep(int64_t spritesUsedBefore, int64_t textUsedBefore);
   void counted(SDL_Texture* t, int w, int h);
   void destroy(SDL_Texture* t, size_t bytes);
 
   std::vector<SDL_Rect> clips_;  // nested clips, innermost last
+  Geometry geo_;                 // reused for every draw
+  std::vector<SDL_Vertex> sdlVertices_;
 
   std::unordered_map<uint64_t, std::vector<SpriteTexture>> spriteTex_;
   std::unordered_map<std::string, TextTexture> textTex_;

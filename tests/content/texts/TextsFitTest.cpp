@@ -1,6 +1,7 @@
 // Every interface text of every scene, laid out as a 1280x720 and a 1920x1080 window show it,
 // stays inside its rectangle: as written, or wrapped and shrunk where its settings allow.
-// Labels are checked with the text their localisation key gives; the reward dialog's name with
+// Labels are checked with the text their localisation key gives (a key with no text is a blank
+// label, a fault too); the reward dialog's name with
 // every text the reward pass may write there.
 #include <gtest/gtest.h>
 
@@ -204,7 +205,12 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
         auto* rect = t->gameObject().getComponent<eng::UiRect>();
         if (!rect) continue;
         std::vector<std::string> shown = {t->text};
-        if (auto* label = t->gameObject().getComponent<scr_ui_allText>()) shown = {label->composed(lan)};
+        if (auto* label = t->gameObject().getComponent<scr_ui_allText>()) {
+          shown = {label->composed(lan)};
+          // A key the table does not know leaves the label blank on screen.
+          if (label->enabled() && shown.front().empty() && window.x == 1280)
+            overflow << scene << ": \"" << t->gameObject().path() << "\" key \"" << label->textOnLabel << "\" has no text\n";
+        }
         if (t->gameObject().path() == kRewardName) shown = rewardTexts(lan);
         for (const std::string& s : shown) {
           if (s.empty()) continue;

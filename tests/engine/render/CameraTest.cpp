@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/CoverWindow.h"
 #include "engine/render/Screen.h"
 
 using namespace eng;
@@ -112,4 +113,39 @@ TEST_F(CameraTest, NonsenseFieldsAreReportedAndReplaced) {
   EXPECT_TRUE(log.contains("aspect must be positive"));
   EXPECT_FLOAT_EQ(cam.orthographicSize, Camera::kDefaultSize);
   EXPECT_FLOAT_EQ(cam.aspect, Camera::kDefaultAspect);
+}
+
+// A tint sized for the 16:9 view would leave the sides of a wide window (and the top and bottom
+// of a tall one) untinted where a window-filling camera shows the world.
+TEST_F(CameraTest, ACoverWindowTintCoversWhatTheCameraShowsAndFollowsIt) {
+  registerRenderTypes();
+  writeArt("tint", solidSvg("#ff0000", 160, 90));
+  struct Case {
+    int w, h;
+    bool fillWindow;
+    Vec2 edge;        // a pixel at the window's edge
+    bool edgeTinted;  // the camera draws there
+  };
+  const Case cases[] = {
+      {400, 180, true, {2, 90}, true},
+      {180, 400, true, {90, 2}, true},
+      {400, 180, false, {2, 90}, false},  // bars: nothing of the world shows there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.fillWindow ? " filled" : " letterboxed"));
+    RenderSystem& rs = renderer(c.w, c.h);
+    Camera& cam = addCamera({0, 0, 1, 1});
+    cam.fillWindow = c.fillWindow;
+    cam.transform().setPosition({40, -3, -10});  // the tint follows wherever the camera looks
+    SpriteRenderer& tint = addSprite("tint", {0, 0});
+    tint.gameObject().addComponent<CoverWindow>();
+    engine.tick(1.0 / 60);
+    PixelImage img = rs.capture();
+    EXPECT_TRUE(near(pixelAt(img, {c.w / 2.f, c.h / 2.f}), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(pixelAt(img, c.edge), c.edgeTinted ? Color{1, 0, 0, 1} : rs.letterboxColor()));
+    EXPECT_TRUE(near(pixelAt(img, {c.w - 1.f - c.edge.x, c.h - 1.f - c.edge.y}), c.edgeTinted ? Color{1, 0, 0, 1} : rs.letterboxColor()));
+    engine.destroyImmediate(cam.gameObject());
+    engine.destroyImmediate(tint.gameObject());
+    engine.tick(1.0 / 60);
+  }
 }

@@ -227,3 +227,58 @@ TEST(UiDraw, AClippingRectangleLimitsItsChildrenAndTheirTouches) {
   EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "clip 400,480 200x200", "fill 475,555 50x50 a100", "unclip",
                         "clip 400,480 200x200", "fill 1275,555 50x50 a100", "unclip", "line", "unclip"}));
 }
+
+// On a window of another shape a dimming layer (a plain fill over the whole canvas) covers the
+// bars too, and takes their touches; pictures and the layer's children keep to the 16:9 picture.
+TEST(UiDraw, AWholeCanvasFillCoversTheWindowAndItsChildrenStayInThePicture) {
+  struct Shape {
+    int w, h;
+    Vec2 inBar, inPicture, besideCorner;  // besideCorner: in the bar next to the picture's bottom-left
+  };
+  for (Shape s : {Shape{400, 180, {20, 90}, {200, 90}, {30, 175}}, Shape{320, 600, {160, 100}, {160, 300}, {10, 395}}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    Engine engine;
+    registerUiTypes();
+    auto render = std::make_unique<RenderSystem>(engine, createOffscreenBackend(s.w, s.h));
+    UiSystem ui(engine);
+    engine.addSystem(render.get());
+    engine.addSystem(&ui);
+    render->addOverlay(&ui);
+    auto& c = engine.createObject("Canvas");
+    c.addComponent<Canvas>();
+    auto stretched = [&](const char* name, GameObject* parent) -> GameObject& {
+      auto& o = engine.createObject(name, parent);
+      auto& r = o.addComponent<UiRect>();
+      r.anchorMin = {0, 0};
+      r.anchorMax = {1, 1};
+      r.sizeDelta = {0, 0};
+      return o;
+    };
+    auto& dim = stretched("Dim", &c);
+    dim.addComponent<Image>().color = {0, 1, 0, 1};
+    auto& corner = engine.createObject("Corner", &dim);
+    auto& cr = corner.addComponent<UiRect>();
+    cr.anchorMin = cr.anchorMax = cr.pivot = {0, 0};
+    cr.sizeDelta = {200, 200};
+    corner.addComponent<Image>().color = {0, 0, 1, 1};
+    auto& photo = stretched("Photo", &c);
+    auto& pi = photo.addComponent<Image>();
+    pi.sprite = picture("white", 64, 64);
+    pi.color = {1, 0, 0, 1};
+    pi.raycastTarget = false;
+    engine.tick(1.0 / 60);
+    PixelImage shot = render->capture();
+    auto colour = [&](Vec2 p) { return shot.at(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    EXPECT_GT(colour(s.inBar).g, 0.9f) << "the dimming layer reaches the window's edge";
+    EXPECT_GT(colour(s.inPicture).r, 0.9f) << "the picture is drawn over it, in the picture only";
+    EXPECT_LT(colour(s.inBar).r, 0.1f) << "a sprite is not stretched over the bars";
+    EXPECT_LT(colour(s.besideCorner).b, 0.1f) << "the layer's child sits in the picture, not at the window's edge";
+    EXPECT_EQ(ui.raycast(s.inBar), &dim) << "the layer takes touches on the bars";
+    dim.setActive(false);
+    engine.tick(1.0 / 60);
+    EXPECT_EQ(ui.raycast(s.inBar), nullptr) << "without it the bars hold no interface";
+    render->removeOverlay(&ui);
+    engine.removeSystem(&ui);
+    engine.removeSystem(render.get());
+  }
+}

@@ -82,7 +82,7 @@ TEST_F(LevelDressing, EachReloadShowsTheFreshClipGoingIn) {
 // The plane's drawing order is drawn anew at every spawn; its marks and propeller follow it, so
 // another monster in front of the plane is never drawn under the plane's scratches.
 TEST_F(LevelDressing, PlanePartsStayJustAboveItsBodyAndThePropellerSpinsClockwise) {
-  open("level_29");
+  open("level_30");  // plain planes: level_29 sends armoured ones
   eng::Random::seed(3);
   eng::GameObject* plane = nullptr;
   for (int life = 0; life < 3; ++life) {

@@ -20,14 +20,7 @@ class LevelCheckpoint : public RealScenes {
 TEST_F(LevelCheckpoint, NextDayAfterTheWeeksLastNightTakesTheCheckpoint) {
   weekOneWonBut(3);
   open("level_7");
-  scr_sceneManager::GameStart = true;
-  scr_sceneManager::won = true;
-  scr_sceneManager::interactionOn = false;
-  for (int guard = 0; guard < 60 * 30 && !panel("ui_gameWon"); ++guard) {
-    if (panel("ui_unlockables")) engine.find("Canvas/ui_unlockables/accept")->sendMessage("Press");
-    frames(1);
-  }
-  ASSERT_TRUE(panel("ui_gameWon"));
+  ASSERT_TRUE(endNightAcceptingRewards(true));
   EXPECT_EQ(store->loadInt(keys::showCPSelection), 7);
   engine.find("Canvas/ui_gameWon/next")->sendMessage("Press");
 

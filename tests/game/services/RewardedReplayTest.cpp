@@ -35,16 +35,7 @@ class RewardedReplay : public RealScenes {
     loseTheNight();
     ASSERT_EQ(store->loadInt(keys::moral), 2);
   }
-  void loseTheNight() {
-    scr_sceneManager::GameStart = true;
-    scr_sceneManager::lost = true;
-    scr_sceneManager::interactionOn = false;
-    for (int guard = 0; guard < 60 * 30 && !panel("ui_gameLost"); ++guard) {
-      if (panel("ui_unlockables")) engine.find("Canvas/ui_unlockables/accept")->sendMessage("Press");
-      frames(1);
-    }
-    ASSERT_TRUE(panel("ui_gameLost"));
-  }
+  void loseTheNight() { ASSERT_TRUE(endNightAcceptingRewards(false)); }
   scr_adManager* replay() {
     auto* o = engine.find("Canvas/ui_gameLost/WatchAdReplay");
     return o ? o->getComponent<scr_adManager>() : nullptr;

@@ -1,7 +1,12 @@
+#include <filesystem>
+
 #include "ToyRig.h"
+#include "engine/anim/RegisterAnim.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/data/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionCategories.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "game/RegisterGame.h"
@@ -190,6 +195,35 @@ TEST_F(GunFire, TracersAndZonesOnTheWayLetTheShotThrough) {
     engine.destroy(inTheWay);
     frames(1);
   }
+}
+
+// A part of a monster that stops shots but answers none (a sensor left in a shot's category)
+// makes the monster unhittable from that side.
+TEST_F(GunFire, EveryPartOfAMonsterThatStopsAShotAnswersIt) {
+  eng::registerAnimTypes();
+  eng::registerRenderTypes();
+  eng::registerPhysicsTypes();
+  eng::registerAudioTypes();
+  registerGameTypes();
+  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+  const std::filesystem::path prefabs = std::filesystem::path(DREAMGUARD_CONTENT_DIR) / "prefabs";
+  int checked = 0;
+  for (const char* dir : {"monsters", "boss"})
+    for (const auto& e : std::filesystem::directory_iterator(prefabs / dir)) {
+      const std::string name = std::string(dir) + "/" + e.path().stem().string();
+      eng::GameObject& root = eng::instantiatePrefab(engine, name);
+      std::vector<eng::Collider*> colliders;
+      root.getComponentsInChildren(colliders, true);
+      for (eng::Collider* c : colliders) {
+        if (!scr_gunFire::shotMask().meets(eng::CollisionCategories::bit(c->category))) continue;
+        ++checked;
+        EXPECT_TRUE(scr_gunFire::answersShot(c->gameObject()))
+            << name << ": \"" << c->gameObject().name() << "\" (tag \"" << c->gameObject().tag()
+            << "\") stops shots and answers none";
+      }
+      engine.destroyImmediate(root);
+    }
+  EXPECT_GT(checked, 20);
 }
 
 TEST_F(GunFire, OnlyRayTargetsAreSentTheHit) {

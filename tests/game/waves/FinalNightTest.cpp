@@ -138,3 +138,25 @@ TEST_F(FinalNight, TimerWaitsOutBattlesAndTheSliderShowsTheStage) {
   EXPECT_FALSE(boss.reset);
   EXPECT_EQ(switchedOn(), Names{"crawler1"});
 }
+
+// The boss can lose a stage to shots between its battles, when `reset` is already clear: the
+// next stage must still start afresh (after the pause) instead of running on with the last
+// stage's freezers and counts, which could keep it from ever completing.
+TEST_F(FinalNight, AStageLostBetweenBattlesStartsTheNextAfreshAfterThePause) {
+  lss1h_enemySetup& night = buildNight();
+  start();
+  arm(night, 2);
+  set({{"wallFreezer1", 1}, {"floater1", 2}});
+  frames(1);
+  ASSERT_FALSE(boss.reset);
+  ASSERT_FALSE(switchedOn().empty());
+  boss.bossStage = 3;  // lost while its minions were out
+  frames(1);
+  EXPECT_TRUE(switchedOn().empty()) << "the pause";
+  EXPECT_LT(night.timer(), 0.05f);
+  toWaveStage(night);
+  EXPECT_FALSE(boss.reset) << "re-armed";
+  EXPECT_EQ(spawned("floater1"), 0);
+  EXPECT_EQ(spawned("wallFreezer1"), 1) << "stage 3 clears only its own kinds";
+  EXPECT_EQ(switchedOn(), Names{"crawler1"});
+}
