@@ -150,11 +150,13 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   if (auto* checkpoint = engine_.findObjectOfType<scr_ui_cp_final>()) add(buttonOn(&checkpoint->gameObject(), "continue"));
   add(buttonOn(engine_.findWithTag("ui_gameOver"), "startOver"));
   // A better toy waiting at home is fetched through the end panels' toy-change control.
-  const bool endPanel = buttonOn(engine_.findWithTag("ui_gameWon"), "toyWon") || buttonOn(engine_.findWithTag("ui_gameLost"), "toyLost");
-  const bool fetchToy = endPanel && mode_ == AutoplayMode::Play && betterToyAtHome();
-  if (fetchToy) add(buttonOn(engine_.findWithTag("ui_gameWon"), "toyWon"));
+  // The toy check reads the save, so it waits until an end panel offers the control.
+  eng::Button* toyWon = buttonOn(engine_.findWithTag("ui_gameWon"), "toyWon");
+  eng::Button* toyLost = buttonOn(engine_.findWithTag("ui_gameLost"), "toyLost");
+  const bool fetchToy = (toyWon || toyLost) && mode_ == AutoplayMode::Play && betterToyAtHome();
+  if (fetchToy) add(toyWon);
   add(buttonOn(engine_.findWithTag("ui_gameWon"), "next"));
-  if (fetchToy) add(buttonOn(engine_.findWithTag("ui_gameLost"), "toyLost"));
+  if (fetchToy) add(toyLost);
   add(buttonOn(engine_.findWithTag("ui_gameLost"), "retry"));
   add(buttonOn(engine_.find("Resume")));
   if (mode_ == AutoplayMode::Play && engine_.find("tutor_powerUp")) add(slotToFire(true));
