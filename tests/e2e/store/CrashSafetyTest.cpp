@@ -1,6 +1,7 @@
 // A game killed with SIGKILL at random moments of a campaign never loses committed progress: the
 // store opens cleanly after every kill, and the level reached, the coins and the stars never go
 // back. Each run continues the campaign where the killed one stopped.
+#include <chrono>
 #include <optional>
 #include <random>
 
@@ -30,31 +31,59 @@ Progress read(const std::filesystem::path& dir, std::vector<std::string>& warnin
 
 }  // namespace
 
+// Each kill waits for progress the run itself made, so the test holds however busy the machine
+// is: every other run dies only after it has won a night (seen in the save) and a random extra
+// moment, the others at a random moment once the save exists, which may be mid-commit.
 TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
   // Progress only grows within the first week: the bot wins every night of it, and a lost night
   // later on may rightly send the campaign back to its checkpoint. A campaign that reaches the
   // week's end starts again in a fresh folder.
   constexpr int kLastNightThatOnlyGrows = 5;
+  constexpr int kRuns = 8;
   std::optional<TempDir> tmpHolder(std::in_place);
   std::mt19937 random(20);  // fixed: a failure can be replayed
-  std::uniform_real_distribution<double> moment(0.2, 3.5);
+  std::uniform_real_distribution<double> extra(0.0, 0.4);
   Progress last;
-  int kills = 0;
-  // At least eight kills, and more (on a slow or busy machine) until two nights are won.
   int nightsWon = 0;
-  for (int run = 0; run < 30 && (run < 8 || nightsWon < 2); ++run) {
+  for (int run = 0; run < kRuns; ++run) {
     if (last.level >= kLastNightThatOnlyGrows) {
       tmpHolder.emplace();
       last = Progress{};
     }
     TempDir& tmp = *tmpHolder;
+    const bool afterAWin = run % 2 == 0;
+    const double delay = extra(random) * (afterAWin ? 1 : 4);
+    const auto save = tmp.path() / "save.db";
+    const int startLevel = last.level;
+    std::optional<std::chrono::steady_clock::time_point> reached;
+    auto lastLook = std::chrono::steady_clock::time_point{};
     ChildOptions o;
     o.signal = SIGKILL;
-    o.signalAfterSeconds = moment(random);
+    o.signalWhen = [&] {
+      auto now = std::chrono::steady_clock::now();
+      if (!reached && now - lastLook >= std::chrono::milliseconds(50)) {
+        lastLook = now;
+        std::error_code ec;
+        if (std::filesystem::exists(save, ec)) {
+          if (!afterAWin) {
+            reached = now;
+          } else {
+            // A look mid-commit may see an older state, or none yet while the store is made.
+            std::vector<std::string> ignored;
+            try {
+              if (read(tmp.path(), ignored).level > startLevel) reached = now;
+            } catch (const std::exception&) {
+            }
+          }
+        }
+      }
+      return reached && std::chrono::duration<double>(now - *reached).count() >= delay;
+    };
     ChildRun r = runChild({"--headless", "--autoplay", "--seed", std::to_string(run), "--save-dir", tmp.path().string()}, o);
-    SCOPED_TRACE("run " + std::to_string(run) + " killed after " + std::to_string(o.signalAfterSeconds) + " s");
+    SCOPED_TRACE("run " + std::to_string(run) + (afterAWin ? " killed after a won night" : " killed") + " and " +
+                 std::to_string(delay) + " s");
+    ASSERT_TRUE(reached) << "the run never reached the moment to kill it: " << r.status << "\n" << r.out;
     ASSERT_TRUE(r.status == -SIGKILL) << "the run ended by itself: " << r.status << "\n" << r.out;
-    ++kills;
 
     std::vector<std::string> warnings;
     Progress now = read(tmp.path(), warnings);
@@ -63,11 +92,13 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
     EXPECT_GE(now.level, last.level);
     EXPECT_GE(now.coins, last.coins);
     EXPECT_GE(now.stars, last.stars);
+    if (afterAWin) {
+      EXPECT_GT(now.level, startLevel) << "the won night seen before the kill is kept";
+    }
     nightsWon += std::max(0, now.level - last.level);
     last = now;
   }
-  EXPECT_GE(kills, 8);
-  EXPECT_GE(nightsWon, 2) << "the campaign got somewhere";
+  EXPECT_GE(nightsWon, kRuns / 2) << "the campaign got somewhere";
   TempDir& tmp = *tmpHolder;
 
   // After all of that the game itself opens the store without complaint and passes its check.
