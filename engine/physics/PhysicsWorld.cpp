@@ -92,6 +92,7 @@ struct BodyRecord {
   uint64_t seenVersion = 0;
   int colliders = 0;
   bool massDirty = true;
+  bool proxiesDirty = false;  // a fixture's shape changed in place: its broad-phase box is stale
   float appliedMass = -1;
   Vec2 velocityBeforeStep;  // what contacts of the step report: the approach, not the bounce
 };
@@ -106,6 +107,9 @@ struct ColliderRecord {
   uint64_t seenVersion = 0;
   ColliderShape shape;
   Affine2 toBody;  // collider's local space to its body's frame
+  // The convex pieces of the last build in the collider's local space, so that a collider that
+  // only moves inside its body carries them instead of splitting its outline again.
+  std::vector<std::vector<Vec2>> localPieces;
   bool trigger = false;
   float density = 0, friction = 0, bounciness = 0;
   bool validated = false;
@@ -145,6 +149,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::unordered_map<const GameObject*, BodyRecord*> rbByObject;  // the first registered one
   uint64_t rbEpoch = 0;  // bumped when a body component comes or goes
   uint64_t registrations = 0;  // bumped when a collider or body component comes or goes
+  size_t fixtureBuilds = 0;
   // What the last sync saw: a query with neither changed since has nothing to bring in line.
   uint64_t syncedClock = ~uint64_t{0};
   uint64_t syncedRegistrations = ~uint64_t{0};
@@ -309,7 +314,9 @@ struct PhysicsWorld::Impl : b2ContactFilter {
 
   void build(ColliderRecord& cr) {
     destroyFixtures(cr);
+    ++fixtureBuilds;
     cr.built = true;
+    cr.localPieces.clear();
     const ColliderShape& s = cr.shape;
     b2FixtureDef fd;
     fd.isSensor = cr.trigger;
@@ -343,7 +350,10 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     // A mirroring scale turns the outline clockwise; decompose() restores the winding.
     std::vector<std::vector<Vec2>> pieces;
     polygon::decompose(outline, b2_maxPolygonVertices, kMinEdge, kMinArea, pieces);
+    const Affine2 toLocal = m.inverse();
     for (auto& piece : pieces) {
+      auto& local = cr.localPieces.emplace_back();
+      for (Vec2 p : piece) local.push_back(toLocal.apply(p));
       b2Vec2 v[b2_maxPolygonVertices];
       for (size_t i = 0; i < piece.size(); ++i) v[i] = toB2(piece[i]);
       b2PolygonShape poly;
@@ -351,6 +361,41 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       fd.shape = &poly;
       cr.fixtures.push_back(body->CreateFixture(&fd));
     }
+  }
+
+  // Moves the fixtures of a collider that moved inside its body to its new place in the body's
+  // frame, keeping their contacts: a rebuild would end and restart every touch and split the
+  // outline again. False when the carried pieces would be degenerate; the caller rebuilds then.
+  bool carry(ColliderRecord& cr, const Affine2& toBody) {
+    if (!cr.built || !cr.body) return false;
+    const ColliderShape& s = cr.shape;
+    if (s.kind == ColliderShape::Kind::Circle) {
+      if (cr.fixtures.size() != 1) return false;
+      float r = s.radius * std::max(std::hypot(toBody.a, toBody.b), std::hypot(toBody.c, toBody.d));
+      if (!(r > 0)) return false;
+      auto* circle = static_cast<b2CircleShape*>(cr.fixtures[0]->GetShape());
+      circle->m_p = toB2(toBody.apply(s.offset));
+      circle->m_radius = r;
+    } else {
+      if (cr.fixtures.size() != cr.localPieces.size()) return false;
+      std::vector<std::vector<Vec2>> moved;
+      for (const auto& local : cr.localPieces) {
+        auto& piece = moved.emplace_back();
+        for (Vec2 p : local) piece.push_back(toBody.apply(p));
+        if (polygon::signedArea(piece) < 0) std::reverse(piece.begin(), piece.end());  // mirrored
+        if (polygon::signedArea(piece) < kMinArea || polygon::cleaned(piece, kMinEdge).size() != piece.size() ||
+            !polygon::isConvex(piece))
+          return false;
+      }
+      for (size_t i = 0; i < moved.size(); ++i) {
+        b2Vec2 v[b2_maxPolygonVertices];
+        for (size_t k = 0; k < moved[i].size(); ++k) v[k] = toB2(moved[i][k]);
+        static_cast<b2PolygonShape*>(cr.fixtures[i]->GetShape())->Set(v, static_cast<int32>(moved[i].size()));
+      }
+    }
+    cr.body->massDirty = true;
+    cr.body->proxiesDirty = true;
+    return true;
   }
 
   // Brings bodies and fixtures in line with the components and transforms. Never called
@@ -392,6 +437,10 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       cr.seenVersion = v;
       Affine2 toBody = rigidPose(want->owner->transform()).inverse() * c.transform().worldMatrix();
       if (same && near(toBody, cr.toBody)) continue;
+      if (same && carry(cr, toBody)) {
+        cr.toBody = toBody;
+        continue;
+      }
       if (!cr.validated || !(shape == cr.shape)) validate(cr, shape);
       cr.shape = std::move(shape);
       cr.toBody = toBody;
@@ -412,7 +461,14 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       if (near(cur.x, p.x) && near(cur.y, p.y) && near(b->body->GetAngle(), angle)) continue;
       b->body->SetTransform(p, angle);
       b->body->SetAwake(true);
+      b->proxiesDirty = false;
     }
+    // Setting the pose it has refits the broad-phase boxes of the shapes changed in place.
+    for (auto& b : bodies)
+      if (b->proxiesDirty) {
+        b->body->SetTransform(b->body->GetPosition(), b->body->GetAngle());
+        b->proxiesDirty = false;
+      }
     for (auto& b : bodies)
       if (b->massDirty) applyMass(*b);
   }
@@ -668,6 +724,7 @@ void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(toB2(g)); }
 
 size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 size_t PhysicsWorld::touchingPairCount() const { return impl_->touching.size(); }
+size_t PhysicsWorld::fixtureBuildCount() const { return impl_->fixtureBuilds; }
 
 void PhysicsWorld::addCollider(Collider& c) {
   if (c.world_) return;

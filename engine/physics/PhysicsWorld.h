@@ -74,6 +74,8 @@ class PhysicsWorld : public EngineSystem {
   // Counts, for tests and benchmarks.
   size_t bodyCount() const;
   size_t touchingPairCount() const;
+  // How many times a collider's fixtures were made (a collider moving inside its body keeps its).
+  size_t fixtureBuildCount() const;
 
   void afterPhysicsStep(float step) override;
   void sceneWillUnload() override;

@@ -335,3 +335,39 @@ TEST_F(PhysicsTest, CategoriesAndMasksDecideWhichPairsTouch) {
     engine.destroyImmediate(target);
   }
 }
+
+// A collider that moves, turns, grows or mirrors inside its body (a boss's swaying hand) keeps
+// its fixtures: its touches go on without a fresh enter, and queries see it where it now is.
+TEST_F(PhysicsTest, ColliderMovingInsideItsBodyKeepsItsFixturesAndTouches) {
+  auto& body = object("body", {0, 0});
+  body.addComponent<eng::Rigidbody2D>();
+  auto& hand = object("hand", {0, 0}, &body);
+  auto& outline = hand.addComponent<eng::PolygonCollider2D>();
+  outline.points = {{-1, -1}, {1, -1}, {1, 1}, {0.2f, 0.2f}, {-1, 1}};  // concave: two pieces or more
+  outline.isTrigger = true;
+  auto& log = recorder(hand);
+  auto& zone = object("zone", {0, 0});
+  box(zone, {6, 6}, true);
+
+  step();
+  const size_t builds = world.fixtureBuildCount();
+  struct Pose { Vec2 at; float degrees; Vec2 scale; };
+  for (Pose p : {Pose{{0.5f, 0}, 0, {1, 1}}, Pose{{1, 0.3f}, 30, {1, 1}}, Pose{{0.8f, 0}, -20, {1.5f, 0.7f}},
+                 Pose{{0.6f, 0.1f}, 10, {-1, 1}}}) {
+    hand.transform().setLocalPosition(p.at);
+    hand.transform().setLocalRotation(p.degrees);
+    hand.transform().setLocalScale({p.scale.x, p.scale.y, 1});
+    step();
+    Vec2 inside = hand.transform().worldMatrix().apply({0, -0.8f});
+    EXPECT_TRUE(world.overlapPoint(inside, [&](const eng::Collider& c) { return &c == &outline; }))
+        << "at " << p.at.x << ", " << p.at.y;
+  }
+  EXPECT_EQ(world.fixtureBuildCount(), builds);
+  EXPECT_EQ(log.count("trigger-enter"), 1);
+  EXPECT_EQ(log.count("trigger-exit"), 0);
+  EXPECT_EQ(log.count("trigger-stay"), 4);
+
+  outline.points = {{-1, -1}, {1, -1}, {0, 1}};  // a new outline is built anew
+  step();
+  EXPECT_EQ(world.fixtureBuildCount(), builds + 1);
+}
