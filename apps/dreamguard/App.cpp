@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -209,6 +210,8 @@ int runApp(const Options& o) {
       last = now;
     }
     if (o.screenshot && o.frames && frames + 1 == *o.frames) platform->render().requestFrame();
+    const eng::RenderStats& drawn = platform->render().stats();
+    const int64_t renderedBefore = drawn.framesRendered;
     auto workStart = Clock::now();
     try {
       engine.tick(dt);
@@ -218,7 +221,10 @@ int runApp(const Options& o) {
       std::fprintf(stderr, "dreamguard: %s\n", e.what());
       return 1;
     }
-    work.add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
+    double workMs = std::chrono::duration<double, std::milli>(Clock::now() - workStart).count();
+    // Presenting waits for the display's refresh when vsync is on: that wait is not the frame's work.
+    if (drawn.framesRendered != renderedBefore) workMs -= drawn.lastPresentSeconds * 1000;
+    work.add(std::max(0.0, workMs));
     ++frames;
     recordMemoryAtNightEnd(nightsSeen);
     if (platform->windowed()) {
