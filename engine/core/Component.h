@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Routine.h"
@@ -43,9 +44,12 @@ class Component {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void onStart() {}
-  virtual void onPhysicsStep() {}
-  virtual void onFrame() {}
-  virtual void onLateFrame() {}
+  // The base versions of the per-frame hooks note that they were reached, so the engine's
+  // passes skip them for this component from then on (a type overrides a hook or never does).
+  enum Hook : uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4 };
+  virtual void onPhysicsStep() { baseHooks_ |= kPhysicsStepHook; }
+  virtual void onFrame() { baseHooks_ |= kFrameHook; }
+  virtual void onLateFrame() { baseHooks_ |= kLateFrameHook; }
   virtual void onDestroy() {}
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerStay(Collider&) {}
@@ -65,6 +69,7 @@ class Component {
   bool live_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  uint8_t baseHooks_ = 0;  // Hook bits of the per-frame hooks left to the base
 };
 
 }  // namespace eng

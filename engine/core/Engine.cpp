@@ -96,7 +96,7 @@ void Engine::keepAlive(GameObject& obj) { obj.transform().root().gameObject().ke
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
   size_t slash = nameOrPath.find('/');
-  auto named = byName_.find(std::string(nameOrPath.substr(0, slash)));
+  auto named = byName_.find(nameOrPath.substr(0, slash));
   if (named == byName_.end()) return nullptr;
   if (slash == std::string_view::npos) {
     for (GameObject* o : named->second)
@@ -112,7 +112,7 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
 }
 
 GameObject* Engine::findIncludingInactive(std::string_view name) const {
-  auto named = byName_.find(std::string(name));
+  auto named = byName_.find(name);
   if (named == byName_.end()) return nullptr;
   for (GameObject* o : named->second)
     if (!o->destroyed_) return o;
@@ -120,7 +120,7 @@ GameObject* Engine::findIncludingInactive(std::string_view name) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return nullptr;
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_ && !o->destroyed_) return o;
@@ -129,7 +129,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return out;
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
@@ -191,6 +191,11 @@ std::vector<GameObject*> Engine::roots() const {
 // their turn comes (as a walk over every object would), through the list of active ones.
 template <class F>
 void Engine::forEachLive(F&& f) {
+  forEachLive(0, std::forward<F>(f));
+}
+
+template <class F>
+void Engine::forEachLive(uint8_t hook, F&& f) {
   const uint64_t end = nextOrder_;
   size_t i = 0;
   uint64_t edits = activeEdits_;
@@ -204,12 +209,18 @@ void Engine::forEachLive(F&& f) {
     if (i >= active_.size() || active_[i]->order_ >= end) break;
     GameObject* o = active_[i++];
     next = o->order_ + 1;
-    if (!o->activeInHierarchy_ || o->destroyed_) continue;
+    if (!o->activeInHierarchy_ || o->destroyed_ || (hook && !(o->hookUsers_ & hook))) continue;
+    bool used = false, whole = true;
     for (size_t k = 0; k < o->components_.size(); ++k) {
       Component* c = o->components_[k].get();
-      if (c->live_ && c->started_) f(*c);
-      if (!o->activeInHierarchy_) break;
+      if (c->live_ && c->started_ && !(c->baseHooks_ & hook)) f(*c);
+      used = used || !(c->baseHooks_ & hook);
+      if (!o->activeInHierarchy_) {
+        whole = false;
+        break;
+      }
     }
+    if (hook && whole && !used) o->hookUsers_ &= static_cast<uint8_t>(~hook);
   }
 }
 
@@ -239,13 +250,13 @@ void Engine::tick(double realSeconds) {
   for (auto* s : systems_) s->frameBegin();
   runPendingStarts();
   for (int i = 0; i < steps; ++i) {
-    forEachLive([](Component& c) { c.onPhysicsStep(); });
+    forEachLive(Component::kPhysicsStepHook, [](Component& c) { c.onPhysicsStep(); });
     for (auto* s : systems_) s->afterPhysicsStep(Time::kFixedStep);
     runPendingStarts();
   }
-  forEachLive([](Component& c) { c.onFrame(); });
+  forEachLive(Component::kFrameHook, [](Component& c) { c.onFrame(); });
   resumeRoutines();
-  forEachLive([](Component& c) { c.onLateFrame(); });
+  forEachLive(Component::kLateFrameHook, [](Component& c) { c.onLateFrame(); });
   flushDestroyed();
   scenes_->endOfFrame();
   flushDestroyed();

@@ -125,6 +125,9 @@ class Engine {
   void flushDestroyed();
   void unloadSceneObjects();
   template <class F> void forEachLive(F&& f);
+  // Skips the components that showed they leave `hook` to the base (a Component::Hook bit;
+  // 0 visits every live component).
+  template <class F> void forEachLive(uint8_t hook, F&& f);
   void forgetComponent(const Component& c);
   void index(GameObject& o);
   void indexComponent(Component& c);
@@ -145,11 +148,17 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   // Live objects by tag and components by their exact type, in the order they joined.
-  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  // Looked up by string_view without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using ObjectsByName = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+  ObjectsByName byTag_;
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   // Live objects by name in world order, and the active ones in world order: the frame's
   // passes and finds by name visit these instead of every object.
-  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+  ObjectsByName byName_;
   std::vector<GameObject*> active_;
   uint64_t activeEdits_ = 0;  // bumped when active_ changes, so a pass knows its place holds
   uint64_t nextOrder_ = 1;

@@ -103,6 +103,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
   c->type_ = ComponentTypes::global().find(typeid(*c));
   Component& ref = *c;
   components_.push_back(std::move(c));
+  hookUsers_ = 0xFF;
   if (live_) engine_.indexComponent(ref);
   if (live_ && activeInHierarchy_ && !destroyed_) {
     ref.created_ = true;

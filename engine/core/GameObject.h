@@ -109,6 +109,9 @@ class GameObject {
   bool destroyed_ = false;
   bool keepAlive_ = false;  // meaningful on roots
   uint64_t order_ = 0;      // place in the world's object order, given when it goes live
+  // Component::Hook bits some component may use; a bit goes once every component has shown it
+  // leaves that hook to the base, so the frame's passes skip the object.
+  uint8_t hookUsers_ = 0xFF;
 };
 
 }  // namespace eng

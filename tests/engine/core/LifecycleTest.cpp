@@ -139,3 +139,26 @@ TEST(Lifecycle, ComponentAddedToLiveObjectRunsAtOnce) {
   addProbe(off, w.j, "q");
   EXPECT_TRUE(w.j.empty()) << "inactive object defers creation";
 }
+
+// The frame's passes skip an object once its components have shown they leave a hook to the
+// base; a component that uses the hook, added later or placed beside them, is still called.
+TEST(Lifecycle, HooksLeftToTheBaseAreSkippedWithoutMissingOnesAddedLater) {
+  struct FrameOnly : Component {
+    std::vector<std::string>* j;
+    explicit FrameOnly(std::vector<std::string>* journal) : j(journal) {}
+    void onFrame() override { j->push_back("f:frame"); }
+  };
+  World w;
+  auto& plain = w.engine.createObject("plain");
+  plain.addComponent<Component>();
+  auto& mixed = w.engine.createObject("mixed");
+  mixed.addComponent<Component>();
+  mixed.addComponent<FrameOnly>(&w.j);
+  for (int i = 0; i < 3; ++i) w.engine.tick(kFrame);
+  EXPECT_EQ(w.j, (J{"f:frame", "f:frame", "f:frame"}));
+
+  w.j.clear();
+  addProbe(plain, w.j, "p");
+  w.engine.tick(kFrame);
+  EXPECT_EQ(w.j, (J{"p:create", "p:enable", "p:start", "p:step", "p:frame", "f:frame", "p:late"}));
+}
