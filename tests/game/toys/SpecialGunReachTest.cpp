@@ -2,6 +2,7 @@
 // shield pieces and spider threads; and the boss's hand shield flashes when it stops one.
 #include "game/monsters/ShotReach.h"
 #include "game/monsters/scr_ExplosiveReact.h"
+#include "game/monsters/scr_explosiveImpact.h"
 #include "tests/game/toys/PlayableToyRig.h"
 
 namespace {
@@ -90,9 +91,10 @@ TEST_P(StoppedByTheBossShield, AndItFlashes) {
   auto& flash = target<ShieldFlash>();
   if (std::string(GetParam().toy) == "09_elephant_play") {
     holdUntil([&] { return activeCount("sticky_bomb") > 0; });
-    seconds(0.5);
     eng::GameObject* thrown = firstActive("sticky_bomb");
     ASSERT_NE(thrown, nullptr);
+    auto* impact = thrown->getComponent<scr_explosiveImpact>();
+    for (int k = 0; k < 60 && !impact->bombTimerStart; ++k) frames(1);
     EXPECT_EQ(thrown->transform().parent(), &flash.gameObject().transform());
     return;
   }
