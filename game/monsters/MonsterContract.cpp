@@ -53,15 +53,6 @@ eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, 
 
 namespace {
 
-// Shortest way from one heading to another, ending on the very heading asked for.
-float slerpAngle(float from, float to, float k) {
-  if (k >= 1) return to;
-  float d = std::fmod(to - from, 360.f);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return from + d * k;
-}
-
 // Positions as vectors from the origin: the direction turns, the length changes linearly.
 eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
   const float la = a.length(), lb = b.length();
@@ -74,13 +65,21 @@ eng::Vec2 slerpVector(eng::Vec2 a, eng::Vec2 b, float k) {
 
 }  // namespace
 
+float lerpAngle(float from, float to, float k) {
+  if (k >= 1) return to;
+  float d = std::fmod(to - from, 360.f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return from + d * k;
+}
+
 void drawCrawlSpeed(float speed, float& tempSpeed, float& squezeSpeed) {
   tempSpeed = eng::Random::range(speed - 3, speed + 3);
   squezeSpeed = tempSpeed / 250.f;
 }
 
 void stepTurn(eng::Transform& tr, float angleToTurn, eng::Vec3 landingPos, bool onGround, float k) {
-  tr.setRotation(slerpAngle(tr.rotation(), angleToTurn, k));
+  tr.setRotation(lerpAngle(tr.rotation(), angleToTurn, k));
   const eng::Vec3 p = tr.position();
   const eng::Vec2 landing = onGround ? eng::Vec2{p.x, landingPos.y} : eng::Vec2{landingPos.x, p.y};
   const eng::Vec2 to = slerpVector(p.xy(), landing, k);

@@ -65,6 +65,10 @@ eng::GameObject* spawnRemains(const std::string& tag, eng::Vec3 position, float 
 // puffRange - 1 .. puffRange + 1.
 eng::GameObject* spawnPuff(eng::Vec3 position, float rotation, eng::Vec3 scale, float puffRange);
 
+// k of the way from one heading to another (degrees) the short way round, so 23 to 342 passes
+// through 0; k >= 1 ends on the very heading asked for.
+float lerpAngle(float from, float to, float k);
+
 // A crawling life's pace: speed ± 3, and the squash rate that goes with it.
 void drawCrawlSpeed(float speed, float& tempSpeed, float& squezeSpeed);
 

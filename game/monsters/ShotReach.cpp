@@ -1,15 +1,23 @@
 #include "game/monsters/ShotReach.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "game/monsters/MonsterContract.h"
 #include "game/monsters/scr_ghost_spider_move.h"
 #include "game/toys/scr_gunFire.h"
 
 namespace monsters {
 
 namespace {
+constexpr std::array<std::string_view, 6> kShotTakers = {"ghost",         "powerup",      "ghost_shield",
+                                                          "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
+constexpr std::string_view kBossShield = "bigBossShield";
+
 const eng::GameObject* firstHit(eng::Vec2 muzzle, eng::Vec2 at) {
   const eng::Vec2 d = at - muzzle;
   if (!eng::Physics::hasWorld() || d.length() < 1e-3f) return nullptr;
@@ -17,6 +25,32 @@ const eng::GameObject* firstHit(eng::Vec2 muzzle, eng::Vec2 at) {
   return hit ? hit->gameObject : nullptr;
 }
 }  // namespace
+
+bool takesShots(const eng::GameObject& o) {
+  for (std::string_view tag : kShotTakers)
+    if (o.compareTag(tag)) return true;
+  return false;
+}
+
+bool shieldsShots(const eng::GameObject& o) { return o.compareTag(kBossShield); }
+
+bool answersShot(const eng::GameObject& o) { return takesShots(o) || shieldsShots(o); }
+
+void hurt(eng::GameObject& o, float damage, Delivery how) {
+  if (how == Delivery::Bullet)
+    if (eng::Component* receiver = bulletReceiver(o)) {
+      receiver->type()->op("HitByBullet")->call(*receiver, eng::Value{damage});
+      return;
+    }
+  o.sendMessage("HitByRay", eng::Value{damage});
+}
+
+bool hitByShot(eng::GameObject& o, float damage, Delivery how) {
+  if (takesShots(o)) hurt(o, damage, how);
+  else if (shieldsShots(o)) o.sendMessage("HitTheShield");
+  else return false;
+  return true;
+}
 
 std::optional<eng::Vec2> shotPoint(const eng::GameObject& monster, eng::Vec2 muzzle) {
   const eng::Vec2 body = monster.transform().position().xy();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/monsters/MonsterContract.h"
+#include "game/monsters/ShotReach.h"
 #include "game/monsters/scr_explosionRadius.h"
 
 void scr_ExplosiveReact::describe(eng::TypeBuilder<scr_ExplosiveReact>& b) {
@@ -14,7 +15,6 @@ void scr_ExplosiveReact::describe(eng::TypeBuilder<scr_ExplosiveReact>& b) {
 }
 
 void scr_ExplosiveReact::onEnable() {
-  scriptGhostMain = monsters::bulletReceiver(gameObject());
   // The last life's blast is over.
   explosionPower = 0;
   hitVal = 0;
@@ -31,5 +31,5 @@ void scr_ExplosiveReact::onTriggerEnter(eng::Collider& other) {
   hitVal = blast.damage;
   if (pushed) transform().setPosition(transform().position() + eng::Vec3(blast.away * blast.push));
   ring->spend();
-  if (scriptGhostMain) scriptGhostMain->type()->op("HitByBullet")->call(*scriptGhostMain, eng::Value{blast.damage});
+  monsters::hurt(gameObject(), blast.damage, monsters::Delivery::Bullet);
 }

@@ -8,7 +8,8 @@ template <class T> class TypeBuilder;
 }  // namespace eng
 
 // Makes a monster react to explosion rings: it is pushed away from the ring (unless `pushed` is
-// off) and takes the ring's damage through its own HitByBullet, whatever kind it is.
+// off) and takes the ring's damage as a thrown shot would (its own HitByBullet, or "HitByRay"
+// where it has none, as the boss's head), whatever kind it is.
 class scr_ExplosiveReact final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ExplosiveReact>& b);
@@ -17,7 +18,6 @@ class scr_ExplosiveReact final : public eng::Component {
   float hitVal = 0;
   eng::Vec3 direction;
   bool pushed = true;  // kinds that cling to walls and floor only take the damage
-  eng::Component* scriptGhostMain = nullptr;  // the receiver of the damage, found at enabling
 
   void onEnable() override;
   void onTriggerEnter(eng::Collider& other) override;

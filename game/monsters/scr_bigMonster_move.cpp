@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/monsters/MonsterContract.h"
 #include "game/monsters/scr_BigBoss_main.h"
 #include "game/monsters/scr_machineCtrl.h"
 #include "game/ui/audio/scr_music_libraryGeneral.h"
@@ -116,7 +117,9 @@ void scr_bigMonster_move::onFrame() {
   // Each frame starts from where the boss is, so it eases out towards its target.
   const float k = eng::clampf(std::fabs(t / 3), 0, 1);
   const eng::Vec3 pos = startPos + (endPos - startPos) * k;
-  const float angle = eng::lerpf(angleStart, angleEnd, eng::clampf(std::fabs(t / 5), 0, 1));
+  // Tilts blend the short way: 23 to 342 degrees is a turn of 41 through upright, not of 319
+  // through upside down.
+  const float angle = monsters::lerpAngle(angleStart, angleEnd, eng::clampf(std::fabs(t / 5), 0, 1));
   transform().setPosition(pos);
   transform().setLocalRotation(angle);
   startPos = pos;

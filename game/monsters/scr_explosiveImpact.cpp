@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/monsters/MonsterContract.h"
+#include "game/monsters/ShotReach.h"
 
 namespace {
 constexpr const char* kFlightType = "scr_moveBullet";
@@ -73,7 +74,7 @@ void scr_explosiveImpact::onTriggerEnter(eng::Collider& other) {
     bombTimerStart = true;
     stopFlying();
     attachNow = false;
-  } else if (o.compareTag(monsters::kTagGhost) && attachNow) {
+  } else if (monsters::answersShot(o) && attachNow) {
     transform().setParent(&o.transform());
     bombTimerStart = true;
     stopFlying();

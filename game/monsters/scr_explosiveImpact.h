@@ -10,7 +10,8 @@ template <class T> class TypeBuilder;
 
 // The toy's sticky bomb: it flies until it hits a wall (and stays there) or a monster (and
 // rides it, moving on to the next monster it touches), then after `explosionTime` shows its
-// explosion ring where it is.
+// explosion ring where it is. Whatever a shot can hurt, and the boss's hand shield, is a monster
+// to it.
 class scr_explosiveImpact final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_explosiveImpact>& b);

@@ -1,7 +1,6 @@
 #include "game/toys/SpecialGun.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -12,13 +11,6 @@
 namespace special_gun {
 
 bool triggerHeld() { return eng::Input::touchCount() > 0 || eng::Input::mouseButton(0); }
-
-bool hitByBullet(eng::GameObject& monster, float hitVal) {
-  eng::Component* receiver = monsters::bulletReceiver(monster);
-  if (!receiver) return false;
-  receiver->type()->op("HitByBullet")->call(*receiver, eng::Value{hitVal});
-  return true;
-}
 
 eng::GameObject* spawn(const std::string& tag, eng::Vec3 position, float rotation) {
   return scr_objectPooler::Spawn(tag, position, rotation);

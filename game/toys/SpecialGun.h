@@ -1,6 +1,6 @@
 #pragma once
-// What the special guns share: they fire on any held touch or mouse button, and their
-// projectiles hurt a monster through its own HitByBullet.
+// What the special guns share: they fire on any held touch or mouse button; what their shots
+// hurt, and how, is the main gun's rule (game/monsters/ShotReach.h).
 #include <memory>
 #include <string>
 
@@ -13,10 +13,6 @@ namespace special_gun {
 
 // A finger anywhere on the screen, or the primary mouse button held.
 bool triggerHeld();
-
-// Calls HitByBullet on the component of `monster` that offers it (each kind has one); true when
-// one did.
-bool hitByBullet(eng::GameObject& monster, float hitVal);
 
 eng::GameObject* spawn(const std::string& tag, eng::Vec3 position, float rotation);
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/monsters/MonsterContract.h"
+#include "game/monsters/ShotReach.h"
 #include "game/toys/SpecialGun.h"
 #include "game/toys/scr_moveBullet2.h"
 
@@ -19,10 +20,10 @@ void scr_boomerangHit::onDisable() { hitsomething = false; }
 void scr_boomerangHit::onTriggerEnter(eng::Collider& other) {
   if (!isActiveAndEnabled()) return;
   eng::GameObject& o = other.gameObject();
-  const bool monster = o.compareTag(monsters::kTagGhost);
-  if (!monster && !o.compareTag(monsters::kTagRoom)) return;
+  const bool target = monsters::answersShot(o);
+  if (!target && !o.compareTag(monsters::kTagRoom)) return;
   special_gun::spawn("bulletMark", transform().position(), transform().rotation());
   hitsomething = true;
   if (flight_) flight_->hitSomething = true;
-  if (monster) special_gun::hitByBullet(o, hitVal);
+  if (target) monsters::hitByShot(o, hitVal, monsters::Delivery::Bullet);
 }

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/monsters/ShotReach.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/state/scr_gameData.h"
 #include "game/ui/SceneUi.h"
@@ -23,17 +24,6 @@
 namespace {
 
 constexpr int kReloadSound = 0;
-
-// What a shot damages: everything that takes "HitByRay".
-constexpr std::array<std::string_view, 6> kRayTargets = {"ghost",         "powerup",          "ghost_shield",
-                                                          "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
-constexpr std::string_view kBossShield = "bigBossShield";
-
-bool isRayTarget(const eng::GameObject& o) {
-  for (std::string_view tag : kRayTargets)
-    if (o.compareTag(tag)) return true;
-  return false;
-}
 
 // The toy's own smoke first (every toy has a pair of the same names), else any in the scene.
 eng::GameObject* findSmoke(eng::GameObject& gun, std::string_view name) {
@@ -184,7 +174,7 @@ const eng::CategoryMask& scr_gunFire::shotMask() {
   return hits;
 }
 
-bool scr_gunFire::answersShot(const eng::GameObject& o) { return isRayTarget(o) || o.compareTag(kBossShield); }
+bool scr_gunFire::answersShot(const eng::GameObject& o) { return monsters::answersShot(o); }
 
 void scr_gunFire::FireNow() {
   if (eng::GameObject* gc = gameObject().engine().findWithTag("GameController"))
@@ -204,9 +194,7 @@ void scr_gunFire::FireNow() {
   scr_objectPooler::Spawn(bulletName, origin, rotation);
   if (hit && hit->gameObject) {
     scr_objectPooler::Spawn("bulletMark", eng::Vec3(hit->point.x, hit->point.y, origin.z), rotation);
-    eng::GameObject& other = *hit->gameObject;
-    if (isRayTarget(other)) other.sendMessage("HitByRay", damage(hitval));
-    else if (other.compareTag(kBossShield)) other.sendMessage("HitTheShield");
+    monsters::hitByShot(*hit->gameObject, damage(hitval), monsters::Delivery::Ray);
   }
 
   bulletsLeft -= 1;

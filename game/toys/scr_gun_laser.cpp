@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
-#include "game/monsters/MonsterContract.h"
+#include "game/monsters/ShotReach.h"
 #include "game/toys/SpecialGun.h"
 #include "game/toys/scr_gunFire.h"
 
@@ -87,7 +87,7 @@ void scr_gun_laser::Fire() {
   if (!drawBeam(kBeamWidth, beamColor, &hit)) return;
   t2 = 0;
   special_gun::playSound(gameObject(), beamSound);
-  if (hit && hit->compareTag(monsters::kTagGhost)) hit->sendMessage("HitByRay", damage(hitval));
+  if (hit) monsters::hitByShot(*hit, damage(hitval), monsters::Delivery::Ray);
 }
 
 void scr_gun_laser::secondaryBeam(float dt) {
@@ -98,7 +98,7 @@ void scr_gun_laser::secondaryBeam(float dt) {
   t3 += dt;
   eng::GameObject* hit = nullptr;
   drawBeam(kSecondaryWidth, secondaryColor, &hit);
-  if (hit && hit->compareTag(monsters::kTagGhost) && counted > 0) hit->sendMessage("HitByRay", damage(secodaryHitVal) * counted);
+  if (hit && counted > 0) monsters::hitByShot(*hit, damage(secodaryHitVal) * counted, monsters::Delivery::Ray);
   if (t3 < secFireDuration) return;
   secFireNow = false;
   t3 = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/monsters/MonsterContract.h"
+#include "game/monsters/ShotReach.h"
 #include "game/toys/SpecialGun.h"
 #include "game/toys/scr_gunSuperHot.h"
 
@@ -14,9 +15,10 @@ void scr_magic_hit::describe(eng::TypeBuilder<scr_magic_hit>& b) {
 void scr_magic_hit::onTriggerEnter(eng::Collider& other) {
   if (!isActiveAndEnabled()) return;
   eng::GameObject& o = other.gameObject();
-  const bool monster = o.compareTag(monsters::kTagGhost);
-  if (!monster && !o.compareTag(monsters::kTagRoom)) return;
+  const bool target = monsters::answersShot(o);
+  if (!target && !o.compareTag(monsters::kTagRoom)) return;
   special_gun::spawn("bulletMark", transform().position(), transform().rotation());
-  if (monster) special_gun::hitByBullet(o, type == kBig ? hitval * scr_gunSuperHot::kBigShotFactor : hitval);
+  if (target)
+    monsters::hitByShot(o, type == kBig ? hitval * scr_gunSuperHot::kBigShotFactor : hitval, monsters::Delivery::Bullet);
   if (type == kSmall) gameObject().setActive(false);
 }

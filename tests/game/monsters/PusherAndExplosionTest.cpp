@@ -152,7 +152,7 @@ TEST_F(Pushers, AStickyBombRidesTheFloaterItHitsThenItsRingHurtsAndPushesTheFirs
   ASSERT_NE(floater.getComponent<scr_ExplosiveReact>(), nullptr);
   eng::GameObject& bomb = spawn("sticky_bomb", {0.5f, 2, 0});  // flies right, into the floater
   auto* impact = bomb.getComponent<scr_explosiveImpact>();
-  seconds(0.5);
+  for (int k = 0; k < 30 && !impact->bombTimerStart; ++k) frames(1);
   ASSERT_EQ(bomb.transform().parent(), &floater.transform());
   ASSERT_TRUE(impact->bombTimerStart);
   const eng::Vec3 before = floater.transform().position();
@@ -166,7 +166,7 @@ TEST_F(Pushers, AStickyBombRidesTheFloaterItHitsThenItsRingHurtsAndPushesTheFirs
 TEST_F(Pushers, ABombRidingAMonsterThatDiesDoesNotComeBackWithItsNextLife) {
   eng::GameObject& floater = spawn("ghost_floater", {2, 2, 0});
   eng::GameObject& bomb = spawn("sticky_bomb", {0.5f, 2, 0});
-  seconds(0.5);
+  for (int k = 0; k < 30 && !bomb.getComponent<scr_explosiveImpact>()->bombTimerStart; ++k) frames(1);
   ASSERT_EQ(bomb.transform().parent(), &floater.transform());
   floater.getComponent<scr_ghost_main>()->HitByRay(100);
   frames(1);
