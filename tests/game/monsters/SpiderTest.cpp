@@ -71,7 +71,7 @@ TEST_F(Spiders, AShotThreadDropsAnUnhurtSpiderThatLandsAndCrawlsOn) {
   const eng::Vec3 landed = s.transform().position();
   seconds(0.5);
   const eng::Vec3 later = s.transform().position();
-  EXPECT_FLOAT_EQ(later.y, scr_ghost_spider_move::kFloorLine);
+  EXPECT_FLOAT_EQ(later.y, -3.725f);  // the floor line
   EXPECT_LT(later.x, landed.x);  // right of the middle: crawls to negative x
   EXPECT_FLOAT_EQ(s.transform().rotation(), 0);
 }

@@ -139,10 +139,15 @@ TEST_F(SpecialGuns, ALaserChargesAtHalfSpeedWhileFiringAndItsThinBeamHurtsTheFir
   for (; held < 60 && m.rays.empty(); ++held) frames(1);
   ASSERT_FALSE(m.rays.empty());
   EXPECT_TRUE(beam->enabled());
-  EXPECT_FLOAT_EQ(beam->width, scr_gun_laser::kBeamWidth);
+  EXPECT_FLOAT_EQ(beam->width, 0.2f);
   ASSERT_EQ(beam->points.size(), 2u);
   EXPECT_NEAR(beam->points[1].x, 2.8f, 0.05f) << "the beam ends on the monster's edge";
-  frames(static_cast<int>(gun.rechargeTime * 60) - held);
+  // Shown a tenth of a second (its first frame counts), before the next shot 0.2 s on.
+  frames(4);
+  EXPECT_TRUE(beam->enabled()) << "at 0.083 s";
+  frames(2);
+  EXPECT_FALSE(beam->enabled()) << "at 0.117 s";
+  frames(static_cast<int>(gun.rechargeTime * 60) - held - 6);
   EXPECT_NEAR(gun.percentageFill, 50, 2);
   EXPECT_EQ(gun.secAttackCartActive, 0);
   for (float v : m.rays) EXPECT_FLOAT_EQ(v, gun.hitval);
@@ -161,7 +166,7 @@ TEST_F(SpecialGuns, ASecondaryBeamHeldOnOneMonsterDealsItsDamagePerSecondTimesIt
   ASSERT_TRUE(gun.secondaryFire);
   holdUntil([&] { return gun.secFireNow; });
   ASSERT_TRUE(gun.secFireNow);
-  EXPECT_FLOAT_EQ(gunObj->getComponent<eng::LineRenderer>()->width, scr_gun_laser::kSecondaryWidth);
+  EXPECT_FLOAT_EQ(gunObj->getComponent<eng::LineRenderer>()->width, 1.5f);
   seconds(gun.secFireDuration + 0.5);
   EXPECT_FALSE(gun.secFireNow);
   EXPECT_NEAR(m.total(), gun.secodaryHitVal * gun.secFireDuration, 1e-3);
