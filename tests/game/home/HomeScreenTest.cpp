@@ -397,12 +397,18 @@ TEST_F(Home, ALevelOffersGoingHomeOnlyBeforeTheNightStarts) {
   frames(1);
   EXPECT_FALSE(shown("Canvas/quitOption"));
 
+  // YES goes to the home screen and takes back this night's video grants, as every way out of
+  // a level but a restart does.
   scr_sceneManager::GameStart = false;
+  store->saveInt(keys::adForSlot, 3);
+  store->saveInt(keys::adForReplay, 1);
   open("level_2");
   press("Canvas/quitOption/mainButton");
   press("Canvas/quitOption/box/yes");
-  frames(1);
-  EXPECT_EQ(engine.scenes().activeScene(), "01_home");
+  for (int guard = 0; guard < 120 && engine.scenes().activeScene() == "level_2"; ++guard) frames(1);
+  EXPECT_EQ(engine.scenes().activeScene(), "03_home_2");
+  EXPECT_EQ(store->loadInt(keys::adForSlot), 0);
+  EXPECT_EQ(store->loadInt(keys::adForReplay), 0);
 }
 
 // The sentence under the stars and the motivation left, as the result panels show them.
