@@ -127,7 +127,9 @@ def panel(name, title_key, children, active=False):
     """A panel over the map: its frame, title and back control around the given content."""
     return obj(name, [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 250), size=(1700, 810)), image("home/panel")],
                [label("title", title_key, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -44), size=(900, 90)), 64, GOLD),
-                icon_button("back", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(34, -20), size=(110, 110)), [BACK])]
+                # Back to the map: the toolbar's highlight goes back to the map's icon too.
+                icon_button("back", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(34, -20), size=(110, 110)),
+                            [BACK, call("/Canvas/toolbar", "StartMovement", 1)])]
                + children, active)
 
 

@@ -14,6 +14,7 @@ void scr_gameStartButton::describe(eng::TypeBuilder<scr_gameStartButton>& b) {
       .field("powerUpPopUp", &scr_gameStartButton::powerUpPopUp)
       .field("extraSlotPopUps", &scr_gameStartButton::extraSlotPopUps)
       .field("backShadow", &scr_gameStartButton::backShadow)
+      .field("popUpCloser", &scr_gameStartButton::popUpCloser)
       .field("musicLibrary", &scr_gameStartButton::musicLibrary)
       .op("gameStart", &scr_gameStartButton::gameStart)
       .op("GameStart", &scr_gameStartButton::gameStart);
@@ -35,8 +36,15 @@ void scr_gameStartButton::gameStart() {
   level_ui::setActive(powerUpPopUp, false);
   for (auto* p : extraSlotPopUps) level_ui::setActive(p, false);
   level_ui::setActive(backShadow, false);
+  level_ui::setActive(popUpCloser, false);
   auto bell = level_audio::music(musicLibrary, level_audio::Music::Bell);
   if (bell.clip && musicLibrary)
     if (auto* src = musicLibrary->getComponent<eng::AudioSource>()) src->playOneShot(bell.clip, bell.volume);
   gameObject().setActive(false);
+}
+
+void scr_gameStartButton::onFrame() {
+  bool open = powerUpPopUp && powerUpPopUp->activeSelf();
+  for (auto* p : extraSlotPopUps) open = open || (p && p->activeSelf());
+  level_ui::setActive(popUpCloser, open);
 }

@@ -18,9 +18,12 @@ class scr_gameStartButton final : public eng::Component {
   eng::GameObject* powerUpPopUp = nullptr;
   std::vector<eng::GameObject*> extraSlotPopUps;
   eng::GameObject* backShadow = nullptr;
+  // Shown exactly while a pop-up is open: a touch beside the pop-up closes it.
+  eng::GameObject* popUpCloser = nullptr;
   eng::GameObject* musicLibrary = nullptr;        // tag "music_library" when not set
 
   // Bound to the button: sets GameStart once and clears the start screen away.
   void gameStart();
   void onStart() override;
+  void onFrame() override;
 };

@@ -131,21 +131,46 @@ void scr_sceneManager::onStart() {
 
   startedAt_ = eng::Time::time();
   outcomeAt_ = -1;
+  bookedWon_ = false;
   childPlaced_ = false;
   nightReported_ = false;
 }
 
 void scr_sceneManager::onFrame() {
-  if ((won || lost) && outcomeAt_ < 0) outcomeAt_ = eng::Time::time();
+  if ((won || lost) && outcomeAt_ < 0) {
+    outcomeAt_ = eng::Time::time();
+    bookOutcome();
+  }
   musicSteps();
   placeChild();
   titleCard();
   interactionWindow();
-  if (won)
+  // The panels follow the outcome that was booked, whatever flag another component sets later.
+  if (bookedWon_)
     endOfWonRun();
-  else if (lost)
+  else if (saveDone)
     endOfLostRun();
   pointsAndMultiplier();
+}
+
+// The store learns the outcome the moment it is reached: a player who closes the game, or a
+// crash, while the end delay runs must not keep the motivation and stars of a lost night.
+void scr_sceneManager::bookOutcome() {
+  if (saveDone) return;
+  saveDone = true;
+  bookedWon_ = won;
+  if (won) {
+    eng::Store& store = eng::Saves::store();
+    const bool weekEnd = levelNumber % 7 == 6 && levelNumber <= 48;
+    store.saveInt(keys::showCPSelection, weekEnd ? levelNumber + 1 : 0);
+    const float left = levelStats ? levelStats->remainingHealth : 0;
+    starGive = left <= starDistribution.x ? 1 : left <= starDistribution.y ? 2 : 3;
+  }
+  SaveUpdate();
+  if (gameOverThisRun) {
+    eng::Store& store = eng::Saves::store();
+    if (store.loadInt(keys::firstRetry) == 0) store.saveInt(keys::firstRetry, 1);
+  }
 }
 
 void scr_sceneManager::musicSteps() {
@@ -217,16 +242,7 @@ void scr_sceneManager::interactionWindow() {
 void scr_sceneManager::endOfWonRun() {
   if (t <= afterShoot) return;
   eng::Store& store = eng::Saves::store();
-  const bool weekEnd = levelNumber % 7 == 6 && levelNumber <= 48;
-  store.saveInt(keys::showCPSelection, weekEnd ? levelNumber + 1 : 0);
-
-  const float left = levelStats ? levelStats->remainingHealth : 0;
-  starGive = left <= starDistribution.x ? 1 : left <= starDistribution.y ? 2 : 3;
-
-  if (!saveDone) {
-    saveDone = true;
-    SaveUpdate();
-  }
+  screenTransition = 1;
   if (!canContinue) {
     setActive(unlockables, true);
     setActive(popUpBg, true);
@@ -251,10 +267,7 @@ void scr_sceneManager::endOfWonRun() {
 
 void scr_sceneManager::endOfLostRun() {
   if (t <= afterShoot) return;
-  if (!saveDone) {
-    saveDone = true;
-    SaveUpdate();
-  }
+  screenTransition = 2;
   if (!gameOverThisRun) {
     if (!canContinue) {
       setActive(unlockables, true);
@@ -263,9 +276,10 @@ void scr_sceneManager::endOfLostRun() {
       RewardCheck();
     }
   } else {
-    eng::Store& store = eng::Saves::store();
-    if (store.loadInt(keys::firstRetry) == 0) store.saveInt(keys::firstRetry, 1);
-    reportNight("lost");  // the game-over panel is up since the accounting
+    setActive(gameLost, false);
+    setActive(gameOver, true);
+    setActive(popUpBg, true);  // dimmed behind it, as the won and lost panels are
+    reportNight("lost");
   }
   if (t > afterShoot + 1 && rewardCheckDone) {
     setActive(gameLost, true);
@@ -297,7 +311,7 @@ void scr_sceneManager::reportNight(const char* outcome) {
   const float pts = levelStats ? levelStats->pointsCollected : 0;
   eng::RunReport::append("nights", {{"level", levelNumber},
                                     {"outcome", std::string(outcome)},
-                                    {"stars", won ? starGive : 0},
+                                    {"stars", (saveDone ? bookedWon_ : won) ? starGive : 0},
                                     {"points", static_cast<int>(std::lround(pts))},
                                     {"kills", kills},
                                     {"seconds", static_cast<float>((outcomeAt_ < 0 ? eng::Time::time() : outcomeAt_) - startedAt_)},

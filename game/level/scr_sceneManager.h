@@ -79,7 +79,8 @@ class scr_sceneManager : public eng::Component {
   Translations* translations = nullptr;
   std::string lan;
 
-  // Books the run into the store once; sets gameOverThisRun.
+  // Books the run into the store once, in the frame its outcome is reached (the end panels
+  // come after the end delay); sets gameOverThisRun.
   void SaveUpdate();
   // One pass of the reward chain: grants at most one reward, or ends the chain.
   void RewardCheck();
@@ -97,6 +98,7 @@ class scr_sceneManager : public eng::Component {
   void placeChild();
   void titleCard();
   void interactionWindow();
+  void bookOutcome();
   void endOfWonRun();
   void endOfLostRun();
   void pointsAndMultiplier();
@@ -107,4 +109,5 @@ class scr_sceneManager : public eng::Component {
   bool childPlaced_ = false;
   double startedAt_ = 0;
   double outcomeAt_ = -1;  // scaled time the night was won or lost; -1 while running
+  bool bookedWon_ = false;  // the outcome the store was given
 };

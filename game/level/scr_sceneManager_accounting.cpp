@@ -46,15 +46,14 @@ void scr_sceneManager::SaveUpdate() {
   const std::string levelKey = keys::level(levelNumber);
   const std::string highKey = keys::highScore(levelNumber);
   // A night that was won stays won even if the child is touched once more afterwards.
+  // The room turns (screenTransition) with the end panels, after the end delay.
   if (won) {
-    screenTransition = 1;
     if (store.exists(keys::level(levelNumber + 1))) store.saveInt(keys::currentLevel, levelNumber + 1);
     if (int page = storyPageFor(levelNumber); page > 0 && store.loadInt(keys::bookUnlocked) < page)
       store.saveInt(keys::bookUnlocked, page);
     if (store.loadInt(highKey) < rounded) store.saveInt(highKey, rounded);
     if (store.loadInt(levelKey) < starGive) store.saveInt(levelKey, starGive);
   } else if (lost) {
-    screenTransition = 2;
     if (store.loadInt(highKey) < rounded) store.saveInt(highKey, rounded);
     store.saveInt(levelKey, -1);
   }
@@ -64,10 +63,7 @@ void scr_sceneManager::SaveUpdate() {
   if (gameData) {
     const int moral = gameData->UpdateMoral(store.loadInt(levelKey), levelNumber);
     if (moral == 0) {
-      gameOverThisRun = true;
-      level_ui::setActive(gameLost, false);
-      level_ui::setActive(gameOver, true);
-      level_ui::setActive(popUpBg, true);  // dimmed behind it, as the won and lost panels are
+      gameOverThisRun = true;  // its panel comes after the end delay
       gameData->GameOverReset(levelNumber);
     }
   } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
 #include "game/level/scr_sceneManager.h"
@@ -36,7 +37,8 @@ void scr_powerUpMasterUi::onStart() {
   scr_ui_watchAdSlot::adWatchedForExtraSlot = false;
   const int level = store.loadInt(keys::currentLevel);
   if (level > 0) store.saveInt(keys::powerUpSlots, 1);
-  if (level == 1 && !store.loadBool(keys::introPowerUp)) {
+  heldForTutorial_ = level == 1 && !store.loadBool(keys::introPowerUp);
+  if (heldForTutorial_) {
     eng::Component* entrance = powerup_ui::componentNamed(&gameObject(), kEntranceAnimator);
     powerup_ui::setFloatField(entrance, "delay", 0);
     if (entrance) entrance->setEnabled(false);
@@ -54,10 +56,11 @@ void scr_powerUpMasterUi::onStart() {
 }
 
 void scr_powerUpMasterUi::onFrame() {
+  holdForTutorial();
   // The bar belongs to the night: before the toy is in play it would sit under the panel's
   // slots, and a press would spend a power-up on a gun that is not there yet.
   const bool toyInPlay = scr_sceneManager::GameStart && GunPowerUps::inPlay(gameObject().engine());
-  if (eng::Saves::store().loadInt(keys::powerUpSlots) == 0 || !toyInPlay) {
+  if (eng::Saves::store().loadInt(keys::powerUpSlots) == 0 || !toyInPlay || heldForTutorial_) {
     for (auto* bar : {oneSlot, twoSlot, threeSlot}) powerup_ui::setActive(bar, false);
     return;
   }
@@ -68,7 +71,22 @@ void scr_powerUpMasterUi::onFrame() {
   powerup_ui::setActive(threeSlot, third);
 }
 
+// Only the tutorial's slot gives the night back. Whatever else sets the speed while the hint is
+// up (the pause menu's resume, the end of a hit's slow motion) is undone; a pause (time stopped)
+// is left alone. A night decided under the hint ends the tutorial.
+void scr_powerUpMasterUi::holdForTutorial() {
+  if (!tutorObj || !tutorObj->activeSelf()) return;
+  if (scr_sceneManager::won || scr_sceneManager::lost) {
+    tutorObj->setActive(false);
+    return;
+  }
+  if (eng::Time::scale() == 0) return;
+  eng::Time::setScale(kTutorialTimeScale);
+  scr_sceneManager::interactionOn = false;
+}
+
 void scr_powerUpMasterUi::ShowTutorNow() {
+  heldForTutorial_ = false;
   if (eng::Component* entrance = powerup_ui::componentNamed(&gameObject(), kEntranceAnimator))
     entrance->setEnabled(true);
   powerup_ui::setActive(tutorObj, true);

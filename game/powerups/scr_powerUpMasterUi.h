@@ -14,6 +14,9 @@ class scr_powerUpMasterUi final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_powerUpMasterUi>& b);
 
+  // The speed the tutorial holds the night at until its slot is pressed.
+  static constexpr float kTutorialTimeScale = 0.1f;
+
   eng::GameObject* firstSlot = nullptr;
   eng::GameObject* secondSlot = nullptr;
   eng::GameObject* thirdSlot = nullptr;
@@ -30,4 +33,10 @@ class scr_powerUpMasterUi final : public eng::Component {
 
   void onStart() override;
   void onFrame() override;
+
+ private:
+  void holdForTutorial();
+  // The tutorial night holds the bar back until the tutorial brings it in: a slot spent before
+  // would leave the tutorial, which only a slot press ends, with nothing to press.
+  bool heldForTutorial_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/services/RewardedVideo.h"
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
@@ -20,10 +21,15 @@ void scr_ui_watchAdSlot::describe(eng::TypeBuilder<scr_ui_watchAdSlot>& b) {
       .field("iconOffline", &scr_ui_watchAdSlot::iconOffline)
       .field("onlineColor", &scr_ui_watchAdSlot::onlineColor)
       .field("offlineColor", &scr_ui_watchAdSlot::offlineColor)
+      .field("offlineBox", &scr_ui_watchAdSlot::offlineBox)
       .op("WatchAdForSlot", &scr_ui_watchAdSlot::WatchAdForSlot)
       .op("HonourAdReward", &scr_ui_watchAdSlot::HonourAdReward)
       .op("AdFailed", &scr_ui_watchAdSlot::AdFailed)
       .op("HonourAdWatch_extraSlot", &scr_ui_watchAdSlot::HonourAdWatch_extraSlot);
+}
+
+void scr_ui_watchAdSlot::onCreate() {
+  if (!offlineBox) offlineBox = gameObject().engine().findWithTag("offlineBox");
 }
 
 void scr_ui_watchAdSlot::onEnable() {
@@ -45,7 +51,8 @@ void scr_ui_watchAdSlot::WatchAdForSlot() {
   auto& engine = gameObject().engine();
   if (!scr_gameData::internetStatus) {
     scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
-    powerup_ui::setActive(engine.findWithTag("offlineBox"), true);
+    if (!offlineBox) eng::Log::warn("slot video: the scene has no offline box to show");
+    powerup_ui::setActive(offlineBox, true);
     return;
   }
   scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipConfirm);

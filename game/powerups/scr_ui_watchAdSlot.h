@@ -35,6 +35,9 @@ class scr_ui_watchAdSlot final : public eng::Component {
   std::shared_ptr<const eng::Sprite> iconVideo, iconOffline;
   eng::Color onlineColor{0.45f, 0.85f, 0.45f, 1};
   eng::Color offlineColor{0.45f, 0.45f, 0.55f, 1};
+  // The scene's offline notice (tag "offlineBox" when not set). It hides itself after its first
+  // frame, so it is looked for at creation, while a find by tag still sees it.
+  eng::GameObject* offlineBox = nullptr;
 
   void WatchAdForSlot();
   void HonourAdReward();
@@ -42,6 +45,7 @@ class scr_ui_watchAdSlot final : public eng::Component {
   void HonourAdWatch_extraSlot();
   void onAdResult(eng::AdResult result);
 
+  void onCreate() override;
   void onEnable() override;
   void onDestroy() override;
 };

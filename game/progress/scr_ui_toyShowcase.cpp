@@ -8,14 +8,20 @@
 
 void scr_ui_toyShowcase::describe(eng::TypeBuilder<scr_ui_toyShowcase>& b) { b.field("toy", &scr_ui_toyShowcase::toy); }
 
-void scr_ui_toyShowcase::onCreate() { startRoutine(refresh()); }
+void scr_ui_toyShowcase::onEnable() {
+  stopAllRoutines();
+  startRoutine(refresh());
+}
+
+void scr_ui_toyShowcase::showSelected() {
+  const int selected = eng::Saves::store().loadInt(keys::selectedHero);
+  if (selected >= 0 && selected < static_cast<int>(toy.size()) && toy[static_cast<size_t>(selected)])
+    if (auto* img = gameObject().getComponent<eng::Image>()) img->sprite = toy[static_cast<size_t>(selected)];
+}
 
 eng::Routine scr_ui_toyShowcase::refresh() {
-  co_await eng::wait(1.0f);
   for (;;) {
-    const int selected = eng::Saves::store().loadInt(keys::selectedHero);
-    if (selected >= 0 && selected < static_cast<int>(toy.size()) && toy[static_cast<size_t>(selected)])
-      if (auto* img = gameObject().getComponent<eng::Image>()) img->sprite = toy[static_cast<size_t>(selected)];
     co_await eng::wait(1.0f);
+    showSelected();
   }
 }

@@ -5,12 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/store/Saves.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/powerups/scr_powerUpMasterUi.h"
 #include "game/state/SaveKeys.h"
 
 namespace {
 const std::vector<std::string> kSpawners{"spawner1", "spawner2", "spawner3"};
 constexpr const char* kPowerUpMaster = "PowerUpMaster";
-constexpr float kTutorialTimeScale = 0.1f;
 }  // namespace
 
 void lss2a_enemySetup::describe(eng::TypeBuilder<lss2a_enemySetup>& b) { describeNight(b, kSpawners); }
@@ -37,7 +37,7 @@ void lss2a_enemySetup::tutorial() {
   eng::GameObject* master = gameObject().engine().find(kPowerUpMaster);
   if (!master || master->sendMessage("ShowTutorNow") == 0) return;
   scr_sceneManager::interactionOn = false;
-  eng::Time::setScale(kTutorialTimeScale);
+  eng::Time::setScale(scr_powerUpMasterUi::kTutorialTimeScale);
 }
 
 void lss2a_enemySetup::dropStep() { oneShot(enemiesSpawned > 7, 2); }

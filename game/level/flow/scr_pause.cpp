@@ -35,20 +35,30 @@ void scr_pause::TogglePause() {
   if (eng::Time::scale() == 0 || menuShown()) {
     eng::Audio::setMasterVolume(1);
     showMenu(false);
-    if (!scr_sceneManager::won && !scr_sceneManager::lost) scr_sceneManager::interactionOn = true;
+    const bool interaction = holding_ ? heldInteraction_ : true;
+    holding_ = false;
+    if (!scr_sceneManager::won && !scr_sceneManager::lost) scr_sceneManager::interactionOn = interaction;
+    // Full speed: a slow motion under way when the night was paused has run out meanwhile; a
+    // hold of the night's own (the power-up tutorial) takes its speed back itself.
     eng::Time::setScale(1);
   } else {
     eng::Audio::setMasterVolume(0);
-    showMenu(true);
-    scr_sceneManager::interactionOn = false;
-    eng::Time::setScale(0);
+    hold();
   }
+}
+
+void scr_pause::hold() {
+  if (!holding_) {
+    holding_ = true;
+    heldInteraction_ = scr_sceneManager::interactionOn;
+  }
+  showMenu(true);
+  scr_sceneManager::interactionOn = false;
+  eng::Time::setScale(0);
 }
 
 void scr_pause::onAppPause(bool paused) {
   if (!paused) return;
   if (!scr_sceneManager::GameStart || scr_sceneManager::won || scr_sceneManager::lost) return;
-  showMenu(true);
-  scr_sceneManager::interactionOn = false;
-  eng::Time::setScale(0);
+  hold();
 }

@@ -3,7 +3,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/level/flow/scr_loadLevel.h"
+#include "engine/core/Log.h"
+#include "game/level/flow/scr_loadScene.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/shell/UiClicks.h"
@@ -18,7 +19,7 @@ void scr_gameQuitOption::describe(eng::TypeBuilder<scr_gameQuitOption>& b) {
 }
 
 void scr_gameQuitOption::onCreate() {
-  if (eng::GameObject* canvas = gameObject().engine().find("Canvas")) loader_ = canvas->getComponent<scr_loadLevel>();
+  if (eng::GameObject* canvas = gameObject().engine().find("Canvas")) loader_ = canvas->getComponent<scr_loadScene>();
   if (mainButton) scene_ui::setActive(confirmationBox, false);
 }
 
@@ -33,8 +34,13 @@ void scr_gameQuitOption::HideConfirmationBox() {
 }
 
 void scr_gameQuitOption::CallFunction() {
-  if (loader_) loader_->LoadLevel("01_home");
-  else gameObject().engine().scenes().load("01_home");
+  if (loader_) {
+    loader_->LoadLevel("01_home");
+    return;
+  }
+  // A scene without its ways out is broken content; the title still lets the player go on.
+  eng::Log::error("quit option: no scr_loadScene on \"Canvas\"; going to the title");
+  gameObject().engine().scenes().load("01_home");
 }
 
 // Quitting this way is offered only before the night starts.

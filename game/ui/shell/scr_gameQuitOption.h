@@ -6,9 +6,10 @@ class GameObject;
 template <class T> class TypeBuilder;
 }  // namespace eng
 
-class scr_loadLevel;
+class scr_loadScene;
 
-// A level's quit confirmation, offered only before the night starts: confirming goes home.
+// A level's quit confirmation, offered only before the night starts: confirming goes home through
+// the level's ways out, which also take back the video grants of this night.
 class scr_gameQuitOption final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_gameQuitOption>& b);
@@ -24,5 +25,5 @@ class scr_gameQuitOption final : public eng::Component {
   void onFrame() override;
 
  private:
-  scr_loadLevel* loader_ = nullptr;
+  scr_loadScene* loader_ = nullptr;
 };

@@ -141,6 +141,58 @@ TEST_F(Home, BuyingAToyTakesExactlyItsPrice) {
   }
 }
 
+// The showcase follows the selection within a second, however often its page was closed and
+// opened again, and after a purchase re-showed the page's tiles.
+TEST_F(Home, TheShowcaseFollowsTheSelectedToyEveryTimeThePageIsShown) {
+  store->saveInt(keys::coinCount, 720);
+  store->saveInt(keys::hero(1), 0);
+  store->saveInt(keys::hero(2), 1);
+  home();
+  auto showcase = [this] {
+    auto* img = engine.find("Canvas/toys/showcase/picture")->getComponent<eng::Image>();
+    return img->sprite ? img->sprite->name() : std::string("<none>");
+  };
+  press("Canvas/toolbar/toyIcon");
+  frames(70);
+  EXPECT_EQ(showcase(), "toys/00_bear_seated");
+
+  press("Canvas/toys/back");
+  press("Canvas/toolbar/toyIcon");
+  press(tile(2) + "/toyImage");
+  frames(70);
+  EXPECT_EQ(showcase(), "toys/02_monkey_seated") << "after the page was closed and opened again";
+
+  press(tile(1) + "/butUnlock");
+  press(tile(1) + "/toyImage");
+  frames(70);
+  EXPECT_EQ(showcase(), "toys/01_kangaroo_seated") << "after buying a toy";
+}
+
+// Leaving a panel by its back control, or by Escape, which presses it, puts the toolbar's
+// highlight back on the map's icon.
+TEST_F(Home, BackFromAPanelTakesTheHighlightBackToTheMap) {
+  auto slider = [this] { return engine.find("Canvas/toolbar/yellow_slider")->transform().localPosition().x; };
+  auto iconX = [this](const char* icon) {
+    return engine.find(std::string("Canvas/toolbar/") + icon)->getComponent<eng::UiRect>()->anchoredPosition.x;
+  };
+  const std::pair<const char*, const char*> panels[] = {
+      {"medalIcon", "medal"}, {"toyIcon", "toys"}, {"powerUpIcon", "powerUp"}, {"bookIcon", "book"}};
+  for (bool byEscape : {false, true}) {
+    for (auto [icon, panel] : panels) {
+      SCOPED_TRACE(std::string(icon) + (byEscape ? " escape" : " back"));
+      home();
+      press(std::string("Canvas/toolbar/") + icon);
+      frames(60);
+      ASSERT_NEAR(slider(), iconX(icon), 1);
+      if (byEscape) pressBack();
+      else press(std::string("Canvas/") + panel + "/back");
+      frames(60);
+      EXPECT_FALSE(shell().panelOpen());
+      EXPECT_NEAR(slider(), iconX("playIcon"), 1);
+    }
+  }
+}
+
 TEST_F(Home, LockedToysAndTheCatchUpOfALaterGroup) {
   store->saveInt(keys::currentLevel, 24);  // toys 6-8 were never granted in this save
   home();
@@ -397,12 +449,18 @@ TEST_F(Home, ALevelOffersGoingHomeOnlyBeforeTheNightStarts) {
   frames(1);
   EXPECT_FALSE(shown("Canvas/quitOption"));
 
+  // YES goes to the home screen and takes back this night's video grants, as every way out of
+  // a level but a restart does.
   scr_sceneManager::GameStart = false;
+  store->saveInt(keys::adForSlot, 3);
+  store->saveInt(keys::adForReplay, 1);
   open("level_2");
   press("Canvas/quitOption/mainButton");
   press("Canvas/quitOption/box/yes");
-  frames(1);
-  EXPECT_EQ(engine.scenes().activeScene(), "01_home");
+  for (int guard = 0; guard < 120 && engine.scenes().activeScene() == "level_2"; ++guard) frames(1);
+  EXPECT_EQ(engine.scenes().activeScene(), "03_home_2");
+  EXPECT_EQ(store->loadInt(keys::adForSlot), 0);
+  EXPECT_EQ(store->loadInt(keys::adForReplay), 0);
 }
 
 // The sentence under the stars and the motivation left, as the result panels show them.

@@ -34,6 +34,7 @@ class BarLayout : public RealScenes {
     store->saveBool(keys::powerUpUi, true);
     store->saveBool(keys::powerUpSlot_2, true);
     store->saveBool(keys::powerUpSlot_3, true);
+    store->saveBool(keys::introPowerUp, true);  // night 2 brings its bar in with the tutorial
   }
   ~BarLayout() override { engine.removeSystem(&ui); }
 

@@ -95,4 +95,22 @@ TEST_F(SlotTouch, TheBotFillsEveryOpenSlot) {
   EXPECT_TRUE(hit == start || hit->transform().isChildOf(start->transform())) << hit->path();
 }
 
+// Offline, the slot's video option answers a touch with the offline notice (not only a refusal
+// click), which goes by itself; the pop-up stays for the coin option.
+TEST_F(SlotTouch, TheSlotVideoOfflineSaysSo) {
+  store->saveBool(keys::powerUpUi, true);
+  open("level_8");  // the second slot can be opened from night 7
+  frames(60);
+  const std::string popUp = "Canvas/startHolder/powerUpSlots/extraSlotPopUp";
+  ASSERT_FALSE(shown("Canvas/offlineBox"));
+  tap("Canvas/startHolder/powerUpSlots/powerUpHolder2");
+  ASSERT_TRUE(shown(popUp.c_str()));
+  tap(popUp + "/options/videoOption");
+  EXPECT_TRUE(shown("Canvas/offlineBox"));
+  EXPECT_TRUE(shown(popUp.c_str()));
+  frames(90);  // 1.3 s of real time
+  EXPECT_FALSE(shown("Canvas/offlineBox"));
+  EXPECT_FALSE(scr_sceneManager::GameStart);
+}
+
 }  // namespace
