@@ -20,6 +20,7 @@
 #include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/monsters/RegisterMonsters.h"
+#include "game/powerups/RegisterPowerUps.h"
 #include "game/monsters/scr_BigBoss_main.h"
 #include "game/monsters/scr_bigMonster_move.h"
 #include "game/monsters/scr_objectPooler.h"
@@ -64,6 +65,7 @@ struct BossNight {
     registerAudioLibraryTypes();
     registerToyTypes();
     registerMonsterTypes();
+    registerPowerUpTypes();  // floaters carry the power-up carrier's tint
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
     eng::Random::seed(5);
     world.setGravity({0, -9.81f});

@@ -413,7 +413,8 @@ def boss_objects():
         {"name": "bossMarkers", "children": [{"name": f"marker{i}", "position": [x, y]} for i, (x, y) in enumerate(BOSS_MARKERS)]},
         {"name": "bossRecess", "position": [0, -10]},
         {"prefab": "boss/bossHealth", "name": "bossHealth", "position": [0, 3.95], "scale": 0.6},
-        {"prefab": "boss/machine", "name": "mm fullThing", "position": [6.2, -3.05], "scale": 0.8},
+        # On the floor left of the toy: the bottom right belongs to the power-up bar.
+        {"prefab": "boss/machine", "name": "mm fullThing", "position": [-6.4, -3.05], "scale": 0.8},
         {"prefab": "boss/bigBoss", "name": "bigBoss", "position": [0, -10], "scale": 0.8, "overrides": {
             ".": {"scr_bigMonster_move": {"marker": [f"/bossMarkers/marker{i}" for i in range(len(BOSS_MARKERS))],
                                           "recess": "/bossRecess"}},
@@ -422,9 +423,9 @@ def boss_objects():
 
 
 # The final night's camera: it starts on the window side and settles on the room once the night
-# starts; after the ending it drifts towards the machine by the bed. Sideways only: the wall
-# goes on beyond the room's sides, not above or below it.
-BOSS_CAMERA = {"initialPosition": [-1.6, 0, -10], "finalPosition": [1.2, 0, -10],
+# starts; after the ending it drifts towards the machine on the floor left of the toy. Sideways
+# only: the wall goes on beyond the room's sides, not above or below it.
+BOSS_CAMERA = {"initialPosition": [-1.6, 0, -10], "finalPosition": [-1.2, 0, -10],
                "i_restingTime": 0.4, "i_camMovTime": 1.6, "f_camMovTime": 2.0}
 
 
