@@ -27,6 +27,7 @@
 #include "game/monsters/scr_plane_pingPong.h"
 #include "game/toys/RegisterToys.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
+#include "game/ui/present/RegisterPresentation.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ struct BossNight {
     registerAudioLibraryTypes();
     registerToyTypes();
     registerMonsterTypes();
-    registerPowerUpTypes();  // floaters carry the power-up carrier's tint
+    registerPowerUpTypes();       // floaters carry the power-up carrier's tint
+    registerPresentationTypes();  // a kill's multiplier text sets its drawing order
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
     eng::Random::seed(5);
     world.setGravity({0, -9.81f});

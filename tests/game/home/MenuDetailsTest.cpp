@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/services/OpenAddress.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -93,6 +94,22 @@ TEST_F(MenuDetails, TheSettingsLinksNeverLeadNowhere) {
   EXPECT_EQ(started[0][1], "https://maker.example.org/privacy-policy");
   EXPECT_EQ(started[1][1], "https://store.example.org/app/dreamguard");
   EXPECT_EQ(started[2][1], "https://maker.example.org/bugreport");
+}
+
+// The aiming choice is one colour set: the chosen scheme full, the other at half strength.
+TEST_F(MenuDetails, TheAimingChoiceShowsTheChosenSchemeFull) {
+  open("03_home_2");
+  shell().Switch(6);
+  frames(1);
+  auto alpha = [&](int k) {
+    return engine.find("Canvas/settings/controlRow/controls/button" + std::to_string(k))->getComponent<eng::Image>()->color.a;
+  };
+  EXPECT_FLOAT_EQ(alpha(1), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(2), 0.5f);
+  press("Canvas/settings/controlRow/controls/button2");
+  EXPECT_EQ(store->loadInt(keys::setting_controller), 2);
+  EXPECT_FLOAT_EQ(alpha(1), 0.5f);
+  EXPECT_FLOAT_EQ(alpha(2), 1.0f);
 }
 
 // The policy says what this game keeps and that nothing leaves the device.

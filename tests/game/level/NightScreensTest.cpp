@@ -1,14 +1,18 @@
-// What the night's screens hold for the player on the real level scenes: the offline box, the
-// held-back power-up bar of the tutorial night, the pictures fetched from the scene's corrections,
-// and the power-up video requester beside the slot flow.
+// What the night's screens hold on the real level scenes: the offline box, the held-back power-up
+// bar of the tutorial night, the pictures fetched from the scene's corrections, the power-up video
+// requester beside the slot flow, the carrier tint, the multiplier's drawing order; and the
+// testers' level select.
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monsters/scr_objectPooler.h"
 #include "game/powerups/scr_powerUpHolder.h"
 #include "game/services/scr_ad_managerNew.h"
 #include "game/state/SaveKeys.h"
@@ -139,6 +143,40 @@ TEST_F(NightScreens, TheCarrierTintIsOffUnlessASceneSetsIt) {
   holder->carryingPowerUp = true;
   floater.setActive(true);
   EXPECT_EQ(floater.getComponent<eng::SpriteRenderer>()->color, (eng::Color{1, 0, 0, 1}));
+}
+
+// A kill's multiplier text is drawn above the bed, the child, the toy and the sleep display.
+TEST_F(NightScreens, AKillsMultiplierTextShowsAboveTheBedAndTheChild) {
+  open("level_3");
+  eng::GameObject* text = engine.find("objectPooler")->getComponent<scr_objectPooler>()->SpawnFromPool("textPoint", {0, -3, 0}, 0);
+  ASSERT_NE(text, nullptr);
+  frames(1);
+  const int order = text->getComponent<eng::TextRenderer>()->sortingOrder;
+  for (const char* under : {"bed/bedFrame", "bed/sleepingBaby/vure", "healthZ/z1"})
+    EXPECT_GT(order, engine.find(under)->getComponent<eng::SpriteRenderer>()->sortingOrder) << under;
+  EXPECT_GT(order, engine.findIncludingInactive("badDream")->getComponent<eng::SpriteRenderer>()->sortingOrder);
+}
+
+// The testers' level select: each numbered button loads the night of its number.
+TEST_F(NightScreens, TheTestersLevelSelectLoadsTheNightOfEachButton) {
+  open("test_levels");
+  for (int n : {1, 17, 50}) ASSERT_TRUE(shown(("Canvas/grid/level_" + std::to_string(n)).c_str())) << n;
+  engine.find("Canvas/grid/level_17")->getComponent<eng::Button>()->Press();
+  for (int k = 0; k < 600 && engine.scenes().activeScene() != "level_17"; ++k) frames(1);
+  EXPECT_EQ(engine.scenes().activeScene(), "level_17");
+  EXPECT_EQ(eng::Time::scale(), 1.0f);
+}
+
+// An empty label launches nothing.
+TEST_F(NightScreens, ALevelButtonWithoutANumberLoadsNothing) {
+  open("test_levels");
+  eng::GameObject* number = engine.find("Canvas/grid/level_3/number");
+  number->getComponent<eng::Text>()->text = "  ";
+  eng::LogCapture log;
+  engine.find("Canvas/grid/level_3")->getComponent<eng::Button>()->Press();
+  frames(30);
+  EXPECT_EQ(engine.scenes().activeScene(), "test_levels");
+  EXPECT_TRUE(log.contains("no level number"));
 }
 
 }  // namespace
