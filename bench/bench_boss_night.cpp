@@ -20,12 +20,14 @@
 #include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/monsters/RegisterMonsters.h"
+#include "game/powerups/RegisterPowerUps.h"
 #include "game/monsters/scr_BigBoss_main.h"
 #include "game/monsters/scr_bigMonster_move.h"
 #include "game/monsters/scr_objectPooler.h"
 #include "game/monsters/scr_plane_pingPong.h"
 #include "game/toys/RegisterToys.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
+#include "game/ui/present/RegisterPresentation.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ struct BossNight {
     registerAudioLibraryTypes();
     registerToyTypes();
     registerMonsterTypes();
+    registerPowerUpTypes();       // floaters carry the power-up carrier's tint
+    registerPresentationTypes();  // a kill's multiplier text sets its drawing order
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
     eng::Random::seed(5);
     world.setGravity({0, -9.81f});

@@ -336,14 +336,15 @@ def power_up_page():
                             "unlock2": f"{p}/shop/unlock2", "unlock3": f"{p}/shop/slots",
                             "button2": f"{p}/shop/button2", "button3": f"{p}/shop/button3",
                             "unlock2TextEnough": f"{p}/shop/button2/enough", "unlock2TextNotEnough": f"{p}/shop/button2/notEnough",
-                            "messsageBox": "/Canvas/messageBox",
+                            "messsageBox": "/Canvas/messageBox", "notYetLabel": f"{p}/shop/notYet",
                             "slotSquares": [f"{p}/shop/slots/slot_{i}" for i in range(3)],
                             "sr_open": "powerups/slot_empty", "sr_forSale": "powerups/slot_add",
                             "sr_locked": "powerups/slot_locked"}}],
                [obj("slots", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(600, 160))],
                     [obj(f"slot_{i}", [rect(pos=((i - 1) * 190, 0), size=(150, 150)), image("powerups/slot_empty", ray=False, aspect=True)])
                      for i in range(3)]),
-                dict(label("unlock2", "slot_bought", rect(pos=(0, 40), size=(640, 80)), 44, GOLD), active=False),
+                dict(label("unlock2", "all_slots_open", rect(pos=(0, -215), size=(640, 80)), 40, GOLD), active=False),
+                dict(label("notYet", "slots_later", rect(pos=(0, 40), size=(600, 200)), 44, GOLD, wrap=True), active=False),
                 obj("button2", [rect(pos=(0, -90), size=(460, 120)), image("ui/button_gold"),
                                 button(call(f"{p}/shop", "BuySlot"))],
                     [label("buy", "unlock", rect(pos=(0, 18), size=(420, 56)), 44, "#ffffff"),
@@ -373,8 +374,9 @@ def medal_page():
     grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(60, -150), size=(cols * cell + 60, 4 * row + 60)),
                         image("home/slot_card", ray=False)], icons)
     detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-60, -150), size=(330, 600)), image("home/slot_card", ray=False)],
+                 # Empty until a medal is touched: the medal whose picture it shows counts as chosen.
                  [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(240, 240)),
-                                          image("medals/rew_f_retry", color="#ffffff00", ray=False, aspect=True)]),
+                                          image(color="#ffffff00", ray=False, aspect=True)]),
                   plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(300, 100)), 30, GOLD),
                   obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -380), size=(290, 200)), text("", 22, "#ffffff", False, wrap=True)])])
     counter = obj("counter", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(520, 80))],
@@ -426,7 +428,8 @@ def settings_page():
 
     def checkbox(name, op, arg, tick_name):
         # A numbered choice writes its number beside the box, where the tick cannot cover it; the
-        # number is part of the tappable area.
+        # number is part of the tappable area. Numbered choices sit on a plate of one colour set
+        # (button1 ...): the chosen one full, the others at half strength.
         box, number = 90, (60 if arg else 0)
         kids = [obj("box", [rect((0, 0.5), pivot=(0, 0.5), size=(box, box)), image("home/checkbox", ray=False)]),
                 obj(tick_name, [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(box - 12, box - 12)),
@@ -434,30 +437,36 @@ def settings_page():
         if arg:
             kids.append(plain("n", str(arg), rect((0, 0.5), pivot=(0, 0.5), pos=(box + 4, 0), size=(number - 4, box)),
                               44, "#cbbcf2"))
-        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 530, 0), size=(box + number, box)),
-                          image(color="#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))], kids)
+        comps = [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 530, 0), size=(box + number, box)),
+                 image(color="#8f7dff" if arg else "#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))]
+        if arg:
+            comps.append({"type": "scr_buttoColorAlpha"})
+        return obj(name, comps, kids)
 
     control = obj("controls", [rect((0, 0.5), pivot=(0, 0.5), size=(700, 90))],
-                  [checkbox("scheme1", "PlayerControl", 1, "tick"), checkbox("scheme2", "PlayerControl", 2, "tick")])
+                  [checkbox("button1", "PlayerControl", 1, "tick"), checkbox("button2", "PlayerControl", 2, "tick")])
     left = [
         row("musicRow", "music", -150, slider("music")),
         row("soundRow", "sound", -270, slider("sound")),
         row("fullScreenRow", "fullscreen", -390, checkbox("fullScreen", "ToggleFullScreen", None, "tick")),
         row("controlRow", "controls", -510, control),
     ]
+    # The privacy policy always opens (the page shipped with the game without a maker site); rating
+    # and reporting need a configured address and hide without one, so they come after it.
     right = [
-        text_button("rate", "ratethegame", rect((1, 1), pivot=(1, 1), pos=(-120, -150), size=(520, 100)), "ui/button_blue",
-                    [call(f"{p}/links", "CallRateTheGame")], 40),
-        text_button("report", "reportissue", rect((1, 1), pivot=(1, 1), pos=(-120, -270), size=(520, 100)), "ui/button_blue",
-                    [call(f"{p}/links", "OpenBugReport")], 40),
-        text_button("privacy", "privacy", rect((1, 1), pivot=(1, 1), pos=(-120, -390), size=(520, 100)), "ui/button_blue",
+        text_button("privacy", "privacy", rect((1, 1), pivot=(1, 1), pos=(-120, -150), size=(520, 100)), "ui/button_blue",
                     [call(f"{p}/links", "OpenLink")], 40),
+        text_button("rate", "ratethegame", rect((1, 1), pivot=(1, 1), pos=(-120, -270), size=(520, 100)), "ui/button_blue",
+                    [call(f"{p}/links", "CallRateTheGame")], 40),
+        text_button("report", "reportissue", rect((1, 1), pivot=(1, 1), pos=(-120, -390), size=(520, 100)), "ui/button_blue",
+                    [call(f"{p}/links", "OpenBugReport")], 40),
         obj("reset", [rect((1, 1), pivot=(1, 1), pos=(-120, -510), size=(520, 120)), image("ui/button_pink"),
                       button(call(f"{p}/reset", "ResetNowInitiate")),
                       {"type": "scr_UIGAMEData", "fields": {"text": f"{p}/resetConfirm", "button1": f"{p}/resetConfirm/yes",
                                                             "button2": f"{p}/resetConfirm/no"}}],
             [label("label", "gamereset", rect(pos=(0, 6), size=(500, 80)), 28, "#ffffff")]),  # two lines on the face
-        obj("links", [rect(size=(1, 1)), {"type": "scr_ui_privacyPolicy"}, {"type": "scr_rateTheGame"}]),
+        obj("links", [rect(size=(1, 1)), {"type": "scr_ui_privacyPolicy", "fields": {"bugReportControl": f"{p}/report"}},
+                      {"type": "scr_rateTheGame", "fields": {"rateControl": f"{p}/rate"}}]),
     ]
     confirm = obj("resetConfirm", [fill(), image(color="#0b0820ee")],
                   [obj("box", [rect(size=(1100, 520)), image("home/slot_card")],
@@ -471,7 +480,8 @@ def settings_page():
                                                                             "button2": f"{p}/resetConfirm/no"}}])])
     s = panel("settings", "set", left + right + [confirm])
     s["components"].append({"type": "scr_settings", "fields": {
-        "controlTick1": f"{p}/controlRow/controls/scheme1/tick", "controlTick2": f"{p}/controlRow/controls/scheme2/tick",
+        "controlTick1": f"{p}/controlRow/controls/button1/tick", "controlTick2": f"{p}/controlRow/controls/button2/tick",
+        "controlChoice1": f"{p}/controlRow/controls/button1", "controlChoice2": f"{p}/controlRow/controls/button2",
         "musicSlider": f"{p}/musicRow/music", "soundSlider": f"{p}/soundRow/sound",
         "fullScreenTick": f"{p}/fullScreenRow/fullScreen/tick"}})
     return s
@@ -479,18 +489,32 @@ def settings_page():
 
 # ---------------------------------------------------------------- toolbar and dialogs
 TOOL_X = [-640, -320, 0, 320, 640]
+# The general sound library's clips by index, as in the level scenes: 6 button, 7 accept, 8 confirm, 9 refuse.
+GENERAL_CLIPS = ["sfx/reload", "sfx/child_hit", "sfx/gun_shot", "sfx/slot_1", "sfx/slot_2", "sfx/slot_3",
+                 "sfx/button", "sfx/accept", "sfx/confirm", "sfx/refuse"]
+
+
+TOOL_ITEMS = [("playIcon", "home/icon_map", 0, 1), ("toyIcon", "home/icon_toys", 1, 2), ("powerUpIcon", "home/icon_powerups", 2, 3),
+              ("medalIcon", "home/icon_medals", 8, 4), ("bookIcon", "home/icon_book", 7, 5)]
+
+
+def toolbar_places():
+    """Entry n: the toolbar place of panel n, 0 for panels without a toolbar icon."""
+    places = [0] * 9
+    for _, _, n, pos in TOOL_ITEMS:
+        places[n] = pos
+    return places
 
 
 def toolbar():
-    items = [("playIcon", "home/icon_map", 0, 1), ("toyIcon", "home/icon_toys", 1, 2), ("powerUpIcon", "home/icon_powerups", 2, 3),
-             ("medalIcon", "home/icon_medals", 8, 4), ("bookIcon", "home/icon_book", 7, 5)]
+    items = TOOL_ITEMS
     slider = obj("yellow_slider", [rect(size=(220, 190)), image("home/highlight", ray=False)])
     slider["position"] = [TOOL_X[0], 0]  # the glide moves the local x between the five places
     kids = [slider]
     for (name, sprite, n, pos), x in zip(items, TOOL_X):
+        # The panel switch moves the highlight, for these icons and for panels opened any other way.
         comps = [rect(pos=(x, 0), size=(150, 150)), image(sprite, aspect=True),
-                 button(call(SWITCH, "Switch", n), call("/Canvas/toolbar", "StartMovement", pos),
-                        *([call("/Canvas/book", "OpenBook", 0)] if n == 7 else []))]
+                 button(call(SWITCH, "Switch", n), *([call("/Canvas/book", "OpenBook", 0)] if n == 7 else []))]
         if name in ("toyIcon", "powerUpIcon", "medalIcon"):
             comps.append({"type": "scr_ui_animate", "fields": {"zoom": True, "upAndDown": True}})
         kids.append(obj(name, comps))
@@ -528,7 +552,8 @@ def scene():
                                 "toyIcon": "/Canvas/toolbar/toyIcon", "powerUpIcon": "/Canvas/toolbar/powerUpIcon",
                                 "settingsIcon": "/Canvas/map/settingsButton", "medalIcon": "/Canvas/toolbar/medalIcon",
                                 "otherIcons": ["/Canvas/toolbar/bookIcon"],
-                                "active": GOLD, "normal": "#ffffff", "spcial": "#b9a7ff"}},
+                                "active": GOLD, "normal": "#ffffff", "spcial": "#b9a7ff",
+                                "toolbar": "/Canvas/toolbar", "toolbarPlaces": toolbar_places()}},
                             # Back closes the topmost dialog, then an open panel, then asks before quitting.
                             {"type": "scr_backKey", "fields": {"quitBox": "/Canvas/quitBox", "closeControls": [
                                 "/Canvas/settings/resetConfirm/no", "/Canvas/messageBox/box/ok",
@@ -548,6 +573,8 @@ def scene():
                           {"type": "scr_ui_buttonSFX", "fields": {"normalClick": "sfx/button", "commitClick": "sfx/confirm",
                                                                   "fillClick": "sfx/accept", "spacialClick": "sfx/refuse",
                                                                   "characterUnlocked": "music/won_tada"}}], tag="uiSfx"),
+            # The general clips the shared controls play (the slot shop's, the quit box's).
+            obj("music_library", [{"type": "scr_music_libraryGeneral", "fields": {"soundClip": GENERAL_CLIPS}}], tag="music_library"),
             obj("GameController", [{"type": "Translations"}], tag="GameController"),
             canvas,
         ],

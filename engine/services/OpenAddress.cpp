@@ -3,11 +3,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -32,6 +34,24 @@ std::string shown(std::string_view s) {
   std::string out = "\"";
   for (char c : s.substr(0, 200)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
   return out + (s.size() > 200 ? "...\"" : "\"");
+}
+
+bool pageChar(char c) { return isAlnum(c) || c == '-' || c == '_' || c == '.' || c == '/'; }
+
+// Percent-escapes every byte outside the unreserved set and "/".
+std::string escapedPath(const std::string& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (isAlnum(static_cast<char>(c)) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
 }
 
 std::string spawnDetached(const std::vector<std::string>& argv) {
@@ -144,6 +164,63 @@ std::string makerPageAddress(std::string_view path) {
 void setSpawnFunction(SpawnFunction spawn) {
   std::lock_guard lock(opener().mutex);
   opener().spawn = std::move(spawn);
+}
+
+std::string contentPageRefusal(std::string_view page, const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  if (page.empty()) return "no page named";
+  if (page.size() > 200) return "page name longer than 200 characters";
+  if (page.front() == '/') return "not a path inside the content folder";
+  for (char c : page)
+    if (!pageChar(c)) return "character outside letters, digits and \"-_./\" in the page name";
+  for (size_t start = 0; start <= page.size();) {
+    size_t end = page.find('/', start);
+    std::string_view seg = page.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (seg.empty() || seg == "." || seg == "..") return "empty, \".\" or \"..\" segment in the page name";
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (page.size() < 5 || page.substr(page.size() - 5) != ".html") return "not an .html page";
+  std::error_code ec;
+  const fs::path root = fs::canonical(folder, ec);
+  if (ec) return "no content folder at " + folder.string();
+  const fs::path file = fs::canonical(root / fs::path(std::string(page)), ec);
+  if (ec) return "no such page in the content folder";
+  // A link may point anywhere: what counts is where the page really is.
+  auto [r, f] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (r != root.end()) return "the page lies outside the content folder";
+  if (!fs::is_regular_file(file, ec)) return "not a regular file";
+  return "";
+}
+
+std::string contentPageAddress(std::string_view page) {
+#ifdef __EMSCRIPTEN__
+  return std::string(page);
+#else
+  std::error_code ec;
+  const auto file = std::filesystem::canonical(Assets::instance().contentDir() / std::string(page), ec);
+  return ec ? std::string() : "file://" + escapedPath(file.string());
+#endif
+}
+
+bool openContentPage(std::string_view page) {
+  SpawnFunction spawn;
+  {
+    std::lock_guard lock(opener().mutex);
+    spawn = opener().spawn;
+  }
+  if (std::string why = contentPageRefusal(page, Assets::instance().contentDir()); !why.empty()) {
+    Log::warn("open page refused (" + why + "): " + shown(page));
+    return false;
+  }
+  std::vector<std::string> argv{"xdg-open", contentPageAddress(page)};
+  std::string error = spawn ? spawn(argv) : spawnDetached(argv);
+  if (!error.empty()) {
+    Log::warn("open page " + shown(page) + " failed: " + error);
+    return false;
+  }
+  Log::info("opened the page " + shown(page));
+  return true;
 }
 
 bool openAddress(std::string_view url) {

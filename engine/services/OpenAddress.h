@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,5 +33,19 @@ void setSpawnFunction(SpawnFunction spawn);
 // Opens an allowed address in the desktop's browser (xdg-open); anything else is refused with
 // a warning. True when the opener was started.
 bool openAddress(std::string_view url);
+
+// "" when `page` names a regular file inside `folder` (a relative path of letters, digits and
+// "-_./", no "." or ".." segment, ending in ".html", and no link leading out of the folder),
+// else what is wrong with it.
+std::string contentPageRefusal(std::string_view page, const std::filesystem::path& folder);
+
+// The address a shipped page opens at: a file:// address of the page in the content folder on
+// the desktop; in the browser the page's own path, which the web build serves next to the game.
+std::string contentPageAddress(std::string_view page);
+
+// Opens a page that ships in the content folder (Assets::contentDir) through the same opener as
+// openAddress, with no shell; anything outside the folder is refused with a warning. True when
+// the opener was started.
+bool openContentPage(std::string_view page);
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "game/powerups/scr_powerUPUnlocks.h"
 #include "game/powerups/scr_powerUpCatcher.h"
 #include "game/powerups/scr_powerUpCollect.h"
+#include "game/powerups/scr_powerUpHolder.h"
 #include "game/powerups/scr_powerUpMasterUi.h"
 #include "game/powerups/scr_powerUpSelection.h"
 #include "game/powerups/scr_powerUpSelector.h"
@@ -30,6 +31,7 @@ void registerPowerUpTypes() {
   types.add<scr_powerUPUnlocks>("scr_powerUPUnlocks");
   types.add<scr_powerUpCatcher>("scr_powerUpCatcher");
   types.add<scr_powerUpCollect>("scr_powerUpCollect");
+  types.add<scr_powerUpHolder>("scr_powerUpHolder");
   types.add<scr_powerUpMasterUi>("scr_powerUpMasterUi");
   types.add<scr_powerUpSelection>("scr_powerUpSelection");
   types.add<scr_powerUpSelector>("scr_powerUpSelector");

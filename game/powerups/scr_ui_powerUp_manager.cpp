@@ -20,6 +20,7 @@ void scr_ui_powerUp_manager::describe(eng::TypeBuilder<scr_ui_powerUp_manager>& 
       .field("unlock2TextEnough", &scr_ui_powerUp_manager::unlock2TextEnough)
       .field("unlock2TextNotEnough", &scr_ui_powerUp_manager::unlock2TextNotEnough)
       .field("messsageBox", &scr_ui_powerUp_manager::messsageBox)
+      .field("notYetLabel", &scr_ui_powerUp_manager::notYetLabel)
       .field("costofslot", &scr_ui_powerUp_manager::costofslot)
       .field("slotSquares", &scr_ui_powerUp_manager::slotSquares)
       .field("sr_open", &scr_ui_powerUp_manager::sr_open)
@@ -35,7 +36,6 @@ void scr_ui_powerUp_manager::onEnable() {
   powerup_ui::setPlainText(unlock2TextEnough, price);
   powerup_ui::setPlainText(unlock2TextNotEnough, price);
   showOffer();
-  powerup_ui::setActive(unlock3, true);
   powerup_ui::setActive(button3, false);
 }
 
@@ -43,9 +43,12 @@ void scr_ui_powerUp_manager::onEnable() {
 // shop shows the bought label in its place.
 void scr_ui_powerUp_manager::showOffer() {
   auto& store = eng::Saves::store();
+  const bool slotsShown = store.loadInt(keys::powerUpSlots) != 0;
+  powerup_ui::setActive(notYetLabel, !slotsShown);
+  powerup_ui::setActive(unlock3, slotsShown);
   const bool soldOut = store.loadBool(keys::powerUpSlot_2) && store.loadBool(keys::powerUpSlot_3);
-  powerup_ui::setActive(unlock2, soldOut);
-  powerup_ui::setActive(button2, !soldOut);
+  powerup_ui::setActive(unlock2, slotsShown && soldOut);
+  powerup_ui::setActive(button2, slotsShown && !soldOut);
   const bool enough = store.loadInt(keys::coinCount) >= costofslot;
   powerup_ui::setActive(unlock2TextNotEnough, !enough);
   powerup_ui::setActive(unlock2TextEnough, enough);
@@ -71,7 +74,7 @@ void scr_ui_powerUp_manager::BuySlot() {
   auto& store = eng::Saves::store();
   auto& engine = gameObject().engine();
   const int coins = store.loadInt(keys::coinCount);
-  if (coins < costofslot) {
+  if (coins < costofslot || store.loadInt(keys::powerUpSlots) == 0) {
     scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipRefuse);
     return;
   }

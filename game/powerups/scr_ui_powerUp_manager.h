@@ -23,6 +23,9 @@ class scr_ui_powerUp_manager final : public eng::Component {
   eng::GameObject* unlock2TextEnough = nullptr;
   eng::GameObject* unlock2TextNotEnough = nullptr;
   eng::GameObject* messsageBox = nullptr;  // gets ShowMessageBox(7) after a purchase
+  // Shown instead of the slots and the buy button while `powerUpSlots` is 0: no night has shown
+  // a slot yet, so there is nothing to fill or buy.
+  eng::GameObject* notYetLabel = nullptr;
   int costofslot = 25000;
   // The three slot squares: bought (the first always) show `sr_open`, the next one for sale
   // `sr_forSale`, the third before the second `sr_locked`.

@@ -10,6 +10,7 @@
 #include "game/powerups/PowerUpUi.h"
 #include "game/powerups/scr_powerUpSelector.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/scr_fixesAndCorrections.h"
 #include "game/state/scr_gameData.h"
 #include "game/ui/audio/scr_music_libraryGeneral.h"
 
@@ -30,16 +31,26 @@ void scr_ui_watchAdSlot::describe(eng::TypeBuilder<scr_ui_watchAdSlot>& b) {
 
 void scr_ui_watchAdSlot::onCreate() {
   if (!offlineBox) offlineBox = gameObject().engine().findWithTag("offlineBox");
+  if (auto* bg = powerup_ui::findDescendant(gameObject(), "lightGreen_bg"))
+    if (auto* i = bg->getComponent<eng::Image>()) onlineBackground_ = i->sprite;
 }
 
 void scr_ui_watchAdSlot::onEnable() {
   const bool online = scr_gameData::internetStatus;
   eng::GameObject& me = gameObject();
+  const scr_fixesAndCorrections* fixes = scr_fixesAndCorrections::find(me.engine());
+  std::shared_ptr<const eng::Sprite> offlineIcon = iconOffline;
+  std::shared_ptr<const eng::Sprite> offlineBackground = onlineBackground_;
+  if (fixes && !offlineIcon) offlineIcon = fixes->offlineGraphics;
+  if (fixes && fixes->OfflineGraphicsBG) offlineBackground = fixes->OfflineGraphicsBG;
   if (auto* bg = powerup_ui::findDescendant(me, "lightGreen_bg"))
-    if (auto* i = bg->getComponent<eng::Image>()) i->color = online ? onlineColor : offlineColor;
+    if (auto* i = bg->getComponent<eng::Image>()) {
+      i->color = online ? onlineColor : offlineColor;
+      i->sprite = online ? onlineBackground_ : offlineBackground;
+    }
   if (auto* ic = powerup_ui::findDescendant(me, "icon"))
-    if (auto* i = ic->getComponent<eng::Image>(); i && (online ? iconVideo : iconOffline))
-      i->sprite = online ? iconVideo : iconOffline;
+    if (auto* i = ic->getComponent<eng::Image>(); i && (online ? iconVideo : offlineIcon))
+      i->sprite = online ? iconVideo : offlineIcon;
   powerup_ui::setLabelKey(powerup_ui::findDescendant(me, "getItText"), online ? "get_it" : "offline");
   powerup_ui::setActive(powerup_ui::findDescendant(me, "FreeText"), online);
   powerup_ui::setActive(powerup_ui::findDescendant(me, "cost"), online);

@@ -31,7 +31,8 @@ class scr_ui_watchAdSlot final : public eng::Component {
   bool expectingMessage = false;
   std::string purposeOfCall;
   eng::GameObject* theSlot = nullptr;  // "powerUpHolder2" or "powerUpHolder3"
-  // Looks of the option, online and offline.
+  // Looks of the option, online and offline. Without an offline icon of its own, the option
+  // takes the offline pictures of the scene's corrections (tag "FixesAndCorrections").
   std::shared_ptr<const eng::Sprite> iconVideo, iconOffline;
   eng::Color onlineColor{0.45f, 0.85f, 0.45f, 1};
   eng::Color offlineColor{0.45f, 0.45f, 0.55f, 1};
@@ -48,4 +49,7 @@ class scr_ui_watchAdSlot final : public eng::Component {
   void onCreate() override;
   void onEnable() override;
   void onDestroy() override;
+
+ private:
+  std::shared_ptr<const eng::Sprite> onlineBackground_;  // the background's own picture
 };

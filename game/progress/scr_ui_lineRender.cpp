@@ -46,6 +46,7 @@ void scr_ui_lineRender::Launch() {
   eng::Store& store = eng::Saves::store();
   store.saveInt(keys::moral, moralValue);
   store.saveInt(keys::currentLevel, levelNumber - 1);
+  store.saveInt(keys::adForSlot, 0);  // a video's slot stays with the night it was watched in
   eng::Time::setScale(1);
   engine.scenes().loadAsync("02_loading");
 }

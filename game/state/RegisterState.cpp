@@ -4,6 +4,7 @@
 #include "game/state/dummyScript.h"
 #include "game/state/scr_DontDestroy.h"
 #include "game/state/scr_UIGAMEData.h"
+#include "game/state/scr_fixesAndCorrections.h"
 #include "game/state/scr_gameData.h"
 
 void registerStateTypes() {
@@ -11,5 +12,6 @@ void registerStateTypes() {
   types.add<scr_gameData>("scr_gameData");
   types.add<scr_DontDestroy>("scr_DontDestroy");
   types.add<scr_UIGAMEData>("scr_UIGAMEData");
+  types.add<scr_fixesAndCorrections>("scr_fixesAndCorrections");
   types.add<dummyScript>("dummyScript");
 }

@@ -4,8 +4,9 @@
 
 namespace {
 
-// Rows in table order. Texts are kept exactly as written, odd spellings included. The reset
-// question has two rows; the later one is the current wording.
+// Rows in table order. A lookup returns a row's text unchanged, odd spellings and stray spaces
+// included, since labels are laid out around them. The reset question has two rows; the later one
+// is the current wording.
 constexpr std::array<TranslationRow, 255> kRows{{
     {"she_got", "SHE GOT", "Spanish version of SHE GOT"},
     {"disturbed", "DISTURBED"},
@@ -377,7 +378,7 @@ constexpr std::array<TranslationRow, 255> kRows{{
 
 // Texts of our own controls and hints (home screens, power-up tutorial) that the table above has
 // no row for.
-constexpr std::array<TranslationRow, 9> kHomeRows{{
+constexpr std::array<TranslationRow, 11> kHomeRows{{
     {"sound", "SOUND"},
     {"fullscreen", "FULL SCREEN"},
     {"controls", "AIMING"},
@@ -385,6 +386,8 @@ constexpr std::array<TranslationRow, 9> kHomeRows{{
     {"storybook", "STORY BOOK"},
     {"infy", "INFINITE AMMO"},
     {"slot_bought", "NEW POWER-UP SLOT!"},
+    {"all_slots_open", "ALL THREE SLOTS OPEN"},
+    {"slots_later", "POWER-UP SLOTS OPEN ON THE SECOND NIGHT"},
     {"leave_game", "LEAVE THE GAME?"},
     {"tutor_powerUp", "TAP THE POWER-UP!"},
 }};

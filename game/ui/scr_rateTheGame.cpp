@@ -6,9 +6,16 @@
 #include "game/state/SaveKeys.h"
 
 void scr_rateTheGame::describe(eng::TypeBuilder<scr_rateTheGame>& b) {
-  b.op("CallAndroidRateGame", &scr_rateTheGame::CallAndroidRateGame)
+  b.field("rateControl", &scr_rateTheGame::rateControl)
+      .op("CallAndroidRateGame", &scr_rateTheGame::CallAndroidRateGame)
       .op("CallRateTheGame", &scr_rateTheGame::CallRateTheGame)
       .op("CloseThisBox", &scr_rateTheGame::CloseThisBox);
+}
+
+void scr_rateTheGame::onEnable() {
+  const bool ratable = !eng::storePageAddress().empty();
+  if (rateControl) rateControl->setActive(ratable);
+  else if (!ratable) CloseThisBox();
 }
 
 void scr_rateTheGame::CallAndroidRateGame() {
@@ -18,8 +25,7 @@ void scr_rateTheGame::CallAndroidRateGame() {
 }
 
 void scr_rateTheGame::CallRateTheGame() {
-  // Without a configured store page there is nothing to open; openAddress says so in the log.
-  eng::openAddress(eng::storePageAddress());
+  if (const std::string page = eng::storePageAddress(); !page.empty()) eng::openAddress(page);
 }
 
 void scr_rateTheGame::CloseThisBox() { gameObject().setActive(false); }

@@ -15,5 +15,6 @@ eng::GameObject* findNamed(eng::GameObject& near, std::string_view name);
 
 using scene_ui::setActive;
 using scene_ui::setText;
+using scene_ui::textOf;
 
 }  // namespace flow

@@ -7,6 +7,7 @@
 #include "game/level/flow/scr_loadScene.h"
 #include "game/level/flow/scr_pause.h"
 #include "game/level/flow/scr_restartCurrentLevele.h"
+#include "game/level/flow/scr_switchBetweenLevels.h"
 #include "game/level/flow/scr_ui_loadingScreen_image.h"
 #include "game/level/flow/scr_ui_storyBook_collection.h"
 #include "game/level/flow/scr_weeklyPage.h"
@@ -18,6 +19,7 @@ void registerSceneFlowTypes() {
   types.add<scr_pause>("scr_pause");
   types.add<scr_restartCurrentLevele>("scr_restartCurrentLevele");
   types.add<scr_heroSwitchButton>("scr_heroSwitchButton");
+  types.add<scr_switchBetweenLevels>("scr_switchBetweenLevels");
   types.add<scr_loadLevel>("scr_loadLevel");
   types.add<scr_weeklyPage>("scr_weeklyPage");
   types.add<scr_ui_storyBook_collection>("scr_ui_storyBook_collection");

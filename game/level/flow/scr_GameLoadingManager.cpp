@@ -106,6 +106,8 @@ void scr_GameLoadingManager::onStart() {
 eng::Routine scr_GameLoadingManager::loading() {
   if (!load_) {
     co_await eng::nextFrame();
+    // A slot opened by a video belongs to the night it was watched in and its restarts.
+    eng::Saves::store().saveInt(keys::adForSlot, 0);
     load_ = gameObject().engine().scenes().loadAsync(levelName);
     load_->allowActivation = false;
   }

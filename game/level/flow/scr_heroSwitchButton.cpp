@@ -8,12 +8,14 @@
 #include "engine/ui/Image.h"
 #include "game/level/flow/FlowHelpers.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/scr_fixesAndCorrections.h"
 #include "game/state/scr_gameData.h"
 #include "game/ui/audio/scr_music_libraryGeneral.h"
 
 namespace {
 constexpr int kButtonClip = 6;
 constexpr int kConfirmClip = 8;
+constexpr int kKangaroo = 1;  // this toy's picture comes from the scene's corrections
 }  // namespace
 
 void scr_heroSwitchButton::describe(eng::TypeBuilder<scr_heroSwitchButton>& b) {
@@ -32,6 +34,10 @@ void scr_heroSwitchButton::onCreate() {
 }
 
 void scr_heroSwitchButton::onEnable() {
+  if (const auto* fixes = scr_fixesAndCorrections::find(gameObject().engine()); fixes && fixes->kangarooSprite) {
+    if (hero.size() <= kKangaroo) hero.resize(kKangaroo + 1);
+    hero[kKangaroo] = fixes->kangarooSprite;
+  }
   if (!circleImage_) return;
   int selected = eng::Saves::store().loadInt(keys::selectedHero);
   if (selected < 0 || selected >= static_cast<int>(hero.size()) || !hero[static_cast<size_t>(selected)]) return;

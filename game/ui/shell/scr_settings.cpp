@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/store/Saves.h"
 #include "engine/ui/Slider.h"
 #include "game/state/SaveKeys.h"
@@ -26,6 +27,8 @@ void scr_settings::describe(eng::TypeBuilder<scr_settings>& b) {
   using T = scr_settings;
   b.field("controlTick1", &T::controlTick1)
       .field("controlTick2", &T::controlTick2)
+      .field("controlChoice1", &T::controlChoice1)
+      .field("controlChoice2", &T::controlChoice2)
       .field("musicSlider", &T::musicSlider)
       .field("soundSlider", &T::soundSlider)
       .field("fullScreenTick", &T::fullScreenTick)
@@ -47,6 +50,7 @@ void scr_settings::refresh() {
   const int scheme = eng::Saves::store().loadInt(keys::setting_controller, 1);
   scene_ui::setActive(controlTick1, scheme != 2);
   scene_ui::setActive(controlTick2, scheme == 2);
+  if (eng::GameObject* chosen = scheme == 2 ? controlChoice2 : controlChoice1) chosen->sendMessage("OnCall");
   const Preferences p = current();
   if (musicSlider) musicSlider->setValueWithoutNotify(p.musicVolume);
   if (soundSlider) soundSlider->setValueWithoutNotify(p.soundVolume);

@@ -15,6 +15,10 @@ class scr_settings final : public eng::Component {
 
   eng::GameObject* controlTick1 = nullptr;  // shown while scheme 1 is chosen
   eng::GameObject* controlTick2 = nullptr;
+  // The two scheme controls; the chosen one is told "OnCall", so a colour set on them shows it
+  // full and the other dimmed.
+  eng::GameObject* controlChoice1 = nullptr;
+  eng::GameObject* controlChoice2 = nullptr;
   eng::Slider* musicSlider = nullptr;
   eng::Slider* soundSlider = nullptr;
   eng::GameObject* fullScreenTick = nullptr;

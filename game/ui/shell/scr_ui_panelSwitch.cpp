@@ -9,6 +9,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/shell/UiClicks.h"
+#include "game/ui/shell/scr_bottomToolbar.h"
 
 namespace {
 constexpr const char* kAnimatorType = "scr_ui_animate";
@@ -36,11 +37,15 @@ void scr_ui_panelSwitch::describe(eng::TypeBuilder<scr_ui_panelSwitch>& b) {
       .field("active", &T::active)
       .field("normal", &T::normal)
       .field("spcial", &T::spcial)
+      .field("toolbar", &T::toolbar)
+      .field("toolbarPlaces", &T::toolbarPlaces)
       .op("Switch", &T::Switch);
 }
 
 void scr_ui_panelSwitch::onStart() {
   eng::Store& store = eng::Saves::store();
+  // Coming home leaves the night behind, and with it a slot a video opened for it.
+  store.saveInt(keys::adForSlot, 0);
   for (eng::GameObject* icon : {toyIcon, powerUpIcon, medalIcon}) animate(icon, false);
   Switch(store.loadInt(keys::homeOpen));
   store.saveInt(keys::homeOpen, 0);
@@ -83,15 +88,25 @@ void scr_ui_panelSwitch::openOn(eng::GameObject* icon, const char* noticeKey) {
   eng::Saves::store().saveBool(noticeKey, false);
 }
 
+void scr_ui_panelSwitch::highlight(int n) {
+  if (!toolbar || n < 0 || n >= static_cast<int>(toolbarPlaces.size())) return;
+  if (const int place = toolbarPlaces[static_cast<size_t>(n)]; place > 0) toolbar->StartMovement(place);
+}
+
 void scr_ui_panelSwitch::Switch(int n) {
   eng::Engine& engine = gameObject().engine();
   ui_clicks::normal(engine);
   if (n == -1) {
-    if (panelOpen()) closeAll(true);
-    else engine.scenes().load("01_home");
+    if (!panelOpen()) {
+      engine.scenes().load("01_home");
+      return;
+    }
+    closeAll(true);
+    highlight(0);
     return;
   }
   closeAll(false);
+  highlight(n);
   if (n == 0) {
     scene_ui::setActive(theLine, true);
     paint(playIcon, eng::Color::white());

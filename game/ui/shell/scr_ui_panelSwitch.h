@@ -8,6 +8,7 @@ namespace eng {
 class GameObject;
 template <class T> class TypeBuilder;
 }  // namespace eng
+class scr_bottomToolbar;
 
 // The main home screen's panels: the level map, or one panel (toys, power-up slots, settings,
 // book, medals) over a dimming shade, opened by number from the toolbar and back controls.
@@ -32,6 +33,10 @@ class scr_ui_panelSwitch final : public eng::Component {
   eng::Color active{1.0f, 0.84f, 0.42f, 1};
   eng::Color normal = eng::Color::white();
   eng::Color spcial{0.75f, 0.7f, 1.0f, 1};
+  // The toolbar's highlight follows whatever opens a panel, the arrival's own openings
+  // included: entry n is the toolbar place (1 … 5) of panel n, 0 where no icon stands for it.
+  scr_bottomToolbar* toolbar = nullptr;
+  std::vector<int> toolbarPlaces;
 
   static constexpr int kFinalStoryPage = 8;
 
@@ -46,4 +51,5 @@ class scr_ui_panelSwitch final : public eng::Component {
   void closeAll(bool back);
   void paint(eng::GameObject* icon, eng::Color c);
   void openOn(eng::GameObject* icon, const char* noticeKey);
+  void highlight(int n);
 };

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/services/OpenAddress.h"
+#include "support/TempDir.h"
 
 using namespace eng;
 
@@ -94,4 +99,51 @@ TEST_F(Opener, NothingIsAllowedUntilConfiguredAndAFailedStartIsReported) {
   LogCapture log;
   EXPECT_FALSE(openAddress("https://maker.example.org/bugreport"));
   EXPECT_TRUE(log.contains("No such file"));
+}
+
+// Pages shipped in the content folder: only a regular .html file really inside the folder opens,
+// as one file:// argument with the path escaped, never through a shell.
+TEST_F(Opener, OpensAShippedPageOnlyFromInsideTheContentFolder) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const fs::path content = dir.path() / "my content";
+  fs::create_directories(content / "pages");
+  std::ofstream(content / "pages" / "privacy-policy.html") << "<p>kept here</p>";
+  std::ofstream(dir.path() / "secret.html") << "outside";
+  fs::create_directory_symlink(dir.path(), content / "pages" / "out");
+  fs::create_directory(content / "pages" / "folder.html");
+  const fs::path before = Assets::instance().contentDir();
+  Assets::instance().setContentDir(content);
+
+  EXPECT_TRUE(openContentPage("pages/privacy-policy.html"));
+  ASSERT_EQ(started.size(), 1u);
+  const std::string real = fs::canonical(content / "pages" / "privacy-policy.html").string();
+  std::string escaped;
+  for (char c : real) escaped += c == ' ' ? std::string("%20") : std::string(1, c);
+  EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", "file://" + escaped}));
+
+  started.clear();
+  struct Case { const char* page; const char* says; };
+  const Case refused[] = {
+      {"", "no page"},
+      {"pages/missing.html", "no such page"},
+      {"../secret.html", "segment"},
+      {"pages/../../secret.html", "segment"},
+      {"pages/out/secret.html", "outside the content folder"},  // through a link
+      {"/etc/passwd.html", "not a path inside"},
+      {"pages/privacy policy.html", "character outside"},
+      {"pages/privacy-policy.html;rm", "character outside"},
+      {"pages//privacy-policy.html", "segment"},
+      {"pages/privacy-policy.txt", "not an .html page"},
+      {"pages/folder.html", "not a regular file"},
+  };
+  for (const Case& c : refused) {
+    LogCapture log;
+    EXPECT_FALSE(openContentPage(c.page)) << c.page;
+    EXPECT_TRUE(log.contains("open page refused")) << c.page;
+    EXPECT_NE(contentPageRefusal(c.page, content).find(c.says), std::string::npos)
+        << c.page << ": " << contentPageRefusal(c.page, content);
+  }
+  EXPECT_TRUE(started.empty());
+  Assets::instance().setContentDir(before);
 }

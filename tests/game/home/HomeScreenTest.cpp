@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/OpenAddress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollBar.h"
@@ -515,6 +516,7 @@ TEST_F(Home, TheEndPanelsToyButtonShowsTheSelectedToy) {
 // The shop's three squares: the first slot is always there, bought slots look open, the one for
 // sale invites, the third stays locked until the second is bought.
 TEST_F(Home, TheSlotShopShowsWhichSlotsAreBought) {
+  store->saveInt(keys::powerUpSlots, 1);  // a night has shown the slots
   store->saveInt(keys::costOfSlot, 100);
   store->saveInt(keys::coinCount, 1000);
   home();
@@ -575,6 +577,9 @@ TEST_F(Home, TheNightsDialogsCoverTheControlsUnderThem) {
     SCOPED_TRACE(c.under);
     store->saveInt(keys::showCPSelection, c.checkpoint);
     store->saveInt(keys::currentLevel, 7);
+    eng::Settings withStorePage;  // the rate box is offered only with a page to rate at
+    withStorePage.storePage = "https://store.example.org/app/dreamguard";
+    eng::setAllowedAddresses(withStorePage);
     eng::UiSystem ui(engine);
     ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
     open("level_8");
@@ -588,6 +593,7 @@ TEST_F(Home, TheNightsDialogsCoverTheControlsUnderThem) {
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->path().rfind(std::string("Canvas/") + c.dialog, 0), 0u) << hit->path();
   }
+  eng::setAllowedAddresses({});
 }
 
 // A week's first night shows its story page on the loading screen without covering the week, the

@@ -17,7 +17,9 @@
 #include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/monsters/RegisterMonsters.h"
+#include "game/powerups/RegisterPowerUps.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
+#include "game/ui/present/RegisterPresentation.h"
 #include "game/monsters/scr_ghost_main.h"
 #include "game/monsters/scr_objectPooler.h"
 
@@ -40,6 +42,8 @@ class MonsterTest : public ::testing::Test {
     eng::registerAudioTypes();
     registerAudioLibraryTypes();  // the prefabs carry sound effects
     registerMonsterTypes();
+    registerPowerUpTypes();       // floaters carry the power-up carrier's tint
+    registerPresentationTypes();  // a kill's multiplier text sets its drawing order
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
     eng::Random::seed(11);
     scr_sceneManager::GameStart = true;

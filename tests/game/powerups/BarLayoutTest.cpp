@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/SaveKeys.h"
@@ -103,6 +104,55 @@ TEST_F(BarLayout, NoSlotCoversTheChildAndTheBarWaitsForTheToy) {
     }
     if (HasFailure()) return;
   }
+}
+
+// The final night's machine stands by the bed; the bar, once the toy is in play, must not hide
+// it (nor it the bar), whatever the camera's opening move did.
+TEST_F(BarLayout, TheFinalNightsMachineStandsClearOfTheBar) {
+  const std::string bar = "Canvas/HUD/PowerUpMaster/threeSlot";
+  open("level_50");
+  engine.find("Canvas/startHolder/startButton")->sendMessage("gameStart");
+  for (int k = 0; k < 300 && !GunPowerUps::inPlay(engine); ++k) frames(1);
+  frames(60 * 3);  // the camera has settled on the room and the bar has come in
+  ASSERT_TRUE(shown(bar.c_str()));
+  for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+    screen = size;
+    for (int k = 1; k <= 3; ++k) expectClear(bar + "/slot" + std::to_string(k), "the machine", picture("mm fullThing"));
+  }
+}
+
+// The slot-unlock pop-up: each option's look stays inside the option, and the options inside
+// the pop-up's frame; a purse short of the price says so in words.
+TEST_F(BarLayout, TheSlotUnlockPopUpKeepsItsOptionsInsideAndSaysWhenCoinsAreShort) {
+  store->saveBool(keys::powerUpSlot_2, false);
+  store->saveBool(keys::powerUpSlot_3, false);
+  store->saveInt(keys::coinCount, 100);
+  ServiceHooks::get().networkReachable = [] { return true; };  // the video option's online look, every part shown
+  open("level_8");
+  const std::string popUp = "Canvas/startHolder/powerUpSlots/extraSlotPopUp";
+  engine.find("Canvas/startHolder/powerUpSlots/powerUpHolder2")->sendMessage("PopUpPowerup");
+  frames(1);
+  ASSERT_TRUE(shown(popUp.c_str()));
+  auto inside = [](const Box& in, const Box& out) {
+    return in.left >= out.left && in.top >= out.top && in.right <= out.right && in.bottom <= out.bottom;
+  };
+  const Box frame = uiBox(popUp);
+  for (const char* option : {"coinOption", "options/videoOption"}) {
+    const Box o = uiBox(popUp + "/" + option);
+    EXPECT_TRUE(inside(o, frame)) << option << " " << o << " in " << frame;
+  }
+  const Box video = uiBox(popUp + "/options/videoOption");
+  for (const char* part : {"lightGreen_bg", "icon", "getItText", "FreeText", "cost"}) {
+    ASSERT_TRUE(shown((popUp + "/options/videoOption/" + part).c_str())) << part;
+    const Box b = uiBox(popUp + "/options/videoOption/" + part);
+    EXPECT_TRUE(inside(b, video)) << part << " " << b << " in " << video;
+  }
+  const std::string shortMark = popUp + "/coinOption/shortMark";
+  ASSERT_TRUE(shown(shortMark.c_str()));
+  auto* label = engine.find(shortMark + "/label");
+  ASSERT_NE(label, nullptr) << "a short purse is told in words";
+  EXPECT_EQ(label->getComponent<eng::Text>()->text, "NOT ENOUGH");
+  EXPECT_TRUE(inside(uiBox(shortMark + "/label"), uiBox(popUp + "/coinOption")));
 }
 
 }  // namespace

@@ -380,10 +380,11 @@ TEST_F(SlotTest, VideoRewardOpensTheAskingSlotOnlyWhenExpected) {
   EXPECT_EQ(shownBar(), 2);
 }
 
-// The home-screen slot shop.
+// The home-screen slot shop, once a night has shown the slots.
 class SlotShopTest : public PowerUpRig {
  protected:
   void build() {
+    store->saveInt(keys::powerUpSlots, 1);
     auto& panel = engine.createObject("shop");
     panel.setActive(false);
     shop = &panel.addComponent<scr_ui_powerUp_manager>();

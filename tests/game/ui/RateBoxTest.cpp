@@ -17,19 +17,23 @@ namespace {
 class RateBox : public ::testing::Test {
  protected:
   RateBox() {
-    eng::Settings s;
-    s.storePage = "https://store.example.org/app/dreamguard";
-    eng::setAllowedAddresses(s);
     eng::setSpawnFunction([this](const std::vector<std::string>& argv) {
       opened.push_back(argv.back());
       return std::string();
     });
+  }
+  static bool configureStorePage(bool on) {
+    eng::Settings s;
+    if (on) s.storePage = "https://store.example.org/app/dreamguard";
+    eng::setAllowedAddresses(s);
+    return on;
   }
   ~RateBox() override {
     eng::setSpawnFunction(nullptr);
     eng::setAllowedAddresses({});
   }
 
+  bool storePage = configureStorePage(true);  // before the box is made and enabled
   std::vector<std::string> opened;
   std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
   eng::Saves saves{*store};
@@ -56,4 +60,24 @@ TEST_F(RateBox, PlainRateKeepsTheBoxAndCloseOnlyHides) {
   box.sendMessage("CloseThisBox");
   EXPECT_FALSE(box.activeSelf());
   EXPECT_EQ(opened.size(), 1u);
+}
+
+// No store page configured: nothing to rate at, so no rate control may show.
+TEST_F(RateBox, WithoutAStorePageTheBoxAndTheSettingsControlHide) {
+  configureStorePage(false);
+  eng::GameObject& second = engine.createObject("rateGameMessageBox");
+  second.setActive(false);
+  second.addComponent<scr_rateTheGame>();
+  second.setActive(true);  // the won panel offers it
+  EXPECT_FALSE(second.activeSelf());
+
+  eng::GameObject& links = engine.createObject("links");
+  links.setActive(false);
+  eng::GameObject& control = engine.createObject("rate", &links);
+  links.addComponent<scr_rateTheGame>().rateControl = &control;
+  links.setActive(true);  // the settings open
+  EXPECT_FALSE(control.activeSelf());
+  EXPECT_TRUE(links.activeSelf()) << "the links' other controls stay";
+  links.sendMessage("CallRateTheGame");
+  EXPECT_TRUE(opened.empty());
 }

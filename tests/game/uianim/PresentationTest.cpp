@@ -9,8 +9,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/ui/present/scr_3dObject.h"
+#include "game/ui/present/scr_buttoColorAlpha.h"
 #include "game/ui/present/scr_cameraAnimation.h"
 #include "game/ui/present/scr_joker.h"
 
@@ -100,6 +105,43 @@ TEST_F(Presentation, JokerShowsTheJokeOfItsDrawEachTimeItShows) {
     o.setActive(false);
   }
   EXPECT_EQ(shown, texts);
+}
+
+// Six choices of one colour set: the pressed one at full strength, its five siblings in the first
+// one's colour at half.
+TEST_F(Presentation, AChoiceButtonDimsItsFiveSiblingsAndShowsItselfFull) {
+  eng::GameObject& row = engine.createObject("row");
+  eng::Image* images[6];
+  for (int i = 0; i < 6; ++i) {
+    eng::GameObject& b = engine.createObject(i == 0 ? "chosen" : "button" + std::to_string(i), &row);
+    images[i] = &b.addComponent<eng::Image>();
+    images[i]->color = {0.2f * i, 0.5f, 0.5f, 0.8f};
+  }
+  images[1]->color = {1, 0.4f, 0.2f, 1};
+  images[0]->gameObject().addComponent<scr_buttoColorAlpha>().OnCall();
+  for (int i = 1; i < 6; ++i) {
+    EXPECT_FLOAT_EQ(images[i]->color.r, 1) << i;
+    EXPECT_FLOAT_EQ(images[i]->color.g, 0.4f) << i;
+    EXPECT_FLOAT_EQ(images[i]->color.a, 0.5f) << i;
+  }
+  EXPECT_FLOAT_EQ(images[0]->color.a, 1);
+  EXPECT_FLOAT_EQ(images[0]->color.r, 0);
+}
+
+// An object drawn by several renderers takes one drawing order at its first tick, its children's
+// renderers included, whatever each had.
+TEST_F(Presentation, ADrawingOrderHolderPutsEveryRendererOfItsObjectAtOneOrder) {
+  eng::GameObject& model = engine.createObject("model");
+  auto& body = model.addComponent<eng::SpriteRenderer>();
+  body.sortingOrder = 2;
+  eng::GameObject& part = engine.createObject("part", &model);
+  auto& label = part.addComponent<eng::TextRenderer>();
+  label.sortingOrder = -4;
+  model.addComponent<scr_3dObject>().sortingOrderNumber = 35;
+  EXPECT_EQ(body.sortingOrder, 2) << "set at the first tick, not before";
+  engine.tick(1.0 / 60);
+  EXPECT_EQ(body.sortingOrder, 35);
+  EXPECT_EQ(label.sortingOrder, 35);
 }
 
 }  // namespace
