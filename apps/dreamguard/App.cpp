@@ -12,10 +12,12 @@
 
 #include <unistd.h>
 
+#include "CrashLine.h"
 #include "FrameStats.h"
 #include "Platform.h"
 #include "StopSignals.h"
 #include "Report.h"
+#include "Version.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Assets.h"
@@ -155,6 +157,7 @@ int runApp(const Options& o) {
     return 1;
   }
   StopSignals stopSignals;
+  installCrashLine(versionText(), dataDir / "crash.log");
 
   const std::string startScene = o.scene.value_or(kTitleScene);
   if (!sceneExists(startScene)) {
@@ -215,7 +218,7 @@ int runApp(const Options& o) {
     } catch (const std::exception& e) {
       // Content is checked when a scene loads; this is the last line of defence, and the
       // progress committed so far stays.
-      std::fprintf(stderr, "dreamguard: %s\n", e.what());
+      reportFatalError(e.what());
       return 1;
     }
     work.add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
