@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -30,10 +32,6 @@
 #include "engine/store/DataDir.h"
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
-
-#ifndef DREAMGUARD_CONTENT_DIR
-#define DREAMGUARD_CONTENT_DIR "content"
-#endif
 
 namespace dreamguard {
 
@@ -75,9 +73,26 @@ void recordMemoryAtNightEnd(long& nightsSeen) {
                                     {"peakRssKb", static_cast<int>(peakResidentMb() * 1024.0)}});
 }
 
+// The content beside the executable: in a build folder a link "content" next to it, in an
+// installed copy the share folder of the same prefix (/usr/games/dreamguard finds
+// /usr/share/games/dreamguard/content). DREAMGUARD_CONTENT, when set, wins. Throws naming the
+// places looked at when none holds scenes.
 std::filesystem::path contentDir() {
   if (const char* env = std::getenv("DREAMGUARD_CONTENT"); env && *env) return env;
-  return DREAMGUARD_CONTENT_DIR;
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::vector<std::filesystem::path> candidates;
+  if (!ec) {
+    const std::filesystem::path dir = exe.parent_path();
+    candidates = {dir / "content", dir.parent_path() / "share" / "games" / "dreamguard" / "content"};
+  }
+  std::string looked;
+  for (const auto& c : candidates) {
+    if (std::filesystem::is_directory(c / "scenes", ec)) return c;
+    looked += (looked.empty() ? "" : ", ") + c.string();
+  }
+  throw std::runtime_error("no game content found (looked in " + (looked.empty() ? std::string("nothing: the executable's own path is unknown") : looked) +
+                           "); set DREAMGUARD_CONTENT to the content folder");
 }
 
 // Quiet store warnings go to the log, which also prints them on stderr.
@@ -131,7 +146,12 @@ int runApp(const Options& o) {
   using Clock = std::chrono::steady_clock;
   const auto wallStart = Clock::now();
 
-  eng::Assets::instance().setContentDir(contentDir());
+  try {
+    eng::Assets::instance().setContentDir(contentDir());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
+    return 1;
+  }
   if (o.screenshot) {
     const std::filesystem::path folder = std::filesystem::path(*o.screenshot).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder)) {
