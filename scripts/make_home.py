@@ -478,8 +478,11 @@ def settings_page():
                                extra=[{"type": "scr_UIGAMEData", "fields": {"cancelButton": True, "text": f"{p}/resetConfirm",
                                                                             "button1": f"{p}/resetConfirm/yes",
                                                                             "button2": f"{p}/resetConfirm/no"}}])])
-    s = panel("settings", "set", left + right + [confirm])
+    # The build's version, small in the bottom corner; written by scr_settings.
+    version = plain("version", "", rect((1, 0), pivot=(1, 0), pos=(-70, 40), size=(560, 40)), 24, "#8f80c0", "right")
+    s = panel("settings", "set", left + right + [version, confirm])
     s["components"].append({"type": "scr_settings", "fields": {
+        "versionLabel": f"{p}/version",
         "controlTick1": f"{p}/controlRow/controls/button1/tick", "controlTick2": f"{p}/controlRow/controls/button2/tick",
         "controlChoice1": f"{p}/controlRow/controls/button1", "controlChoice2": f"{p}/controlRow/controls/button2",
         "musicSlider": f"{p}/musicRow/music", "soundSlider": f"{p}/soundRow/sound",

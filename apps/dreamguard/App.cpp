@@ -9,14 +9,18 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
+#include "CrashLine.h"
 #include "FrameStats.h"
 #include "Platform.h"
 #include "StopSignals.h"
 #include "Report.h"
+#include "Version.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Assets.h"
@@ -29,10 +33,6 @@
 #include "engine/store/DataDir.h"
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
-
-#ifndef DREAMGUARD_CONTENT_DIR
-#define DREAMGUARD_CONTENT_DIR "content"
-#endif
 
 namespace dreamguard {
 
@@ -74,9 +74,26 @@ void recordMemoryAtNightEnd(long& nightsSeen) {
                                     {"peakRssKb", static_cast<int>(peakResidentMb() * 1024.0)}});
 }
 
+// The content beside the executable: in a build folder a link "content" next to it, in an
+// installed copy the share folder of the same prefix (/usr/games/dreamguard finds
+// /usr/share/games/dreamguard/content). DREAMGUARD_CONTENT, when set, wins. Throws naming the
+// places looked at when none holds scenes.
 std::filesystem::path contentDir() {
   if (const char* env = std::getenv("DREAMGUARD_CONTENT"); env && *env) return env;
-  return DREAMGUARD_CONTENT_DIR;
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::vector<std::filesystem::path> candidates;
+  if (!ec) {
+    const std::filesystem::path dir = exe.parent_path();
+    candidates = {dir / "content", dir.parent_path() / "share" / "games" / "dreamguard" / "content"};
+  }
+  std::string looked;
+  for (const auto& c : candidates) {
+    if (std::filesystem::is_directory(c / "scenes", ec)) return c;
+    looked += (looked.empty() ? "" : ", ") + c.string();
+  }
+  throw std::runtime_error("no game content found (looked in " + (looked.empty() ? std::string("nothing: the executable's own path is unknown") : looked) +
+                           "); set DREAMGUARD_CONTENT to the content folder");
 }
 
 // Quiet store warnings go to the log, which also prints them on stderr.
@@ -130,7 +147,12 @@ int runApp(const Options& o) {
   using Clock = std::chrono::steady_clock;
   const auto wallStart = Clock::now();
 
-  eng::Assets::instance().setContentDir(contentDir());
+  try {
+    eng::Assets::instance().setContentDir(contentDir());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
+    return 1;
+  }
   if (o.screenshot) {
     const std::filesystem::path folder = std::filesystem::path(*o.screenshot).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder)) {
@@ -156,6 +178,7 @@ int runApp(const Options& o) {
     return 1;
   }
   StopSignals stopSignals;
+  installCrashLine(versionText(), dataDir / "crash.log");
 
   const std::string startScene = o.scene.value_or(kTitleScene);
   if (!sceneExists(startScene)) {
@@ -218,7 +241,7 @@ int runApp(const Options& o) {
     } catch (const std::exception& e) {
       // Content is checked when a scene loads; this is the last line of defence, and the
       // progress committed so far stays.
-      std::fprintf(stderr, "dreamguard: %s\n", e.what());
+      reportFatalError(e.what());
       return 1;
     }
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - workStart).count();

@@ -62,6 +62,7 @@ Options parseOptions(int argc, char** argv) {
   std::map<std::string, std::function<void()>> plain = {
       {"--help", [&] { o.help = true; }},
       {"-h", [&] { o.help = true; }},
+      {"--version", [&] { o.version = true; }},
       {"--headless", [&] { o.headless = true; }},
       {"--print-save", [&] { o.printSave = true; }},
       {"--offline", [&] { o.offline = true; }},
@@ -155,6 +156,7 @@ usage: dreamguard [flags]
                        (at 0.5: 0.25 s late and up to 0.4 units off)
   --nights N           stop once N nights have ended: their won, lost or game-over
                        panel shows, after every reward dialog
+  --version            print the version and the commit it was built from
   --help               this text
 
 In the game: touch or click to aim the toy's gun and fire; Escape is back; F11 toggles full screen.

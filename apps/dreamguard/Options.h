@@ -9,6 +9,7 @@ enum class AutoplayMode { Play, Idle };
 
 struct Options {
   bool help = false;
+  bool version = false;  // --version: print it and exit
   bool headless = false;
   std::optional<std::string> scene;
   std::optional<long> frames;

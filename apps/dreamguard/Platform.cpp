@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "Version.h"
+
 #include <cstdlib>
 
 #include "autoplay/Autoplay.h"
@@ -125,6 +127,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   settings_ = eng::loadSettings(dataDir / "settings.json", defaults);
   eng::setAllowedAddresses(settings_);
   eng::Analytics::setFile(dataDir / "analytics.jsonl");
+  eng::Analytics::setAppVersion(versionText());
   eng::Network::setOfflineOverride(o.offline);
 
   std::unique_ptr<eng::RenderBackend> backend;
@@ -195,6 +198,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   settingsFile_ = dataDir / "settings.json";
   applyPreferences(settings_, render_->backend());
   ServiceHooks& h = ServiceHooks::get();
+  h.appVersion = versionText();
   h.preferences = [this] { return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen}; };
   h.setPreferences = [this](const Preferences& p) {
     settings_.musicVolume = p.musicVolume;

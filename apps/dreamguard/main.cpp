@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Options.h"
+#include "Version.h"
 
 int main(int argc, char** argv) {
   dreamguard::Options options;
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(dreamguard::helpText(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("dreamguard %s\n", dreamguard::versionText().c_str());
     return 0;
   }
   return dreamguard::runApp(options);

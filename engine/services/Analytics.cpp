@@ -20,6 +20,7 @@ namespace {
 struct Sink {
   std::mutex mutex;
   fs::path file;
+  std::string version;
   bool warned = false;
 };
 Sink& sink() {
@@ -79,6 +80,11 @@ void Analytics::setFile(const fs::path& file) {
   sink().warned = false;
 }
 
+void Analytics::setAppVersion(const std::string& version) {
+  std::lock_guard lock(sink().mutex);
+  sink().version = version;
+}
+
 fs::path Analytics::file() {
   std::lock_guard lock(sink().mutex);
   return sink().file;
@@ -86,8 +92,14 @@ fs::path Analytics::file() {
 
 void Analytics::logEvent(const std::string& name, const Params& params) {
   std::string line;
+  std::string version;
+  {
+    std::lock_guard lock(sink().mutex);
+    version = sink().version;
+  }
   try {
     json j = {{"time", utcNow()}, {"event", name}, {"params", json::object()}};
+    if (!version.empty()) j["version"] = version;
     for (auto& [k, v] : params) j["params"][k] = toJson(v);
     // Invalid UTF-8 in a name or value is replaced rather than thrown on.
     line = j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";

@@ -39,6 +39,10 @@ struct ServiceHooks {
   std::function<Preferences()> preferences;
   std::function<void(const Preferences&)> setPreferences;
 
+  // The build's version ("1.0.0 (0123abcdef)"), shown small on the settings screen; empty
+  // when no application set it.
+  std::string appVersion;
+
   static ServiceHooks& get();
 };
 

@@ -32,6 +32,7 @@ void scr_settings::describe(eng::TypeBuilder<scr_settings>& b) {
       .field("musicSlider", &T::musicSlider)
       .field("soundSlider", &T::soundSlider)
       .field("fullScreenTick", &T::fullScreenTick)
+      .field("versionLabel", &T::versionLabel)
       .op("PlayerControl", &T::PlayerControl)
       .op("SetMusicVolume", &T::SetMusicVolume)
       .op("SetSoundVolume", &T::SetSoundVolume)
@@ -55,6 +56,8 @@ void scr_settings::refresh() {
   if (musicSlider) musicSlider->setValueWithoutNotify(p.musicVolume);
   if (soundSlider) soundSlider->setValueWithoutNotify(p.soundVolume);
   scene_ui::setActive(fullScreenTick, p.fullScreen);
+  const std::string& version = ServiceHooks::get().appVersion;
+  scene_ui::setText(versionLabel, version.empty() ? "" : "v" + version);
 }
 
 void scr_settings::PlayerControl(int i) {

@@ -22,6 +22,7 @@ class scr_settings final : public eng::Component {
   eng::Slider* musicSlider = nullptr;
   eng::Slider* soundSlider = nullptr;
   eng::GameObject* fullScreenTick = nullptr;
+  eng::GameObject* versionLabel = nullptr;  // the build's version, small
 
   void PlayerControl(int i);
   void SetMusicVolume(float v);

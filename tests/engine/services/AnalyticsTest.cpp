@@ -65,3 +65,17 @@ TEST_F(AnalyticsFile, UnwritableFileIsReportedOnceAndNeverThrows) {
   Analytics::setFile({});
   EXPECT_EQ(Analytics::checkDependencies(), Analytics::Status::Unavailable);
 }
+
+TEST_F(AnalyticsFile, LinesCarryTheAppVersionOnceItIsSet) {
+  auto file = dir.path() / "analytics.jsonl";
+  Analytics::setFile(file);
+  Analytics::logEvent("before");
+  Analytics::setAppVersion("1.2.3 (abc1234)");
+  Analytics::logEvent("after", {{"levelNumber", 4}});
+  Analytics::setAppVersion("");
+  auto got = lines(file);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_FALSE(json::parse(got[0]).contains("version")) << got[0];
+  EXPECT_EQ(json::parse(got[1])["version"], "1.2.3 (abc1234)");
+  EXPECT_EQ(json::parse(got[1])["params"]["levelNumber"], 4);
+}

@@ -616,3 +616,13 @@ TEST_F(Home, TheStoryPageLeavesTheWeekPageInSight) {
 }
 
 }  // namespace
+
+TEST_F(Home, TheSettingsShowTheBuildsVersionSmall) {
+  ServiceHooks::get().appVersion = "2.3.4 (0123abcdef)";
+  home();
+  press("Canvas/map/settingsButton");
+  EXPECT_EQ(text("Canvas/settings/version"), "v2.3.4 (0123abcdef)");
+  const auto* t = engine.find("Canvas/settings/version")->getComponent<eng::Text>();
+  EXPECT_LT(t->fontSize, engine.find("Canvas/settings/musicRow/label")->getComponent<eng::Text>()->fontSize);
+  ServiceHooks::get().appVersion.clear();
+}
