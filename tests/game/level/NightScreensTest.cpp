@@ -67,10 +67,11 @@ TEST_F(NightScreens, TheTutorialNightHoldsTheBarBackUntilTheTutorial) {
   open("level_2");
   startAndWaitForTheToy();
   frames(120);
-  ASSERT_TRUE(shown("Canvas/HUD/PowerUpMaster/oneSlot"));
+  EXPECT_FALSE(shown("Canvas/HUD/PowerUpMaster/oneSlot")) << "no slot to spend before the tutorial";
   EXPECT_EQ(barScale(), 0.0f) << "held back";
   engine.find("Canvas/HUD/PowerUpMaster")->sendMessage("ShowTutorNow");
   frames(120);
+  EXPECT_TRUE(shown("Canvas/HUD/PowerUpMaster/oneSlot"));
   EXPECT_NEAR(barScale(), 1.0f, 0.01f);
 
   store->saveInt(keys::currentLevel, 2);
