@@ -1,5 +1,5 @@
-// The numbers of the monsters' motions, as the rules give them: the boss's hiding pace and its
-// final slow motion, how spiders hang, fall and crawl, how crawlers crawl, how a plane's wreck
+// The numbers of the monsters' motions, as the rules give them: the boss's hiding pace, its
+// retreat and its final slow motion, how spiders hang, fall and crawl, how crawlers crawl, how a plane's wreck
 // drifts, and a kid ghost's first second out of reach.
 #include <cmath>
 #include <map>
@@ -88,6 +88,24 @@ TEST_F(MotionNumbers, TheBossesFinalHurtSlowsTimeForOneAndAHalfSeconds) {
   while (boss->freezNow && eng::Time::realtime() < hurtAt + 3) frames(1);
   EXPECT_NEAR(eng::Time::realtime() - hurtAt, 1.5, 0.04);
   EXPECT_FLOAT_EQ(eng::Time::scale(), 1);
+}
+
+// A lost stage sends the boss 2.5 units straight down from where it is, then into hiding.
+TEST_F(MotionNumbers, AHurtBossBacksOffTwoAndAHalfUnitsDown) {
+  makeBoss();
+  move->hiddenTime = 0;
+  frames(1);
+  secondsUntil([&] { return !boss->bossSafe && !move->comeback; }, 30);
+  frames(2);
+  ASSERT_FALSE(boss->bossSafe);
+  boss->HitByRay(boss->bossHealth[0] + 1);
+  frames(1);
+  ASSERT_TRUE(move->retreat || move->comeback);
+  secondsUntil([&] { return move->comeback; }, 5);
+  ASSERT_TRUE(move->comeback);
+  const eng::Vec3 at = move->gameObject().transform().position();
+  EXPECT_NEAR(move->endPos.x, at.x, 1e-4f);
+  EXPECT_NEAR(move->endPos.y, at.y - 2.5f, 1e-4f);
 }
 
 class SpiderNumbers : public MonsterTest {
