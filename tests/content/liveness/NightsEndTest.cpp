@@ -4,14 +4,15 @@
 // night running for ever however well it is played; this is where that shows.
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/waves/WaveScript.h"
 #include "support/RealScenes.h"
 
 namespace {
 
-// Far longer than any night takes when every monster falls at once (the longest, the boss's
-// seven stages, takes a few minutes), far shorter than a night that never ends.
+// Far longer than any night takes when every monster falls at once (the longest, the power-up
+// tutorial's, under seven minutes), far shorter than a night that never ends.
 constexpr double kBoundSeconds = 20 * 60;
 
 // Everything the main gun's shot hurts.
@@ -29,6 +30,7 @@ class NightsEnd : public RealScenes, public ::testing::WithParamInterface<int> {
 
 TEST_P(NightsEnd, IsWonWhenEveryMonsterIsShotAsItComes) {
   const std::string scene = "level_" + std::to_string(GetParam());
+  eng::Random::seed(1);
   open(scene.c_str());
   eng::GameObject* startButton = engine.find("Canvas/startHolder/startButton");
   ASSERT_NE(startButton, nullptr);

@@ -1,6 +1,6 @@
-// The numbers of the monsters' motions, as the rules give them: the boss's hiding pace and its
-// final slow motion, how spiders hang, fall and crawl, how crawlers crawl, how a plane's wreck
-// drifts, and a kid ghost's first second out of reach.
+// The numbers of the monsters' motions, as the rules give them: the boss's hiding pace, its
+// retreat and its final slow motion, how spiders hang, fall and crawl, how crawlers crawl, how a plane's wreck
+// drifts, a kid ghost's first second out of reach and a straight-line mover's pace.
 #include <cmath>
 #include <map>
 
@@ -16,6 +16,7 @@
 #include "game/monsters/scr_ghostCrawlerMovement.h"
 #include "game/monsters/scr_ghostCrawler_main.h"
 #include "game/monsters/scr_ghost_childrenBurst.h"
+#include "game/monsters/scr_ghost_linearMotion.h"
 #include "game/monsters/scr_ghost_spider_move.h"
 #include "game/monsters/scr_kidGhost_move.h"
 
@@ -88,6 +89,24 @@ TEST_F(MotionNumbers, TheBossesFinalHurtSlowsTimeForOneAndAHalfSeconds) {
   while (boss->freezNow && eng::Time::realtime() < hurtAt + 3) frames(1);
   EXPECT_NEAR(eng::Time::realtime() - hurtAt, 1.5, 0.04);
   EXPECT_FLOAT_EQ(eng::Time::scale(), 1);
+}
+
+// A lost stage sends the boss 2.5 units straight down from where it is, then into hiding.
+TEST_F(MotionNumbers, AHurtBossBacksOffTwoAndAHalfUnitsDown) {
+  makeBoss();
+  move->hiddenTime = 0;
+  frames(1);
+  secondsUntil([&] { return !boss->bossSafe && !move->comeback; }, 30);
+  frames(2);
+  ASSERT_FALSE(boss->bossSafe);
+  boss->HitByRay(boss->bossHealth[0] + 1);
+  frames(1);
+  ASSERT_TRUE(move->retreat || move->comeback);
+  secondsUntil([&] { return move->comeback; }, 5);
+  ASSERT_TRUE(move->comeback);
+  const eng::Vec3 at = move->gameObject().transform().position();
+  EXPECT_NEAR(move->endPos.x, at.x, 1e-4f);
+  EXPECT_NEAR(move->endPos.y, at.y - 2.5f, 1e-4f);
 }
 
 class SpiderNumbers : public MonsterTest {
@@ -198,10 +217,32 @@ TEST_F(MotionNumbers, AKidGhostIsOutOfReachForItsFirstSecond) {
     for (auto& [kid, t0] : startClock)
       if (!reachableAt.count(kid) && kid->getComponent<eng::CircleCollider2D>()->enabled()) reachableAt[kid] = f / 60.0;
   }
+  float widest = 0;
   for (auto& [kid, t0] : startClock) {
+    EXPECT_LE(std::fabs(t0), 0.25f);
+    widest = std::max(widest, std::fabs(t0));
     ASSERT_TRUE(reachableAt.count(kid));
     EXPECT_NEAR(t0 + reachableAt[kid], 1, 0.04) << "started at " << t0;
   }
+  EXPECT_GT(widest, 0.15f) << "the start spans the whole range";
+}
+
+// A straight-line mover's ratio grows by speed / 100 a second: at speed 50 it is half-way to
+// the child after 1 s and gone at 2 s.
+TEST_F(MotionNumbers, AStraightLineMoverAtFiftyReachesTheChildInTwoSeconds) {
+  makeLevel({});
+  eng::Staging st(engine);
+  eng::GameObject& m = st.create("mover");
+  m.transform().setPosition({4, 2, 0});
+  m.addComponent<scr_ghost_linearMotion>().speed = 50;
+  engine.commit(st);
+  seconds(1);
+  EXPECT_NEAR(m.transform().position().x, 2, 0.02f);
+  EXPECT_NEAR(m.transform().position().y, -1, 0.03f);
+  seconds(0.95);
+  EXPECT_TRUE(m.activeSelf());
+  seconds(0.1);
+  EXPECT_FALSE(m.activeSelf());
 }
 
 }  // namespace

@@ -115,14 +115,14 @@ const std::string kS1 = "spawner1", kS2 = "spawner2", kS3 = "spawner3";
 const std::string kC1 = "crawlerSpawn1", kC2 = "crawlerSpawn2", kC3 = "crawlerSpawn3", kC4 = "crawlerSpawn4";
 const std::string kFMove = "floatSpawnerMove", kFS1 = "floatSpawner1";
 const std::string kSpMove = "spiderSpawnerMove", kSp1 = "spiderSpawner1", kSp2 = "spiderSpawner2";
-const Names kCrawlerPair{kC1, kC2}, kSpiderTrio{kSp1, kSp2, kSpMove};
+const Names kSpiderTrio{kSp1, kSp2, kSpMove};
 const Names k13{kC1, kC3}, k24{kC2, kC4};
 }  // namespace
 
 TEST_F(WaveLimits, SpawnersSwitchAtTheirLimitsWithinAWave) {
   const Names c6{kC1, kC2, kC4, "crawlerSpawn7", "crawlerSpawn8"}, f6{kS1, kS2, "spawner7"};
   const Names allFloaters{kS1, kS2, kS3, "spawner4", "spawner5", "spawner6", "spawner7"};
-  const Names cStripe{"crawlerSpawner1", "crawlerSpawner2"}, cThree{kS1, kS2, "spawnerRandom"};
+  const Names cPair{"crawlerSpawner1", "crawlerSpawner2"}, cThree{kS1, kS2, "spawnerRandom"};
   checkAll({
       // Sunday, week 5, W3: the roaming floater spawner while F < 12, both crawler spawners while C <= 9.
       {"lss7e_enemySetup", 3, {{kFS1, 11}, {kC1, 9}}, {kFMove, kC1, kC2}},
@@ -137,7 +137,7 @@ TEST_F(WaveLimits, SpawnersSwitchAtTheirLimitsWithinAWave) {
       {"lss7b_enemySetup", 6, {{kS1, 32}, {kC1, 28}}, {}, {}, std::pair{7, -1.f}},
       // Sunday, week 3, W4: both crawler spawners while C <= 7.
       {"lss7c_enemySetup", 4, {{"crawlerSpawner1", 7}}, {"crawlerSpawner1", "crawlerSpawner2", kS1, kS2, "spawnerRandom"}},
-      {"lss7c_enemySetup", 4, {{"crawlerSpawner1", 8}}, cThree, cStripe},
+      {"lss7c_enemySetup", 4, {{"crawlerSpawner1", 8}}, cThree, cPair},
       {"lss7c_enemySetup", 4, {{kS1, 25}}, cThree, {}, std::pair{4, walk::kAny}},
       {"lss7c_enemySetup", 4, {{kS1, 26}}, {}, {}, std::pair{5, -4.f}},
       // Sunday, week 7, W3: spawner3 while F < 10, crawlerSpawn2 and 4 while C < 14.
