@@ -47,6 +47,14 @@ double skill(const std::string& text) {
   throw UsageError{"--autoplay-skill: expected a number above 0 and at most 1, got \"" + text + "\""};
 }
 
+int toy(const std::string& text) {
+  int v = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < 0 || v > 11)
+    throw UsageError{"--autoplay-toy: expected a toy number from 0 to 11, got \"" + text + "\""};
+  return v;
+}
+
 void windowSize(Options& o, const std::string& text) {
   auto x = text.find('x');
   if (x == std::string::npos) throw UsageError{"--window-size: expected WIDTHxHEIGHT, got \"" + text + "\""};
@@ -83,6 +91,7 @@ Options parseOptions(int argc, char** argv) {
       {"--window-size", [&](const std::string& v) { windowSize(o, v); }},
       {"--nights", [&](const std::string& v) { o.nights = number<long>("--nights", v, 1); }},
       {"--autoplay-skill", [&](const std::string& v) { o.autoplaySkill = skill(v); }},
+      {"--autoplay-toy", [&](const std::string& v) { o.autoplayToy = toy(v); }},
       {"--report",
        [&](const std::string& v) {
          if (v != "json") throw UsageError{"--report: the only format is json, got \"" + v + "\""};
@@ -122,6 +131,7 @@ Options parseOptions(int argc, char** argv) {
   if (o.frames && o.seconds) throw UsageError{"--frames and --seconds: give one of them"};
   if (o.autoplaySkill != 1 && o.autoplay != AutoplayMode::Play)
     throw UsageError{"--autoplay-skill: needs --autoplay (the playing bot)"};
+  if (o.autoplayToy && !o.autoplay) throw UsageError{"--autoplay-toy: needs --autoplay"};
   return o;
 }
 
@@ -154,6 +164,8 @@ usage: dreamguard [flags]
   --autoplay-skill S   how well the bot plays, 0 < S <= 1 (default 1): below 1 it reacts
                        later to each new target and aims off it, both growing as S falls
                        (at 0.5: 0.25 s late and up to 0.4 units off)
+  --autoplay-toy N     the bot buys toy N (0-11) at home as soon as it can be had and
+                       keeps it selected; until then it takes the hardest-shooting toy
   --nights N           stop once N nights have ended: their won, lost or game-over
                        panel shows, after every reward dialog
   --version            print the version and the commit it was built from

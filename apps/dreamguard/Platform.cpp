@@ -173,7 +173,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   engine.addSystem(ui_.get());
   render_->addOverlay(ui_.get());
   // After the window and the script, so the bot sees the interface the frame will route.
-  if (o.autoplay) input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill));
+  if (o.autoplay) input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy));
 
   physics_ = std::make_unique<eng::PhysicsWorld>();
   engine.addSystem(physics_.get());

@@ -1,4 +1,5 @@
 #include "autoplay/Autoplay.h"
+#include "autoplay/GunPlay.h"
 #include "autoplay/HomeErrands.h"
 #include "autoplay/LastNightTargets.h"
 #include "autoplay/SlotPicks.h"
@@ -26,9 +27,6 @@
 #include "game/monsters/ShotReach.h"
 #include "game/progress/scr_ui_cp_final.h"
 #include "game/toys/scr_gunAngleCtrl.h"
-#include "game/toys/scr_gunFire.h"
-#include "game/toys/scr_gunSuperHot.h"
-#include "game/toys/scr_gun_laser.h"
 
 namespace dreamguard {
 
@@ -43,7 +41,6 @@ constexpr double kSlotRecheck = 0.25;  // seconds before looking again for a slo
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
-constexpr int kLastShots = 2;       // a magic gun with this few left is let cool
 constexpr double kSlowestReaction = 0.5;  // seconds late to a new target, at skill 0
 constexpr float kWidestMiss = 0.8f;       // world units off a target, at skill 0
 
@@ -95,8 +92,12 @@ eng::Vec2 rotate(float degrees) {
 }
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill)
-    : engine_(engine), ui_(ui), mode_(mode), skill_(skill) {}
+Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill, std::optional<int> toy)
+    : engine_(engine), ui_(ui), mode_(mode), skill_(skill), toy_(toy.value_or(-1)) {
+  engine_.addSystem(&loads_);
+}
+
+Autoplay::~Autoplay() { engine_.removeSystem(&loads_); }
 
 bool Autoplay::overInterface(eng::Vec2 px) { return ui_.raycast(px) != nullptr; }
 
@@ -153,7 +154,7 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   // The toy check reads the save, so it waits until an end panel offers the control.
   eng::Button* toyWon = buttonOn(engine_.findWithTag("ui_gameWon"), "toyWon");
   eng::Button* toyLost = buttonOn(engine_.findWithTag("ui_gameLost"), "toyLost");
-  const bool fetchToy = (toyWon || toyLost) && mode_ == AutoplayMode::Play && betterToyAtHome();
+  const bool fetchToy = (toyWon || toyLost) && mode_ == AutoplayMode::Play && betterToyAtHome(toy_);
   if (fetchToy) add(toyWon);
   add(buttonOn(engine_.findWithTag("ui_gameWon"), "next"));
   if (fetchToy) add(toyLost);
@@ -178,7 +179,7 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   }
   if (!out.empty() || levelController()) return out;
   // The home screen's errands (toys, medals) come before playing on.
-  if (HomeTouch t = nextHomeTouch(engine_); t.button || t.atPoint) {
+  if (HomeTouch t = nextHomeTouch(engine_, toy_); t.button || t.atPoint) {
     if (t.button) out.push_back(t.button);
     else homePoint_ = t.point;
     return out;
@@ -222,27 +223,29 @@ Autoplay::Aim Autoplay::aim() const {
   // The monster nearest the child that a shot from the gun can reach; a pickup when none is close.
   auto* arm = engine_.findObjectOfType<scr_gunAngleCtrl>();
   eng::GameObject* gun = engine_.findWithTag("gun");
+  const GunPlay play(gun);
   const eng::Vec2 muzzle = gun ? gun->transform().position().xy() : child;
-  std::vector<std::pair<float, const eng::GameObject*>> threats;
+  // The bot sees last frame's world; the shot leaves after this frame's steps.
+  const float delay = static_cast<float>(eng::Time::delta());
+  std::vector<Threat> threats;
   for (auto* g : engine_.findAllWithTag("ghost")) {
     const eng::Vec2 p = g->transform().position().xy();
-    if (onScreen(cam->worldToScreen(p))) threats.push_back({eng::Vec2::distance(p, child), g});
+    if (onScreen(cam->worldToScreen(p))) threats.push_back({g, p, tracker_.velocity(g), eng::Vec2::distance(p, child)});
   }
-  std::sort(threats.begin(), threats.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(threats.begin(), threats.end(), [](const Threat& x, const Threat& y) { return x.toChild < y.toChild; });
   const eng::GameObject* target = nullptr;
   eng::Vec2 goal;
   float best = std::numeric_limits<float>::max();
-  for (const auto& [distance, g] : threats) {
-    if (auto point = monsters::shotPoint(*g, muzzle)) {
-      target = g, goal = *point, best = distance;
+  for (const Threat& t : threats) {
+    if (auto point = monsters::shotPoint(*t.monster, muzzle)) {
+      target = t.monster, goal = *point, best = t.toChild;
       break;
     }
   }
   if (!target && !threats.empty()) {
     // Nothing in the clear: the nearest anyway, the shots clear the way.
-    best = threats.front().first, target = threats.front().second;
-    goal = target->transform().position().xy();
+    best = threats.front().toChild, target = threats.front().monster;
+    goal = threats.front().at;
   }
   if (best > kDanger)
     for (auto* p : engine_.findAllWithTag("powerup"))
@@ -251,12 +254,32 @@ Autoplay::Aim Autoplay::aim() const {
         goal = p->transform().position().xy();
         break;
       }
+  bool led = false;
   const UrgentTarget urgent =
       urgentTarget(engine_, child, muzzle, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
-  if (urgent.target) target = urgent.target, goal = urgent.point;
+  if (urgent.target) {
+    target = urgent.target, goal = urgent.point;
+  } else if (play.throwsBoomerangs() && target && target->compareTag("ghost")) {
+    std::vector<Threat> reachable;
+    for (const Threat& t : threats)
+      if (monsters::shotPoint(*t.monster, muzzle)) reachable.push_back(t);
+    const eng::Rect vp = cam->viewport();
+    const eng::Vec2 low = cam->screenToWorld({vp.x, vp.y + vp.h}), high = cam->screenToWorld({vp.x + vp.w, vp.y});
+    if (auto t = boomerangThrow(reachable, threats, play.muzzle(), play.shotSpeed(), delay, kDanger, low, high)) {
+      target = t->first, goal = t->point;
+      led = true;
+    }
+  }
   if (!target) return a;
+  if (!led) {
+    // Where the shot meets the target, the aimed-at spot kept on it.
+    const eng::Vec2 at = target->transform().position().xy();
+    goal = goal + (leadPoint(play.muzzle(), play.shotSpeed(), at, tracker_.velocity(target), delay) - at);
+  }
   a.target = target;
-  a.nearest = threats.empty() ? std::numeric_limits<float>::max() : threats.front().first;
+  a.nearest = threats.empty() ? std::numeric_limits<float>::max() : threats.front().toChild;
+  a.nearChild = static_cast<size_t>(std::count_if(threats.begin(), threats.end(),
+                                                  [](const Threat& t) { return t.toChild < GunPlay::kCrowdReach; }));
   if (target == target_) goal = goal + aimError_;
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
@@ -289,18 +312,12 @@ Autoplay::Aim Autoplay::aim() const {
   return a;
 }
 
-bool Autoplay::firingPays(float nearest) {
-  eng::GameObject* gun = engine_.findWithTag("gun");
-  const bool danger = nearest <= kDanger;
-  if (auto* magic = gun ? gun->getComponent<scr_gunSuperHot>() : nullptr) {
-    // Down to its last shots the gun rests until full, unless something comes close.
-    if (!magic->gunCoolingDown && magic->bulletsLeft <= kLastShots) resting_ = true;
-    if (danger || magic->bulletsLeft >= magic->clipSize) resting_ = false;
-    return !resting_;
-  }
-  if (auto* laser = gun ? gun->getComponent<scr_gun_laser>() : nullptr)
-    return danger || laser->secondaryFire || laser->secFireNow;
-  return true;
+// Where each monster and pickup is, for the lead of the next aims.
+void Autoplay::track() {
+  std::vector<eng::GameObject*> moving = engine_.findAllWithTag("ghost");
+  for (const char* tag : {"powerup", "bigBossWeakPoint"})
+    for (auto* o : engine_.findAllWithTag(tag)) moving.push_back(o);
+  tracker_.observe(moving, eng::Time::time());
 }
 
 void Autoplay::fight(eng::InputSystem& in) {
@@ -320,7 +337,8 @@ void Autoplay::fight(eng::InputSystem& in) {
     engageAt_ = eng::Time::realtime() + (1 - skill_) * kSlowestReaction;
   }
   if (eng::Time::realtime() < engageAt_) return;  // still reacting: the finger stays as it was
-  if (!firingPays(a.nearest)) {
+  const GunPlay play(engine_.findWithTag("gun"));
+  if (!play.firingPays(a.nearest <= kDanger, a.nearChild, resting_)) {
     release(in);
     return;
   }
@@ -352,7 +370,7 @@ void Autoplay::fight(eng::InputSystem& in) {
     if (eng::Camera::main() && onScreen(eng::Camera::main()->worldToScreen(p))) ++shown;
     if (eng::Vec2::distance(p, child) < kCrowded) ++near;
   }
-  if (near == 0 && shown < kCrowd) return;
+  if ((near == 0 && shown < kCrowd) || !play.touchIsSafe()) return;
   eng::Button* slot = slotToFire(false);
   if (!slot) {
     nextSlotAt_ = eng::Time::realtime() + kSlotRecheck;  // searching the bar every frame is costly
@@ -367,11 +385,16 @@ void Autoplay::fight(eng::InputSystem& in) {
 
 void Autoplay::poll(eng::InputSystem& in) {
   const double now = eng::Time::realtime();
-  if (engine_.scenes().activeScene() != scene_) {
-    scene_ = engine_.scenes().activeScene();
+  if (loads_.count != loadsSeen_) {
+    loadsSeen_ = loads_.count;
     release(in);
+    target_ = nullptr;
+    aimError_ = {};
+    engageAt_ = 0;
+    resting_ = false;
     slotsUsed_.clear();
     slotPicks_ = 0;
+    tracker_.clear();
     nextTapAt_ = std::max(nextTapAt_, now + kSettle);
   }
   bool anywhere = false;
@@ -404,10 +427,12 @@ void Autoplay::poll(eng::InputSystem& in) {
   }
   const bool running = scr_sceneManager::interactionOn && !scr_sceneManager::won && !scr_sceneManager::lost &&
                        levelController();
-  if (mode_ == AutoplayMode::Play && running)
+  if (mode_ == AutoplayMode::Play && running) {
+    track();
     fight(in);
-  else
+  } else {
     release(in);
+  }
 }
 
 }  // namespace dreamguard

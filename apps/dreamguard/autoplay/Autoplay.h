@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Options.h"
+#include "autoplay/MotionTracker.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/input/RawEvent.h"
 
@@ -35,14 +37,21 @@ namespace dreamguard {
 // pressed. Otherwise, in
 // a running night, one finger aims at the monster nearest the child (or at a pickup while nothing
 // is close) and stays down to keep firing, and a filled power-up slot is pressed when monsters
-// crowd in. Guns that reward letting go (a magic gun regains shots, a laser charges faster) are let
-// rest while nothing is close. The idle mode does everything but aim, fire and use power-ups.
+// crowd in. Every aim leads its target by the time the shot takes to get there; boomerangs go
+// along the line on which they come back through the most monsters; a magic gun is let go before
+// it overheats, and a laser keeps its wide beam for a crowd (GunPlay). The idle mode does
+// everything but aim, fire and use power-ups. With a preferred toy (--autoplay-toy) the home
+// errands buy and keep that one whenever it can be had.
 //
 // Below full skill the bot plays like a person: it takes a moment to react to each new target
 // and aims a little off it, both more as the skill falls.
 class Autoplay : public eng::InputSource {
  public:
-  Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill = 1);
+  Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill = 1,
+           std::optional<int> toy = std::nullopt);
+  ~Autoplay() override;
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
   void poll(eng::InputSystem& into) override;
 
  private:
@@ -52,6 +61,7 @@ class Autoplay : public eng::InputSource {
     bool found = false;
     const eng::GameObject* target = nullptr;
     float nearest = 0;  // world units from the child to the nearest monster on screen
+    size_t nearChild = 0;  // monsters on screen within GunPlay::kCrowdReach of the child
   };
 
   // The controls to press now, most wanted first (`anywhere` set: a touch anywhere on the
@@ -59,10 +69,8 @@ class Autoplay : public eng::InputSource {
   std::vector<eng::Button*> controls(bool& anywhere);
   eng::Button* slotToFire(bool tutorial);
   void fight(eng::InputSystem& in);
-  // Whether firing pays now with the gun in play: a magic gun is let cool and a laser charge
-  // while nothing is close.
-  bool firingPays(float nearest);
   Aim aim() const;
+  void track();
   // Presses a control as a finger does: down and up over its middle, if nothing covers it (as of
   // the interface's last layout).
   bool tap(eng::InputSystem& in, eng::Button& b);
@@ -76,16 +84,25 @@ class Autoplay : public eng::InputSource {
   eng::UiSystem& ui_;
   AutoplayMode mode_;
   double skill_;
+  int toy_;  // the preferred toy, -1 for none
+  MotionTracker tracker_;
   std::mt19937 rng_{20261225};
   const eng::GameObject* target_ = nullptr;
   double engageAt_ = 0;   // real seconds: when the bot has reacted to its current target
   eng::Vec2 aimError_;    // world units added to the current target's position
-  std::string scene_;
+  // Counts scene loads, a retry's reload of the same scene included. What the bot remembers of a
+  // scene (its target, the slots it pressed) is forgotten at each: a later scene's objects may
+  // take the same addresses, and a run would then depend on where memory happens to fall.
+  struct SceneLoads : eng::EngineSystem {
+    long count = 0;
+    void sceneLoaded() override { ++count; }
+  } loads_;
+  long loadsSeen_ = -1;
   double nextTapAt_ = 0;      // real seconds: taps are spaced as a person's are
   bool asked_ = false;        // a control or the loading screen was waiting for a touch last frame
   double nextSlotAt_ = 0;
   bool holding_ = false;      // the firing finger (pointer 0) is down
-  bool resting_ = false;      // the finger stays up to let the gun cool or charge
+  bool resting_ = false;      // the finger stays up to let a magic gun cool
   eng::Vec2 fingerAt_;
   std::set<const eng::GameObject*> slotsUsed_;  // this scene's slots already pressed
   std::optional<eng::Vec2> homePoint_;           // a home errand's bare touch (a scroll bar)

@@ -55,8 +55,8 @@ HomeTouch toysPage(eng::Engine& e, scr_ui_panelSwitch& shell, int toy, const cha
   return {button(e, tile + "/" + part)};
 }
 
-// The bot aims one ray at a time and does not lead its targets, so it plays the toys whose gun
-// throws, lobs or charges (boomerang, bombs, laser, magic gun) worse than their statistics say.
+// The damage rule ranks only the main-gun toys: a special gun's statistics row says nothing of
+// what its bombs, boomerangs, beams or overheating are worth.
 bool mainGun(int toy) { return toy != 1 && toy != 9 && toy != 10 && toy != 11; }
 
 // Damage per second over a clip and its reload.
@@ -85,22 +85,30 @@ int bestToy(const eng::Store& store, bool orBuy) {
   return best;
 }
 
-}  // namespace
-
-bool betterToyAtHome() {
-  const eng::Store& store = eng::Saves::store();
-  const int best = bestToy(store, true);
-  const int selected = store.loadInt(keys::selectedHero);
-  return best >= 0 && best != selected && (!mainGun(selected) || firepower(best) > firepower(selected));
+// The preferred toy when it is owned (or, with `orBuy`, affordable); else the hardest-shooting one.
+int wantedToy(const eng::Store& store, bool orBuy, int preferred) {
+  if (preferred >= 0 && (owned(store, preferred) || (orBuy && affordable(store, preferred)))) return preferred;
+  return bestToy(store, orBuy);
 }
 
-HomeTouch nextHomeTouch(eng::Engine& e) {
+}  // namespace
+
+bool betterToyAtHome(int preferred) {
+  const eng::Store& store = eng::Saves::store();
+  const int wanted = wantedToy(store, true, preferred);
+  const int selected = store.loadInt(keys::selectedHero);
+  if (wanted < 0 || wanted == selected) return false;
+  return wanted == preferred || !mainGun(selected) || firepower(wanted) > firepower(selected);
+}
+
+HomeTouch nextHomeTouch(eng::Engine& e, int preferred) {
   eng::GameObject* canvas = e.find("Canvas");
   auto* shell = canvas ? canvas->getComponent<scr_ui_panelSwitch>() : nullptr;
   if (!shell) return {};
   const eng::Store& store = eng::Saves::store();
-  if (const int buy = bestToy(store, true); buy >= 0 && !owned(store, buy)) return toysPage(e, *shell, buy, "butUnlock");
-  if (const int best = bestToy(store, false); best >= 0 && store.loadInt(keys::selectedHero) != best)
+  if (const int buy = wantedToy(store, true, preferred); buy >= 0 && !owned(store, buy))
+    return toysPage(e, *shell, buy, "butUnlock");
+  if (const int best = wantedToy(store, false, preferred); best >= 0 && store.loadInt(keys::selectedHero) != best)
     return toysPage(e, *shell, best, "toyImage");
   for (int m = 0; m < keys::kMedalCount; ++m) {
     if (store.loadInt(keys::medals(m), -1) != 0) continue;
