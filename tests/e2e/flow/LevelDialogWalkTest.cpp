@@ -20,6 +20,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/powerups/scr_bottom_powerUpSlot.h"
+#include "game/powerups/scr_powerUpSelector.h"
 #include "game/state/SaveKeys.h"
 #include "support/RealScenes.h"
 
@@ -55,7 +56,7 @@ class LevelDialogWalk : public RealScenes {
     for (const std::string& action : path) act(action);
   }
   void act(const std::string& action) {
-    clicked = false;
+    refused = false;
     if (action == kBack) {
       pressBack();
       frames(1);  // as long as a tap takes
@@ -66,7 +67,7 @@ class LevelDialogWalk : public RealScenes {
       frames(1);
       input->push(eng::RawEvent::up(0, at));
       frames(1);
-      clicked = uiSoundPlaying();
+      refused = uiSoundPlaying() && uiSound()->clip() && uiSound()->clip()->name == "sfx/refuse";
     }
     frames(kSettleFrames);
   }
@@ -78,11 +79,17 @@ class LevelDialogWalk : public RealScenes {
   void silenceUi() {
     if (auto* src = uiSound()) src->stop();
   }
-  // A slot of the bar the player left empty: a frame without a power-up, which by design
-  // answers nothing.
-  bool emptyBarSlot(const std::string& path) {
-    auto* slot = engine.find(path) ? engine.find(path)->getComponent<scr_bottom_powerUpSlot>() : nullptr;
-    return slot && !slot->activated && slot->powerUpIHave == 0;
+  // Taps that by design leave the screen as it was: a slot of the bar the player left empty (a
+  // frame without a power-up), and a slot of the panel tapped again while its own pop-up is open
+  // (it opens that pop-up again).
+  bool answersNothingByDesign(const std::string& path) {
+    eng::GameObject* o = engine.find(path);
+    if (auto* slot = o ? o->getComponent<scr_bottom_powerUpSlot>() : nullptr)
+      return !slot->activated && slot->powerUpIHave == 0;
+    if (auto* selector = o ? o->getComponent<scr_powerUpSelector>() : nullptr)
+      return shown(selector->isOpen() ? "Canvas/startHolder/powerUpSlots/powerUpPopUp"
+                                      : "Canvas/startHolder/powerUpSlots/extraSlotPopUp");
+    return false;
   }
   eng::Vec2 middleOf(const std::string& path) {
     ui.layout();
@@ -159,7 +166,7 @@ class LevelDialogWalk : public RealScenes {
           const std::string dialogOnTop = openDialog();
           for (const std::string& action : actions) {
             rebuild(start, path);
-            const bool exempt = action != kBack && emptyBarSlot(action);
+            const bool exempt = action != kBack && answersNothingByDesign(action);
             const std::string before = snapshot();
             const eng::GameObject* controllerBefore = engine.findWithTag("GameController");
             act(action);
@@ -167,11 +174,11 @@ class LevelDialogWalk : public RealScenes {
             const std::string after = snapshot();
             const bool left = leftTheNight(before, controllerBefore);
             if (after == idle && !left) {
-              // A refusal (a locked slot, a power-up not owned yet, too few coins) answers with
-              // its click alone.
+              // A refusal (a locked slot, a power-up not owned yet, too few coins, the video
+              // offline again) answers with its click alone.
               if (action == kBack) {
                 if (!dialogOnTop.empty()) faults << where << ": Escape does nothing over " << dialogOnTop << "\n";
-              } else if (!clicked && !exempt) {
+              } else if (!refused && !exempt) {
                 faults << where << ": " << action << " does nothing\n";
               }
             }
@@ -205,7 +212,7 @@ class LevelDialogWalk : public RealScenes {
   }
 
   eng::UiSystem ui{engine, input.get()};
-  bool clicked = false;  // the last tap started an interface sound
+  bool refused = false;  // the last tap was answered with the refusal click
   int states = 0;
   int taps = 0;
 };
