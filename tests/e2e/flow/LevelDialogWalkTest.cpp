@@ -1,6 +1,6 @@
 // A walk by touch through a night's dialogs on the real level scenes: before the start (the slot
 // pop-ups, the quit box), the pause menu, the reward dialogs and the won, lost and game-over
-// panels with their video messages. From each state reached it taps, at its middle, every shown
+// panels with their video messages; and through the title with its stages view. From each state reached it taps, at its middle, every shown
 // control a touch there reaches, and Escape; every such control must change what the screen
 // shows (or leave the scene), Escape must close any dialog on top, and no state may be left
 // without a control to go on with.
@@ -112,7 +112,8 @@ class LevelDialogWalk : public RealScenes {
     std::set<std::string> shownUi;
     for (eng::UiRect* r : engine.findObjectsOfType<eng::UiRect>()) shownUi.insert(r->gameObject().path());
     std::ostringstream s;
-    s << engine.scenes().activeScene() << " scale " << eng::Time::scale() << " start " << Ctl::GameStart;
+    s << engine.scenes().activeScene() << " scale " << eng::Time::scale() << " start " << Ctl::GameStart
+      << " quit " << engine.quitRequested();
     for (const auto& p : shownUi) s << "\n" << p;
     return s.str();
   }
@@ -123,7 +124,7 @@ class LevelDialogWalk : public RealScenes {
         "Canvas/somethingWrong", "Canvas/cpConclusion/conclusion", "Canvas/Resume",
         "Canvas/rateGameMessageBox", "Canvas/ui_unlockables", "Canvas/ui_gameLost/adMessage",
         "Canvas/quitOption/box", "Canvas/startHolder/powerUpSlots/powerUpPopUp",
-        "Canvas/startHolder/powerUpSlots/extraSlotPopUp"};
+        "Canvas/startHolder/powerUpSlots/extraSlotPopUp", "Canvas/quitBox/box", "Canvas/stages"};
     for (const char* d : dialogs)
       if (shown(d)) return d;
     return "";
@@ -263,6 +264,9 @@ TEST_F(LevelDialogWalk, EveryControlOfANightsDialogsDoesSomethingAndNoStateTraps
          endTheNight(false);
        },
        1},
+      // The title, whose stages view is a dialog too. Last: its quit question's YES asks the
+      // engine to quit, which no later state could tell apart.
+      {"the title", [this] { open("01_home"); }, 2},
   };
   const std::string faults = walk(starts);
   EXPECT_EQ(faults, "");
