@@ -2,11 +2,14 @@
 // does nothing, no picture that promises what is not there, clicks that sound.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
+#include "engine/core/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/OpenAddress.h"
 #include "engine/ui/Button.h"
@@ -224,6 +227,97 @@ TEST_F(MenuDetails, AVideosSlotEndsWithItsNight) {
   store->saveInt(keys::adForSlot, 2);
   engine.find("Canvas/map/theLine/launch")->sendMessage("Launch");
   EXPECT_EQ(store->loadInt(keys::adForSlot), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every control a player can touch on the home screen, in each panel, does something a player
+// can see or keep: pressed, the screen or the save differs from the same moment untouched (a
+// click alone does not count), or an address is handed to the opener.
+class EveryControl : public MenuDetails {
+ protected:
+  // What a player could notice: the save, the scene, and each object's shown state, picture and text.
+  std::string snapshot() {
+    std::string s = store->toJson() + "|" + std::string(engine.scenes().activeScene()) + "|" +
+                    std::to_string(started.size()) + "\n";
+    std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
+      s += o.path() + (o.activeInHierarchy() ? " on" : " off");
+      if (o.activeInHierarchy()) {
+        if (auto* img = o.getComponent<eng::Image>())
+          s += " " + (img->sprite ? img->sprite->name() : std::string("-")) + " " + std::to_string(img->color.a);
+        if (auto* t = o.getComponent<eng::Text>()) s += " '" + t->text + "'";
+      }
+      s += "\n";
+      for (eng::Transform* c : o.transform().children()) walk(c->gameObject());
+    };
+    for (eng::GameObject* root : engine.roots()) walk(*root);
+    return s;
+  }
+  void openAt(int panel) {
+    eng::Random::seed(5);
+    started.clear();
+    prefs = Preferences{};  // the settings file, as the app keeps it
+    ServiceHooks::get().preferences = [this] { return prefs; };
+    ServiceHooks::get().setPreferences = [this](const Preferences& p) { prefs = p; };
+    open("03_home_2");
+    shell().Switch(panel);
+    frames(1);
+  }
+  std::string afterFrames() {
+    frames(5);
+    return snapshot() + (prefs.fullScreen ? "full screen" : "window");
+  }
+  Preferences prefs;
+};
+
+TEST_F(EveryControl, NoHomeControlDoesNothing) {
+  auto player = [&] {  // some nights in: toys for sale, a checkpoint, coins, medals
+    store->clearAll();
+    store->saveInt(keys::currentLevel, 9);
+    store->saveInt(keys::checkpoint(1), 4);
+    store->saveInt(keys::coinCount, 800);
+    store->saveInt(keys::powerUpSlots, 1);
+    for (int m : {3, 13, 34}) store->saveInt(keys::medals(m), 1);
+  };
+  // Each panel with the controls in it; the toolbar's icon of the panel already open is left out
+  // (it opens what is open).
+  struct Panel { int n; std::vector<std::string> under; const char* ownIcon; };
+  const Panel panels[] = {{0, {"Canvas/map/", "Canvas/toolbar/"}, "Canvas/toolbar/playIcon"},
+                          {1, {"Canvas/toys/"}, nullptr},     {2, {"Canvas/powerUp/"}, nullptr},
+                          {6, {"Canvas/settings/"}, nullptr}, {7, {"Canvas/book/"}, nullptr},
+                          {8, {"Canvas/medal/"}, nullptr}};
+  int pressed = 0;
+  for (const Panel& p : panels) {
+    player();
+    openAt(p.n);
+    std::vector<std::string> controls;
+    std::map<std::string, int> perPattern;  // day buttons, tiles and medals follow one pattern each
+    for (eng::Button* b : engine.findObjectsOfType<eng::Button>()) {
+      const std::string path = b->gameObject().path();
+      bool inPanel = false;
+      for (const std::string& u : p.under) inPanel = inPanel || path.rfind(u, 0) == 0;
+      // The book's hidden picture is invisible until three taps on its last page reveal it.
+      if (!b->interactable || !inPanel || (p.ownIcon && path == p.ownIcon) || path == "Canvas/book/picture/hiddenName")
+        continue;
+      std::string pattern = path;
+      for (char& c : pattern)
+        if (c >= '0' && c <= '9') c = '#';
+      if (perPattern[pattern]++ < 2) controls.push_back(path);
+    }
+    const std::string untouched = afterFrames();
+    for (const std::string& path : controls) {
+      player();
+      openAt(p.n);
+      eng::GameObject* o = engine.find(path);
+      ASSERT_NE(o, nullptr) << path;
+      o->getComponent<eng::Button>()->Press();
+      EXPECT_TRUE(afterFrames() != untouched) << "panel " << p.n << ": pressing " << path << " changed nothing";
+      ++pressed;
+    }
+  }
+  EXPECT_GT(pressed, 20) << "the walk reached the panels' controls";
 }
 
 }  // namespace
