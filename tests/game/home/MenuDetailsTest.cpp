@@ -353,6 +353,35 @@ TEST_F(EveryControl, NoHomeControlDoesNothing) {
   EXPECT_GT(pressed, 20) << "the walk reached the panels' controls";
 }
 
+// The same walk over the title: its own screen, the days view and the quit question.
+TEST_F(EveryControl, NoTitleControlDoesNothing) {
+  open("01_home");
+  const auto saved = keep();
+  auto title = [&] {
+    restore(saved);
+    eng::Random::seed(5);
+    eng::Time::setScale(1);
+    started.clear();
+    open("01_home");
+  };
+  int pressed = walk("the title", title, {"Canvas/"});
+  pressed += walk("the days view", [&] {
+    title();
+    engine.find("Canvas")->sendMessage("GoToStages");
+    frames(1);
+  }, {"Canvas/stages/"});
+  // Yes ends the game, which this engine cannot take back: pressed last, on its own.
+  pressed += walk("the quit question", [&] {
+    title();
+    pressBack();
+  }, {"Canvas/quitBox/"}, {"Canvas/quitBox/box/panel/yes"});
+  EXPECT_GE(pressed, 4) << "the walk reached the title's controls";
+  title();
+  pressBack();
+  press("Canvas/quitBox/box/panel/yes");
+  EXPECT_TRUE(engine.quitRequested());
+}
+
 // The same walk over a night's screens: before the start (slots, start, pause, going home), the
 // slot pop-ups, its quit question, the pause menu, and the won and lost panels.
 TEST_F(EveryControl, NoNightControlDoesNothing) {
