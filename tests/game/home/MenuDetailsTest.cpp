@@ -1,12 +1,16 @@
 // Details of the home, title and night screens a player meets on the real scenes: no control that
 // does nothing, no picture that promises what is not there, clicks that sound.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
+#include "engine/core/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/OpenAddress.h"
 #include "engine/ui/Button.h"
@@ -224,6 +228,202 @@ TEST_F(MenuDetails, AVideosSlotEndsWithItsNight) {
   store->saveInt(keys::adForSlot, 2);
   engine.find("Canvas/map/theLine/launch")->sendMessage("Launch");
   EXPECT_EQ(store->loadInt(keys::adForSlot), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every control a player can touch on the home screen, in each panel, does something a player
+// can see or keep: pressed, the screen or the save differs from the same moment untouched, an
+// address is handed to the opener, or the control refuses with the refusal click.
+class EveryControl : public MenuDetails {
+ protected:
+  // What a player could notice: the save, the scene, and each object's shown state, picture and text.
+  std::string snapshot() {
+    std::string s = store->toJson() + "|" + std::string(engine.scenes().activeScene()) + "|" +
+                    std::to_string(started.size()) + "\n";
+    std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
+      s += o.path() + (o.activeInHierarchy() ? " on" : " off");
+      if (o.activeInHierarchy()) {
+        if (auto* img = o.getComponent<eng::Image>())
+          s += " " + (img->sprite ? img->sprite->name() : std::string("-")) + " " + std::to_string(img->color.a);
+        if (auto* t = o.getComponent<eng::Text>()) s += " '" + t->text + "'";
+      }
+      s += "\n";
+      for (eng::Transform* c : o.transform().children()) walk(c->gameObject());
+    };
+    for (eng::GameObject* root : engine.roots()) walk(*root);
+    return s;
+  }
+  void openAt(int panel) {
+    eng::Random::seed(5);
+    started.clear();
+    prefs = Preferences{};  // the settings file, as the app keeps it
+    ServiceHooks::get().preferences = [this] { return prefs; };
+    ServiceHooks::get().setPreferences = [this](const Preferences& p) { prefs = p; };
+    open("03_home_2");
+    shell().Switch(panel);
+    frames(1);
+  }
+  // A refusal click counts as an answer: it is given by controls that show they cannot be used
+  // yet (a locked day, a power-up not yet owned). Any other click alone does not.
+  std::string afterFrames() {
+    frames(5);
+    return snapshot() + (prefs.fullScreen ? "full screen" : "window") + (lastClick() == "sfx/refuse" ? " refused" : "");
+  }
+  Preferences prefs;
+
+  // The whole save, to start each press from the same one (a cleared store would lack the keys
+  // the game data gives their first values only when it is first made).
+  struct Saved { eng::Store::Type type; int32_t i; bool b; std::string s; };
+  std::map<std::string, Saved> keep() {
+    std::map<std::string, Saved> out;
+    for (const std::string& k : store->keys())
+      out[k] = {*store->typeOf(k), store->loadInt(k), store->loadBool(k), store->loadString(k)};
+    return out;
+  }
+  void restore(const std::map<std::string, Saved>& saved) {
+    store->clearAll();
+    for (const auto& [k, v] : saved) {
+      if (v.type == eng::Store::Type::Int) store->saveInt(k, v.i);
+      else if (v.type == eng::Store::Type::Bool) store->saveBool(k, v.b);
+      else store->saveString(k, v.s);
+    }
+  }
+
+  // Presses, each time from the same fresh state, every interactable control found under the
+  // prefixes (two of each repeated kind), and expects each to change what a player can see or
+  // keep. Returns how many were pressed.
+  int walk(const std::string& what, const std::function<void()>& state, const std::vector<std::string>& under,
+           const std::vector<std::string>& leaveOut = {}) {
+    state();
+    std::vector<std::string> controls;
+    std::map<std::string, int> perPattern;
+    for (eng::Button* b : engine.findObjectsOfType<eng::Button>()) {
+      const std::string path = b->gameObject().path();
+      bool inside = false;
+      for (const std::string& u : under) inside = inside || path.rfind(u, 0) == 0;
+      if (!b->interactable || !inside || std::find(leaveOut.begin(), leaveOut.end(), path) != leaveOut.end()) continue;
+      std::string pattern = path;
+      for (char& c : pattern)
+        if (c >= '0' && c <= '9') c = '#';
+      if (perPattern[pattern]++ < 2) controls.push_back(path);
+    }
+    const std::string untouched = afterFrames();
+    for (const std::string& path : controls) {
+      state();
+      eng::GameObject* o = engine.find(path);
+      if (!o) {
+        ADD_FAILURE() << what << ": " << path << " is gone";
+        continue;
+      }
+      o->getComponent<eng::Button>()->Press();
+      EXPECT_TRUE(afterFrames() != untouched) << what << ": pressing " << path << " changed nothing";
+      frames(120);  // a scene it started loading lands now, not in the next fresh state
+    }
+    return static_cast<int>(controls.size());
+  }
+};
+
+TEST_F(EveryControl, NoHomeControlDoesNothing) {
+  // Some nights in: toys for sale, a checkpoint, coins, medals.
+  store->saveInt(keys::currentLevel, 9);
+  store->saveInt(keys::checkpoint(1), 4);
+  store->saveInt(keys::coinCount, 800);
+  store->saveInt(keys::powerUpSlots, 1);
+  for (int m : {3, 13, 34}) store->saveInt(keys::medals(m), 1);
+  open("03_home_2");  // the game data gives every other key its first value
+  const auto saved = keep();
+  auto player = [&] { restore(saved); };
+  // Each panel with the controls in it. Left out: the toolbar's icon of the map (it opens what is
+  // open), the choices already made (the selected toy, the aiming scheme in use) and the book's
+  // hidden picture, invisible until three taps on its last page reveal it.
+  struct Panel { int n; std::vector<std::string> under; };
+  const Panel panels[] = {{0, {"Canvas/map/", "Canvas/toolbar/"}}, {1, {"Canvas/toys/"}}, {2, {"Canvas/powerUp/"}},
+                          {6, {"Canvas/settings/"}},                {7, {"Canvas/book/"}}, {8, {"Canvas/medal/"}}};
+  const std::vector<std::string> leaveOut = {"Canvas/toolbar/playIcon", "Canvas/toys/tilesView/tiles/tile_0/toyImage",
+                                             "Canvas/settings/controlRow/controls/button1", "Canvas/book/picture/hiddenName"};
+  int pressed = 0;
+  for (const Panel& p : panels)
+    pressed += walk("panel " + std::to_string(p.n), [&] {
+      player();
+      openAt(p.n);
+    }, p.under, leaveOut);
+  EXPECT_GT(pressed, 20) << "the walk reached the panels' controls";
+}
+
+// The same walk over the title: its own screen, the days view and the quit question.
+TEST_F(EveryControl, NoTitleControlDoesNothing) {
+  open("01_home");
+  const auto saved = keep();
+  auto title = [&] {
+    restore(saved);
+    eng::Random::seed(5);
+    eng::Time::setScale(1);
+    started.clear();
+    open("01_home");
+  };
+  int pressed = walk("the title", title, {"Canvas/"});
+  pressed += walk("the days view", [&] {
+    title();
+    engine.find("Canvas")->sendMessage("GoToStages");
+    frames(1);
+  }, {"Canvas/stages/"});
+  // Yes ends the game, which this engine cannot take back: pressed last, on its own.
+  pressed += walk("the quit question", [&] {
+    title();
+    pressBack();
+  }, {"Canvas/quitBox/"}, {"Canvas/quitBox/box/panel/yes"});
+  EXPECT_GE(pressed, 4) << "the walk reached the title's controls";
+  title();
+  pressBack();
+  press("Canvas/quitBox/box/panel/yes");
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+// The same walk over a night's screens: before the start (slots, start, pause, going home), the
+// slot pop-ups, its quit question, the pause menu, and the won and lost panels.
+TEST_F(EveryControl, NoNightControlDoesNothing) {
+  store->saveInt(keys::currentLevel, 7);
+  store->saveBool(keys::powerUpUi, true);
+  store->saveInt(keys::powerUpSlots, 1);
+  store->saveInt(keys::coinCount, 30000);
+  open("level_8");  // the game data gives every other key its first value
+  const auto saved = keep();
+  auto night = [&] {
+    restore(saved);
+    eng::Random::seed(5);
+    eng::Time::setScale(1);  // a press before may have paused
+    started.clear();
+    open("level_8");
+  };
+  int pressed = walk("before the start", night, {"Canvas/"});
+  pressed += walk("the quit question", [&] {
+    night();
+    engine.find("Canvas/quitOption")->sendMessage("ShowConfirmationBox");
+    frames(1);
+  }, {"Canvas/quitOption/box/"});
+  for (const char* popUp : {"extraSlotPopUp", "powerUpPopUp"})
+    pressed += walk(popUp, [&] {
+      night();
+      engine.find(std::string("Canvas/startHolder/powerUpSlots/powerUpHolder") + (popUp[0] == 'e' ? "2" : "1"))
+          ->sendMessage("PopUpPowerup");
+      frames(1);
+    }, {std::string("Canvas/startHolder/powerUpSlots/") + popUp + "/"});
+  pressed += walk("the pause menu", [&] {
+    night();
+    engine.find("Canvas")->sendMessage("TogglePause");
+    frames(1);
+  }, {"Canvas/"}, {"Canvas/pauseButton"});
+  for (bool won : {true, false}) {
+    pressed += walk(won ? "the won panel" : "the lost panel", [&] {
+      night();
+      ASSERT_TRUE(endNightAcceptingRewards(won)) << engine.scenes().activeScene() << " " << eng::Time::scale();
+      frames(60);
+    }, {won ? "Canvas/ui_gameWon/" : "Canvas/ui_gameLost/"});
+  }
+  EXPECT_GT(pressed, 12) << "the walk reached the night's controls";
 }
 
 }  // namespace
