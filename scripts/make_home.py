@@ -80,8 +80,11 @@ def text(t="", size=40, color=CREAM, bold=True, align=None, wrap=False):
     return {"type": "Text", "fields": f}
 
 
-def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False):
-    return obj(name, [r, text(key.upper(), size, color, bold, align, wrap), {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
+def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False, shrink=False):
+    t = text(key.upper(), size, color, bold, align, wrap)
+    if shrink:  # a longer wording in another language steps down rather than running over
+        t["fields"]["shrinkToFit"] = True
+    return obj(name, [r, t, {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
 
 
 def plain(name, t, r, size=40, color=CREAM, align=None, tag=None, comps=(), bold=True):
@@ -413,7 +416,8 @@ def settings_page():
 
     def row(name, key, y, control):
         return obj(name, [rect((0, 1), pivot=(0, 1), pos=(120, y), size=(700, 100))],
-                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(330, 80)), 44, "#ffffff", "left"), control])
+                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(330, 80)), 44, "#ffffff", "left", wrap=True,
+                          shrink=True), control])
 
     def slider(name):
         return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340, 0), size=(360, 40)), image("ui/slider_track"),
@@ -435,6 +439,17 @@ def settings_page():
         return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 530, 0), size=(box + number, box)),
                           image(color="#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))], kids)
 
+    def language(name, code, title, x):
+        # Each language is named in itself, so a player finds theirs whatever the screen speaks.
+        box = 90
+        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(x, 0), size=(box + 190, box)), image(color="#00000000"),
+                          button(call(p, "SetLanguage", code))],
+                   [obj("box", [rect((0, 0.5), pivot=(0, 0.5), size=(box, box)), image("home/checkbox", ray=False)]),
+                    obj("tick", [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(box - 12, box - 12)),
+                                 image("home/tick", ray=False)], active=False),
+                    plain("name", title, rect((0, 0.5), pivot=(0, 0.5), pos=(box + 8, 0), size=(182, box)), 40, "#cbbcf2",
+                          "left")])
+
     control = obj("controls", [rect((0, 0.5), pivot=(0, 0.5), size=(700, 90))],
                   [checkbox("scheme1", "PlayerControl", 1, "tick"), checkbox("scheme2", "PlayerControl", 2, "tick")])
     left = [
@@ -442,6 +457,9 @@ def settings_page():
         row("soundRow", "sound", -270, slider("sound")),
         row("fullScreenRow", "fullscreen", -390, checkbox("fullScreen", "ToggleFullScreen", None, "tick")),
         row("controlRow", "controls", -510, control),
+        row("languageRow", "language", -630,
+            obj("languages", [rect((0, 0.5), pivot=(0, 0.5), size=(900, 90))],
+                [language("en", "en", "English", 340), language("sp", "sp", "Español", 630)])),
     ]
     right = [
         text_button("rate", "ratethegame", rect((1, 1), pivot=(1, 1), pos=(-120, -150), size=(520, 100)), "ui/button_blue",
@@ -472,6 +490,7 @@ def settings_page():
     s = panel("settings", "set", left + right + [version, confirm])
     s["components"].append({"type": "scr_settings", "fields": {
         "versionLabel": f"{p}/version",
+        "languageTickEn": f"{p}/languageRow/languages/en/tick", "languageTickSp": f"{p}/languageRow/languages/sp/tick",
         "controlTick1": f"{p}/controlRow/controls/scheme1/tick", "controlTick2": f"{p}/controlRow/controls/scheme2/tick",
         "musicSlider": f"{p}/musicRow/music", "soundSlider": f"{p}/soundRow/sound",
         "fullScreenTick": f"{p}/fullScreenRow/fullScreen/tick"}})

@@ -82,6 +82,12 @@ void scr_gameData::Initialize() {
     return;
   }
   eng::Store& store = eng::Saves::store();
+  // The first start speaks the device's language when the table has it.
+  if (!store.exists(keys::lan)) {
+    const ServiceHooks& h = ServiceHooks::get();
+    const std::string device = h.systemLanguage ? h.systemLanguage() : "";
+    store.saveString(keys::lan, device == "sp" ? "sp" : "en");
+  }
   for (const keys::SaveKey& k : keys::all()) {
     if (!k.createdAtFirstStart || store.exists(k.name)) continue;
     std::visit(
@@ -107,7 +113,10 @@ int scr_gameData::FindCurrentLevel() {
 void scr_gameData::ShowStats() { coinCount = eng::Saves::store().loadInt(keys::coinCount); }
 
 void scr_gameData::ClearAll() {
+  // The language is the player's choice, like the volumes: a reset keeps it.
+  const std::string lan = eng::Saves::store().loadString(keys::lan);
   eng::Saves::store().clearAll();
+  if (!lan.empty()) eng::Saves::store().saveString(keys::lan, lan);
   // The surviving instance refills the store at once rather than relying on the reloaded scene:
   // the scene may hold no game data object, and its duplicate would remove itself first anyway.
   Initialize();

@@ -171,9 +171,11 @@ std::string oneLine(std::string s) {
   return s;
 }
 
-// One real scene over an in-memory store, with the interface laid out as a window shows it.
+// One real scene over an in-memory store in a language, with the interface laid out as a window
+// shows it.
 struct SceneWithUi {
-  explicit SceneWithUi(const std::string& scene) {
+  SceneWithUi(const std::string& scene, const std::string& lan) {
+    store->saveString(keys::lan, lan);
     engine.addSystem(&ui);
     engine.scenes().setBuilder(eng::makeSceneBuilder());
     engine.scenes().loadNow(scene);
@@ -196,13 +198,17 @@ void useRealContent() {
   ServiceHooks::get() = ServiceHooks{};
 }
 
-TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
+// The game speaks English and Spanish.
+constexpr const char* kLanguages[] = {"en", "sp"};
+
+TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizesInBothLanguages) {
   useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
   std::ostringstream overflow;
   int checked = 0;
+  for (const std::string& language : kLanguages)
   for (const std::string& scene : eng::listScenes()) {
-    SceneWithUi run(scene);
+    SceneWithUi run(scene, language);
     eng::Engine& engine = run.engine;
     eng::UiSystem& ui = run.ui;
     const std::string lan = run.store->loadString(keys::lan);
@@ -229,7 +235,7 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
           const eng::Rect r = rect->screenRect();
           const eng::FittedText f = t->fitFor(s, *measurer, r, rect->drawScale());
           ++checked;
-          const std::string where = scene + " at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) +
+          const std::string where = scene + " (" + lan + ") at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) +
                                     ": \"" + t->gameObject().path() + "\" \"" + oneLine(s) + "\" ";
           if (!f.fits)
             overflow << where << "needs " << f.extent.x << "x" << f.extent.y << " px in " << r.w << "x" << r.h << "\n";
@@ -249,7 +255,9 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
 TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
   useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
-  SceneWithUi run("level_1");
+  for (const std::string& language : kLanguages) {
+  SCOPED_TRACE(language);
+  SceneWithUi run("level_1", language);
   eng::UiSystem& ui = run.ui;
   const std::string lan = run.store->loadString(keys::lan);
   eng::GameObject* canvas = run.engine.find("Canvas");
@@ -273,6 +281,7 @@ TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
     const eng::Rect lines = linesBox(*t, rect->screenRect(), f.extent);
     EXPECT_TRUE(inside(lines, ribbon)) << "lines " << lines.x << "," << lines.y << " " << lines.w << "x" << lines.h
                                        << " ribbon " << ribbon.x << "," << ribbon.y << " " << ribbon.w << "x" << ribbon.h;
+  }
   }
 }
 

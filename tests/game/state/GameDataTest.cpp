@@ -102,6 +102,29 @@ TEST_F(GameData, KeyTableListsEachKeyOnceInCreationOrder) {
   EXPECT_EQ(keys::heroBadge(11), "heroBadge_11");
 }
 
+// The first start speaks the device's language when the table has it, else English; later starts
+// keep what is stored whatever the device says.
+TEST_F(GameData, FirstStartTakesTheDevicesLanguageWhenTheTableHasIt) {
+  struct Case {
+    bool hook;
+    std::string device, stored;
+  };
+  for (const Case& c : {Case{true, "sp", "sp"}, Case{true, "en", "en"}, Case{true, "", "en"}, Case{true, "fr", "en"},
+                        Case{false, "", "en"}}) {
+    store->clearAll();
+    ServiceHooks::get().systemLanguage = nullptr;
+    if (c.hook) ServiceHooks::get().systemLanguage = [d = c.device] { return d; };
+    scr_gameData& gd = create();
+    EXPECT_EQ(store->loadString("lan"), c.stored) << "device \"" << c.device << "\"";
+    engine.destroy(gd.gameObject());
+    engine.tick(0.02);
+  }
+  store->saveString("lan", "en");
+  ServiceHooks::get().systemLanguage = [] { return std::string("sp"); };
+  create();
+  EXPECT_EQ(store->loadString("lan"), "en") << "a stored choice stays";
+}
+
 TEST_F(GameData, InitializeKeepsExistingValuesAndRefreshesItsCopies) {
   store->saveInt("moral", 2);
   store->saveInt("coinCount", 1234);
