@@ -282,7 +282,7 @@ def toy_tile(t):
             [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(236, 30)), 24, "#cbbcf2", bold=False),
              plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 28, GOLD)]),
         text_button("butUnlock", "buy", rect(pos=(0, -130), size=(200, 60)), "ui/button_green",  # inside the tile's frame
-                    [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 34,
+                    [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 30,
                     extra=[{"type": "scr_ui_unlockToy", "fields": {"toyNumber": t}}]),
         obj("butNotEnough", [rect(pos=(0, -130), size=(220, 60)), image("ui/button_pink", color="#8a7fa8")],
             [label("label", "not_enough", fill(8), 26, "#ffffff")]),

@@ -148,15 +148,21 @@ int scr_gameData::UpdateMoral(int status, int /*levelNumber*/) {
 }
 
 std::string scr_gameData::ReturnMoralValue() const {
-  switch (moralLevel) {
-    case 1: return "16% Nervous";
-    case 2: return "33% Tensed";
-    case 3: return "50% Worried";
-    case 4: return "67% Happy";
-    case 5: return "83% Cheerful";
-    case 6: return "100% Excited";
-    default: return "00% Panic";
-  }
+  // By motivation 0 (and anything out of range) to 6; in Spanish the words say how Vure, a girl,
+  // feels.
+  struct Wording {
+    const char* en;
+    const char* sp;
+  };
+  static constexpr std::array<Wording, 7> kWordings{{{"00% Panic", "00% Pánico"},
+                                                     {"16% Nervous", "16% Nerviosa"},
+                                                     {"33% Tensed", "33% Tensa"},
+                                                     {"50% Worried", "50% Preocupada"},
+                                                     {"67% Happy", "67% Feliz"},
+                                                     {"83% Cheerful", "83% Alegre"},
+                                                     {"100% Excited", "100% Emocionada"}}};
+  const Wording& w = kWordings[moralLevel >= 1 && moralLevel <= 6 ? static_cast<size_t>(moralLevel) : 0];
+  return eng::Saves::store().loadString(keys::lan) == "sp" ? w.sp : w.en;
 }
 
 std::string scr_gameData::PowerUpName(int i) {

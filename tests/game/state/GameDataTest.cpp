@@ -209,6 +209,13 @@ TEST_F(GameData, MotivationTexts) {
     gd.moralLevel = level;
     EXPECT_EQ(gd.ReturnMoralValue(), text) << "moralLevel " << level;
   }
+  store->saveString("lan", "sp");
+  const std::vector<std::pair<int, std::string>> spanish = {
+      {1, "16% Nerviosa"}, {4, "67% Feliz"}, {6, "100% Emocionada"}, {0, "00% Pánico"}, {7, "00% Pánico"}};
+  for (const auto& [level, text] : spanish) {
+    gd.moralLevel = level;
+    EXPECT_EQ(gd.ReturnMoralValue(), text) << "moralLevel " << level;
+  }
 }
 
 TEST_F(GameData, HighestLevelIsOnePastTheLastLevelNotMarkedLost) {
