@@ -1,4 +1,5 @@
-// Every interface text of every scene, laid out as a 1280x720 and a 1920x1080 window show it,
+// Every interface text of every scene, in English and in Spanish, laid out as a 1280x720 and a
+// 1920x1080 window and a 915x412 phone show it,
 // stays inside its rectangle: as written, or wrapped and shrunk where its settings allow; and no
 // mark drawn after it (a tick, a badge) lies over its middle, shown yet or not.
 // Labels are checked with the text their localisation key gives (a key with no text is a blank
@@ -201,12 +202,15 @@ void useRealContent() {
 // The game speaks English and Spanish.
 constexpr const char* kLanguages[] = {"en", "sp"};
 
-TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizesInBothLanguages) {
+// One case a language, so the two run side by side.
+class EveryText : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
+  const std::string language = GetParam();
   useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
   std::ostringstream overflow;
   int checked = 0;
-  for (const std::string& language : kLanguages)
   for (const std::string& scene : eng::listScenes()) {
     SceneWithUi run(scene, language);
     eng::Engine& engine = run.engine;
@@ -215,7 +219,7 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizesInBothLanguages) {
     std::vector<eng::Text*> texts;
     for (eng::GameObject* r : engine.roots()) collectTexts(*r, texts);
     ui.setLayoutHidden(true);
-    for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+    for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}, eng::Vec2{915, 412}}) {
       ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
       ui.setLayoutHidden(true);
       ui.layout();
@@ -248,6 +252,7 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizesInBothLanguages) {
   EXPECT_GT(checked, 100);
   EXPECT_EQ(overflow.str(), "");
 }
+INSTANTIATE_TEST_SUITE_P(Texts, EveryText, testing::ValuesIn(kLanguages));
 
 // The pause menu's title is written on the ribbon across the top of its panel picture
 // (ui/panel_pause, 700 x 760): between the notches, x 175 .. 525, and inside the outline,
