@@ -80,8 +80,11 @@ def text(t="", size=40, color=CREAM, bold=True, align=None, wrap=False):
     return {"type": "Text", "fields": f}
 
 
-def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False):
-    return obj(name, [r, text(key.upper(), size, color, bold, align, wrap), {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
+def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False, shrink=False):
+    t = text(key.upper(), size, color, bold, align, wrap)
+    if shrink:  # a longer wording in another language steps down rather than running over
+        t["fields"]["shrinkToFit"] = True
+    return obj(name, [r, t, {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
 
 
 def plain(name, t, r, size=40, color=CREAM, align=None, tag=None, comps=(), bold=True):
@@ -281,7 +284,7 @@ def toy_tile(t):
             [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(236, 30)), 24, "#cbbcf2", bold=False),
              plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 28, GOLD)]),
         text_button("butUnlock", "buy", rect(pos=(0, -130), size=(200, 60)), "ui/button_green",  # inside the tile's frame
-                    [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 34,
+                    [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 30,
                     extra=[{"type": "scr_ui_unlockToy", "fields": {"toyNumber": t}}]),
         obj("butNotEnough", [rect(pos=(0, -130), size=(220, 60)), image("ui/button_pink", color="#8a7fa8")],
             [label("label", "not_enough", fill(8), 26, "#ffffff")]),
@@ -417,7 +420,8 @@ def settings_page():
 
     def row(name, key, y, control):
         return obj(name, [rect((0, 1), pivot=(0, 1), pos=(120, y), size=(700, 100))],
-                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(330, 80)), 44, "#ffffff", "left"), control])
+                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(330, 80)), 44, "#ffffff", "left", wrap=True,
+                          shrink=True), control])
 
     def slider(name):
         return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340, 0), size=(360, 40)), image("ui/slider_track"),
@@ -443,6 +447,17 @@ def settings_page():
             comps.append({"type": "scr_buttoColorAlpha"})
         return obj(name, comps, kids)
 
+    def language(name, code, title, x):
+        # Each language is named in itself, so a player finds theirs whatever the screen speaks.
+        box = 90
+        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(x, 0), size=(box + 190, box)), image(color="#00000000"),
+                          button(call(p, "SetLanguage", code))],
+                   [obj("box", [rect((0, 0.5), pivot=(0, 0.5), size=(box, box)), image("home/checkbox", ray=False)]),
+                    obj("tick", [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(box - 12, box - 12)),
+                                 image("home/tick", ray=False)], active=False),
+                    plain("name", title, rect((0, 0.5), pivot=(0, 0.5), pos=(box + 8, 0), size=(182, box)), 40, "#cbbcf2",
+                          "left")])
+
     control = obj("controls", [rect((0, 0.5), pivot=(0, 0.5), size=(700, 90))],
                   [checkbox("button1", "PlayerControl", 1, "tick"), checkbox("button2", "PlayerControl", 2, "tick")])
     left = [
@@ -450,6 +465,9 @@ def settings_page():
         row("soundRow", "sound", -270, slider("sound")),
         row("fullScreenRow", "fullscreen", -390, checkbox("fullScreen", "ToggleFullScreen", None, "tick")),
         row("controlRow", "controls", -510, control),
+        row("languageRow", "language", -630,
+            obj("languages", [rect((0, 0.5), pivot=(0, 0.5), size=(900, 90))],
+                [language("en", "en", "English", 340), language("sp", "sp", "Español", 630)])),
     ]
     # The privacy policy always opens (the page shipped with the game without a maker site); rating
     # and reporting need a configured address and hide without one, so they come after it.
@@ -483,6 +501,7 @@ def settings_page():
     s = panel("settings", "set", left + right + [version, confirm])
     s["components"].append({"type": "scr_settings", "fields": {
         "versionLabel": f"{p}/version",
+        "languageTickEn": f"{p}/languageRow/languages/en/tick", "languageTickSp": f"{p}/languageRow/languages/sp/tick",
         "controlTick1": f"{p}/controlRow/controls/button1/tick", "controlTick2": f"{p}/controlRow/controls/button2/tick",
         "controlChoice1": f"{p}/controlRow/controls/button1", "controlChoice2": f"{p}/controlRow/controls/button2",
         "musicSlider": f"{p}/musicRow/music", "soundSlider": f"{p}/soundRow/sound",

@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include "SystemLanguage.h"
 #include "Version.h"
 
 #include <cstdlib>
@@ -199,6 +200,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   applyPreferences(settings_, render_->backend());
   ServiceHooks& h = ServiceHooks::get();
   h.appVersion = versionText();
+  h.systemLanguage = systemLanguageCode;
   h.preferences = [this] { return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen}; };
   h.setPreferences = [this](const Preferences& p) {
     settings_.musicVolume = p.musicVolume;

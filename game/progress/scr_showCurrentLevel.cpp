@@ -6,11 +6,14 @@
 #include "engine/store/Saves.h"
 #include "game/state/SaveKeys.h"
 #include "game/ui/SceneUi.h"
+#include "game/ui/Translations.h"
 
 void scr_showCurrentLevel::describe(eng::TypeBuilder<scr_showCurrentLevel>&) {}
 
 void scr_showCurrentLevel::onStart() {
-  scene_ui::setText(&gameObject(), "Day " + std::to_string(eng::Saves::store().loadInt(keys::currentLevel) + 1));
+  const eng::Store& store = eng::Saves::store();
+  scene_ui::setText(&gameObject(), Translations::Writing("day_caption", store.loadString(keys::lan)) +
+                                       std::to_string(store.loadInt(keys::currentLevel) + 1));
 }
 
 void scr_showCurrentLevel::onEnable() { onStart(); }

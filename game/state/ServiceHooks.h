@@ -39,6 +39,10 @@ struct ServiceHooks {
   std::function<Preferences()> preferences;
   std::function<void(const Preferences&)> setPreferences;
 
+  // The device's language as a text-table code, "en" or "sp" ("en" for any other language); the
+  // first start stores it in `lan`. Empty hook: English.
+  std::function<std::string()> systemLanguage;
+
   // The build's version ("1.0.0 (0123abcdef)"), shown small on the settings screen; empty
   // when no application set it.
   std::string appVersion;

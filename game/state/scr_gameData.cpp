@@ -82,6 +82,12 @@ void scr_gameData::Initialize() {
     return;
   }
   eng::Store& store = eng::Saves::store();
+  // The first start speaks the device's language when the table has it.
+  if (!store.exists(keys::lan)) {
+    const ServiceHooks& h = ServiceHooks::get();
+    const std::string device = h.systemLanguage ? h.systemLanguage() : "";
+    store.saveString(keys::lan, device == "sp" ? "sp" : "en");
+  }
   for (const keys::SaveKey& k : keys::all()) {
     if (!k.createdAtFirstStart || store.exists(k.name)) continue;
     std::visit(
@@ -107,7 +113,10 @@ int scr_gameData::FindCurrentLevel() {
 void scr_gameData::ShowStats() { coinCount = eng::Saves::store().loadInt(keys::coinCount); }
 
 void scr_gameData::ClearAll() {
+  // The language is the player's choice, like the volumes: a reset keeps it.
+  const std::string lan = eng::Saves::store().loadString(keys::lan);
   eng::Saves::store().clearAll();
+  if (!lan.empty()) eng::Saves::store().saveString(keys::lan, lan);
   // The surviving instance refills the store at once rather than relying on the reloaded scene:
   // the scene may hold no game data object, and its duplicate would remove itself first anyway.
   Initialize();
@@ -139,15 +148,21 @@ int scr_gameData::UpdateMoral(int status, int /*levelNumber*/) {
 }
 
 std::string scr_gameData::ReturnMoralValue() const {
-  switch (moralLevel) {
-    case 1: return "16% Nervous";
-    case 2: return "33% Tensed";
-    case 3: return "50% Worried";
-    case 4: return "67% Happy";
-    case 5: return "83% Cheerful";
-    case 6: return "100% Excited";
-    default: return "00% Panic";
-  }
+  // By motivation 0 (and anything out of range) to 6; in Spanish the words say how Vure, a girl,
+  // feels.
+  struct Wording {
+    const char* en;
+    const char* sp;
+  };
+  static constexpr std::array<Wording, 7> kWordings{{{"00% Panic", "00% Pánico"},
+                                                     {"16% Nervous", "16% Nerviosa"},
+                                                     {"33% Tensed", "33% Tensa"},
+                                                     {"50% Worried", "50% Preocupada"},
+                                                     {"67% Happy", "67% Feliz"},
+                                                     {"83% Cheerful", "83% Alegre"},
+                                                     {"100% Excited", "100% Emocionada"}}};
+  const Wording& w = kWordings[moralLevel >= 1 && moralLevel <= 6 ? static_cast<size_t>(moralLevel) : 0];
+  return eng::Saves::store().loadString(keys::lan) == "sp" ? w.sp : w.en;
 }
 
 std::string scr_gameData::PowerUpName(int i) {

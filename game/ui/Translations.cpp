@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "game/ui/SpanishTexts.h"
+
 namespace {
 
 // Rows in table order. A lookup returns a row's text unchanged, odd spellings and stray spaces
 // included, since labels are laid out around them. The reset question has two rows; the later one
 // is the current wording.
 constexpr std::array<TranslationRow, 255> kRows{{
-    {"she_got", "SHE GOT", "Spanish version of SHE GOT"},
+    {"she_got", "SHE GOT"},
     {"disturbed", "DISTURBED"},
     {"she_is", "SHE IS"},
     {"scared", "SCARED"},
@@ -378,7 +380,7 @@ constexpr std::array<TranslationRow, 255> kRows{{
 
 // Texts of our own controls and hints (home screens, power-up tutorial) that the table above has
 // no row for.
-constexpr std::array<TranslationRow, 11> kHomeRows{{
+constexpr std::array<TranslationRow, 17> kHomeRows{{
     {"sound", "SOUND"},
     {"fullscreen", "FULL SCREEN"},
     {"controls", "AIMING"},
@@ -390,18 +392,24 @@ constexpr std::array<TranslationRow, 11> kHomeRows{{
     {"slots_later", "POWER-UP SLOTS OPEN ON THE SECOND NIGHT"},
     {"leave_game", "LEAVE THE GAME?"},
     {"tutor_powerUp", "TAP THE POWER-UP!"},
+    {"language", "LANGUAGE"},
+    {"tagline", "Keep the monsters of the night away from Vure's dreams"},
+    {"one_video", "1 video"},
+    {"slot_hint", "open a slot for this night"},
+    {"day_caption", "Day "},
+    {"touch_continue", "Touch to continue"},
 }};
 
 std::string Translations::Writing(const std::string& str, const std::string& lanCode) {
-  const bool english = lanCode == "en";
   const bool spanish = lanCode == "sp";
+  if (!spanish && lanCode != "en") return {};
+  if (spanish)
+    if (const char* sp = spanish_texts::find(str.c_str())) return sp;
+  // English, and the English text for a row the Spanish column lacks: a label is never blank.
   std::string result;
   for (std::span<const TranslationRow> table : {std::span<const TranslationRow>(kRows), std::span<const TranslationRow>(kHomeRows)})
-    for (const TranslationRow& row : table) {
-      if (str != row.key) continue;
-      if (english) result = row.en;
-      else if (spanish && row.sp) result = row.sp;
-    }
+    for (const TranslationRow& row : table)
+      if (str == row.key) result = row.en;
   return result;
 }
 

@@ -13,9 +13,9 @@ struct RunResult {
   std::string out;  // standard output with standard error folded in
 };
 
-// A run with its own save folder.
-inline RunResult runGame(const std::string& args, const std::filesystem::path& saveDir) {
-  std::string cmd = std::string("'") + DREAMGUARD_EXE + "' --save-dir '" + saveDir.string() + "' " + args + " 2>&1";
+// A run with its own save folder, its command line after `prefix` (such as "env LANG=C ").
+inline RunResult runGameWithPrefix(const std::string& prefix, const std::string& args, const std::filesystem::path& saveDir) {
+  std::string cmd = prefix + "'" + DREAMGUARD_EXE + "' --save-dir '" + saveDir.string() + "' " + args + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -25,6 +25,11 @@ inline RunResult runGame(const std::string& args, const std::filesystem::path& s
   int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
+}
+
+// A run with its own save folder.
+inline RunResult runGame(const std::string& args, const std::filesystem::path& saveDir) {
+  return runGameWithPrefix("", args, saveDir);
 }
 
 // The --report json object (warnings on stderr may come before it).

@@ -121,7 +121,7 @@ eng::Routine scr_GameLoadingManager::loading() {
     }
     const float progress = load_->progress();
     if (progress >= 0.9f) {
-      flow::setText(m_Text, kTouchToContinue);
+      flow::setText(m_Text, Translations::Writing("touch_continue", lan));
       if (touchBegan()) load_->allowActivation = true;
     } else {
       flow::setText(m_Text, progressText + std::to_string(static_cast<int>(std::lround(progress * 100))) + "%");

@@ -25,7 +25,7 @@ class scr_GameLoadingManager final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_GameLoadingManager>& b);
 
-  static constexpr const char* kTouchToContinue = "Touch to continue";
+  static constexpr const char* kTouchToContinue = "Touch to continue";  // in English; "touch_continue"
 
   int currentLevel = 0;
   std::string levelName;

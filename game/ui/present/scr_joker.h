@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -13,8 +14,9 @@ class scr_joker final : public eng::Component {
   static constexpr int kDraws = 16;
   static void describe(eng::TypeBuilder<scr_joker>& b);
 
-  // The joke for a draw d in 0 … 15 (draws 2 and 7 tell the same one); empty outside.
-  static std::string_view Joke(int d);
+  // The joke for a draw d in 0 … 15 (draws 2 and 7 tell the same one) in the language `lan`
+  // ("sp": Spanish, else English); empty outside.
+  static std::string_view Joke(int d, const std::string& lan = "en");
 
   void onEnable() override;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/store/Saves.h"
 #include "engine/ui/Slider.h"
 #include "game/state/SaveKeys.h"
@@ -13,6 +15,8 @@
 #include "game/ui/shell/UiClicks.h"
 
 namespace {
+constexpr int kSettingsPanel = 6;  // the home shell's panel number for the settings
+
 Preferences current() {
   const ServiceHooks& h = ServiceHooks::get();
   return h.preferences ? h.preferences() : Preferences{};
@@ -33,10 +37,13 @@ void scr_settings::describe(eng::TypeBuilder<scr_settings>& b) {
       .field("soundSlider", &T::soundSlider)
       .field("fullScreenTick", &T::fullScreenTick)
       .field("versionLabel", &T::versionLabel)
+      .field("languageTickEn", &T::languageTickEn)
+      .field("languageTickSp", &T::languageTickSp)
       .op("PlayerControl", &T::PlayerControl)
       .op("SetMusicVolume", &T::SetMusicVolume)
       .op("SetSoundVolume", &T::SetSoundVolume)
-      .op("ToggleFullScreen", &T::ToggleFullScreen);
+      .op("ToggleFullScreen", &T::ToggleFullScreen)
+      .op("SetLanguage", &T::SetLanguage);
 }
 
 // Scene bindings cannot pass a slider's value on, so the sliders are wired here.
@@ -52,6 +59,9 @@ void scr_settings::refresh() {
   scene_ui::setActive(controlTick1, scheme != 2);
   scene_ui::setActive(controlTick2, scheme == 2);
   if (eng::GameObject* chosen = scheme == 2 ? controlChoice2 : controlChoice1) chosen->sendMessage("OnCall");
+  const bool spanish = eng::Saves::store().loadString(keys::lan) == "sp";
+  scene_ui::setActive(languageTickEn, !spanish);
+  scene_ui::setActive(languageTickSp, spanish);
   const Preferences p = current();
   if (musicSlider) musicSlider->setValueWithoutNotify(p.musicVolume);
   if (soundSlider) soundSlider->setValueWithoutNotify(p.soundVolume);
@@ -84,4 +94,17 @@ void scr_settings::ToggleFullScreen() {
   p.fullScreen = !p.fullScreen;
   store(p);
   refresh();
+}
+
+void scr_settings::SetLanguage(std::string code) {
+  ui_clicks::normal(gameObject().engine());
+  if (code != "en" && code != "sp") {
+    eng::Log::warn("settings: no language \"" + code + "\" (the game speaks en and sp)");
+    return;
+  }
+  eng::Store& store = eng::Saves::store();
+  if (store.loadString(keys::lan) == code) return;
+  store.saveString(keys::lan, code);
+  store.saveInt(keys::homeOpen, kSettingsPanel);
+  gameObject().engine().scenes().reload();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -7,8 +9,8 @@ class Slider;
 template <class T> class TypeBuilder;
 }  // namespace eng
 
-// The settings screen: the aiming scheme (kept in the game's store) and the music volume, sound
-// volume and full screen (kept in the settings file, so a progress reset leaves them).
+// The settings screen: the aiming scheme and the language (kept in the game's store) and the
+// music volume, sound volume and full screen (kept in the settings file, so a progress reset leaves them).
 class scr_settings final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_settings>& b);
@@ -23,11 +25,16 @@ class scr_settings final : public eng::Component {
   eng::Slider* soundSlider = nullptr;
   eng::GameObject* fullScreenTick = nullptr;
   eng::GameObject* versionLabel = nullptr;  // the build's version, small
+  eng::GameObject* languageTickEn = nullptr;  // shown while English is chosen
+  eng::GameObject* languageTickSp = nullptr;
 
   void PlayerControl(int i);
   void SetMusicVolume(float v);
   void SetSoundVolume(float v);
   void ToggleFullScreen();
+  // Stores the language code ("en" or "sp") in `lan` and opens the home screen again on this
+  // panel, so every text on it, the ones code composes included, is written in the new language.
+  void SetLanguage(std::string code);
 
   void onCreate() override;
   void onEnable() override;

@@ -1,4 +1,5 @@
-// Every interface text of every scene, laid out as a 1280x720 and a 1920x1080 window show it,
+// Every interface text of every scene, in English and in Spanish, laid out as a 1280x720 and a
+// 1920x1080 window and a 915x412 phone show it,
 // stays inside its rectangle: as written, or wrapped and shrunk where its settings allow; and no
 // mark drawn after it (a tick, a badge) lies over its middle, shown yet or not.
 // Labels are checked with the text their localisation key gives (a key with no text is a blank
@@ -171,9 +172,11 @@ std::string oneLine(std::string s) {
   return s;
 }
 
-// One real scene over an in-memory store, with the interface laid out as a window shows it.
+// One real scene over an in-memory store in a language, with the interface laid out as a window
+// shows it.
 struct SceneWithUi {
-  explicit SceneWithUi(const std::string& scene) {
+  SceneWithUi(const std::string& scene, const std::string& lan) {
+    store->saveString(keys::lan, lan);
     engine.addSystem(&ui);
     engine.scenes().setBuilder(eng::makeSceneBuilder());
     engine.scenes().loadNow(scene);
@@ -196,20 +199,27 @@ void useRealContent() {
   ServiceHooks::get() = ServiceHooks{};
 }
 
-TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
+// The game speaks English and Spanish.
+constexpr const char* kLanguages[] = {"en", "sp"};
+
+// One case a language, so the two run side by side.
+class EveryText : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
+  const std::string language = GetParam();
   useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
   std::ostringstream overflow;
   int checked = 0;
   for (const std::string& scene : eng::listScenes()) {
-    SceneWithUi run(scene);
+    SceneWithUi run(scene, language);
     eng::Engine& engine = run.engine;
     eng::UiSystem& ui = run.ui;
     const std::string lan = run.store->loadString(keys::lan);
     std::vector<eng::Text*> texts;
     for (eng::GameObject* r : engine.roots()) collectTexts(*r, texts);
     ui.setLayoutHidden(true);
-    for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+    for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}, eng::Vec2{915, 412}}) {
       ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
       ui.setLayoutHidden(true);
       ui.layout();
@@ -229,7 +239,7 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
           const eng::Rect r = rect->screenRect();
           const eng::FittedText f = t->fitFor(s, *measurer, r, rect->drawScale());
           ++checked;
-          const std::string where = scene + " at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) +
+          const std::string where = scene + " (" + lan + ") at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) +
                                     ": \"" + t->gameObject().path() + "\" \"" + oneLine(s) + "\" ";
           if (!f.fits)
             overflow << where << "needs " << f.extent.x << "x" << f.extent.y << " px in " << r.w << "x" << r.h << "\n";
@@ -242,6 +252,7 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
   EXPECT_GT(checked, 100);
   EXPECT_EQ(overflow.str(), "");
 }
+INSTANTIATE_TEST_SUITE_P(Texts, EveryText, testing::ValuesIn(kLanguages));
 
 // The pause menu's title is written on the ribbon across the top of its panel picture
 // (ui/panel_pause, 700 x 760): between the notches, x 175 .. 525, and inside the outline,
@@ -249,7 +260,9 @@ TEST(Texts, EveryTextFitsItsRectangleAtBothWindowSizes) {
 TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
   useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
-  SceneWithUi run("level_1");
+  for (const std::string& language : kLanguages) {
+  SCOPED_TRACE(language);
+  SceneWithUi run("level_1", language);
   eng::UiSystem& ui = run.ui;
   const std::string lan = run.store->loadString(keys::lan);
   eng::GameObject* canvas = run.engine.find("Canvas");
@@ -273,6 +286,7 @@ TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
     const eng::Rect lines = linesBox(*t, rect->screenRect(), f.extent);
     EXPECT_TRUE(inside(lines, ribbon)) << "lines " << lines.x << "," << lines.y << " " << lines.w << "x" << lines.h
                                        << " ribbon " << ribbon.x << "," << ribbon.y << " " << ribbon.w << "x" << ribbon.h;
+  }
   }
 }
 

@@ -626,3 +626,29 @@ TEST_F(Home, TheSettingsShowTheBuildsVersionSmall) {
   EXPECT_LT(t->fontSize, engine.find("Canvas/settings/musicRow/label")->getComponent<eng::Text>()->fontSize);
   ServiceHooks::get().appVersion.clear();
 }
+
+// Choosing a language writes the whole home screen in it at once and leaves the settings open.
+TEST_F(Home, TheSettingsSwitchTheLanguageAndReopenOnTheSettings) {
+  store->saveString(keys::lan, "en");
+  home();
+  press("Canvas/map/settingsButton");
+  const std::string en = "Canvas/settings/languageRow/languages/en", sp = "Canvas/settings/languageRow/languages/sp";
+  EXPECT_TRUE(shownAt(en + "/tick"));
+  EXPECT_FALSE(shownAt(sp + "/tick"));
+  EXPECT_EQ(text("Canvas/settings/title"), "SETTINGS");
+
+  press(sp);
+  frames(2);  // the home screen again, on the settings
+  EXPECT_EQ(store->loadString(keys::lan), "sp");
+  ASSERT_TRUE(shownAt("Canvas/settings"));
+  EXPECT_EQ(text("Canvas/settings/title"), "AJUSTES");
+  EXPECT_EQ(text("Canvas/settings/musicRow/label"), "MÚSICA");
+  EXPECT_TRUE(shownAt(sp + "/tick"));
+  EXPECT_FALSE(shownAt(en + "/tick"));
+  EXPECT_EQ(store->loadInt(keys::homeOpen), 0) << "used once";
+
+  press(en);
+  frames(2);
+  EXPECT_EQ(store->loadString(keys::lan), "en");
+  EXPECT_EQ(text("Canvas/settings/title"), "SETTINGS");
+}

@@ -102,6 +102,29 @@ TEST_F(GameData, KeyTableListsEachKeyOnceInCreationOrder) {
   EXPECT_EQ(keys::heroBadge(11), "heroBadge_11");
 }
 
+// The first start speaks the device's language when the table has it, else English; later starts
+// keep what is stored whatever the device says.
+TEST_F(GameData, FirstStartTakesTheDevicesLanguageWhenTheTableHasIt) {
+  struct Case {
+    bool hook;
+    std::string device, stored;
+  };
+  for (const Case& c : {Case{true, "sp", "sp"}, Case{true, "en", "en"}, Case{true, "", "en"}, Case{true, "fr", "en"},
+                        Case{false, "", "en"}}) {
+    store->clearAll();
+    ServiceHooks::get().systemLanguage = nullptr;
+    if (c.hook) ServiceHooks::get().systemLanguage = [d = c.device] { return d; };
+    scr_gameData& gd = create();
+    EXPECT_EQ(store->loadString("lan"), c.stored) << "device \"" << c.device << "\"";
+    engine.destroy(gd.gameObject());
+    engine.tick(0.02);
+  }
+  store->saveString("lan", "en");
+  ServiceHooks::get().systemLanguage = [] { return std::string("sp"); };
+  create();
+  EXPECT_EQ(store->loadString("lan"), "en") << "a stored choice stays";
+}
+
 TEST_F(GameData, InitializeKeepsExistingValuesAndRefreshesItsCopies) {
   store->saveInt("moral", 2);
   store->saveInt("coinCount", 1234);
@@ -183,6 +206,13 @@ TEST_F(GameData, MotivationTexts) {
       {6, "100% Excited"}, {0, "00% Panic"},  {-1, "00% Panic"},  {7, "00% Panic"},
   };
   for (const auto& [level, text] : cases) {
+    gd.moralLevel = level;
+    EXPECT_EQ(gd.ReturnMoralValue(), text) << "moralLevel " << level;
+  }
+  store->saveString("lan", "sp");
+  const std::vector<std::pair<int, std::string>> spanish = {
+      {1, "16% Nerviosa"}, {4, "67% Feliz"}, {6, "100% Emocionada"}, {0, "00% Pánico"}, {7, "00% Pánico"}};
+  for (const auto& [level, text] : spanish) {
     gd.moralLevel = level;
     EXPECT_EQ(gd.ReturnMoralValue(), text) << "moralLevel " << level;
   }

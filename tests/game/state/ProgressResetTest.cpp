@@ -124,6 +124,18 @@ TEST_F(ProgressReset, ConfirmingLeavesAFreshGameAndReloadsTheScene) {
   EXPECT_FALSE(store->exists("allStar"));
 }
 
+// The language is the player's choice, like the volumes kept beside the store: a reset keeps it.
+TEST_F(ProgressReset, ConfirmingKeepsTheLanguage) {
+  makeProgress();
+  store->saveString("lan", "sp");
+  press("ResetButton", "ResetNowInitiate");
+  press("Yes", "ResetButtonPressed");
+  frames(2);
+  EXPECT_EQ(store->loadString("lan"), "sp");
+  store->saveString("lan", "en");
+  EXPECT_EQ(store->toJson(), freshGame) << "everything else starts again";
+}
+
 TEST_F(ProgressReset, ResetFromASceneWithoutGameDataStillRefillsTheStore) {
   // The game data lives on from an earlier scene; this one has only the settings controls.
   scenes["home"] = [](eng::Staging& st) {

@@ -59,11 +59,11 @@ TEST_F(Labels, LabelShowsItsKeysTextAtFirstTickAndWhenEnabledAgain) {
   store->saveString("lan", "sp");
   resume.gameObject().setActive(false);
   resume.gameObject().setActive(true);
-  EXPECT_EQ(shown(resume), "") << "no Spanish text for this key";
+  EXPECT_EQ(shown(resume), "  SEGUIR");
   EXPECT_EQ(shown(title), "SHE GOT") << "only the enabled label refreshes";
   title.gameObject().setActive(false);
   title.gameObject().setActive(true);
-  EXPECT_EQ(shown(title), "Spanish version of SHE GOT");
+  EXPECT_EQ(shown(title), "LA HAN");
 }
 
 TEST_F(Labels, SwitchedOffLabelKeepsTheTextCodeGaveIt) {

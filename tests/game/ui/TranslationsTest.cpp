@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/SpanishTexts.h"
 #include "game/ui/Translations.h"
 
 namespace {
@@ -24,10 +25,13 @@ TEST(Translations, Writing) {
       {"fe_freezer_des", "en", "A very shy wanderer. They are always guarded… even when they don’t need to."},
       {"str_m_9_b", "en", "- The End -"},
       {"progress_text", "en", "Midnight approaching: "},
-      {"she_got", "sp", "Spanish version of SHE GOT"},
       {"she_got", "en", "SHE GOT"},
-      {"she_is", "sp", ""},
-      {"resume", "sp", ""},
+      {"she_got", "sp", "LA HAN"},
+      {"resume", "sp", "  SEGUIR"},  // the same two leading spaces
+      {"nervous_breakdown", "sp", "ATAQUE DE\nNERVIOS"},
+      {"leave_game", "sp", "¿SALIR DEL JUEGO?"},  // a home screen row
+      {"no_such_key", "sp", ""},
+      {"resume", "es", ""},  // the game's code for Spanish is "sp"
       {"resume", "fr", ""},
       {"resume", "EN", ""},  // language codes are exact
       {"Resume", "en", ""},  // so are keys
@@ -53,10 +57,6 @@ TEST(Translations, TableHas255RowsOf254KeysEachWithAnEnglishText) {
   for (const auto& [key, n] : seen)
     if (n > 1) twice.push_back(key);
   EXPECT_EQ(twice, std::vector<std::string>{"areyousureyouwanttodelete"});
-
-  int withSpanish = 0;
-  for (const auto& r : rows) withSpanish += r.sp != nullptr;
-  EXPECT_EQ(withSpanish, 1);
   EXPECT_EQ(std::string(rows.front().key), "she_got");
   EXPECT_EQ(std::string(rows[rows.size() - 2].key), "tip11");
 }
@@ -93,4 +93,23 @@ TEST(Translations, LongTextsKeepTheirOpenings) {
     EXPECT_EQ(text.rfind(start, 0), 0u) << key << ": " << text;
     EXPECT_GT(text.size(), start.size()) << key << " is more than its opening";
   }
+}
+
+// Spanish is complete: every key of the table and of the home screens' rows has a text of its own,
+// and the Spanish column names no key the tables do not have (a renamed key would be left behind).
+TEST(Translations, EveryKeyHasASpanishTextAndNoSpanishTextIsStray) {
+  std::set<std::string> keys;
+  for (auto table : {Translations::rows(), Translations::homeRows()})
+    for (const auto& r : table) keys.insert(r.key);
+  std::set<std::string> spanish;
+  for (const auto& r : spanish_texts::rows()) {
+    EXPECT_TRUE(spanish.insert(r.key).second) << r.key << " twice";
+    EXPECT_TRUE(keys.count(r.key)) << r.key << " is in no table";
+    EXPECT_NE(std::string(r.sp), "") << r.key;
+  }
+  for (const auto& k : keys) EXPECT_TRUE(spanish.count(k)) << k << " has no Spanish text";
+  // Texts, not copies of the English (short words such as "NO" and "TOTAL:" are the same).
+  int same = 0;
+  for (const auto& k : keys) same += Translations::Writing(k, "sp") == Translations::Writing(k, "en");
+  EXPECT_LT(same, 10);
 }
