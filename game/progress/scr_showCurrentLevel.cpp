@@ -10,7 +10,7 @@
 void scr_showCurrentLevel::describe(eng::TypeBuilder<scr_showCurrentLevel>&) {}
 
 void scr_showCurrentLevel::onStart() {
-  scene_ui::setText(&gameObject(), "Day " + std::to_string(eng::Saves::store().loadInt(keys::currentLevel) + 1));
+  scene_ui::setText(&gameObject(), "Day " + std::to_string(keys::plusOne(eng::Saves::store().loadInt(keys::currentLevel))));
 }
 
 void scr_showCurrentLevel::onEnable() { onStart(); }

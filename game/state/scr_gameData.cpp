@@ -82,6 +82,8 @@ void scr_gameData::Initialize() {
     return;
   }
   eng::Store& store = eng::Saves::store();
+  // A value of the wrong type or below what can occur (an edited or damaged save) starts again.
+  store.conform(keys::storeRules());
   for (const keys::SaveKey& k : keys::all()) {
     if (!k.createdAtFirstStart || store.exists(k.name)) continue;
     std::visit(
