@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/StrictJson.h"
 
 #include <algorithm>
 #include <fstream>
@@ -90,8 +91,8 @@ class AnimatorParser {
   std::shared_ptr<AnimatorController> run(std::string_view text) {
     json root;
     try {
-      root = json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
+      root = parseStrictJson<json>(text);
+    } catch (const JsonTextError& e) {
       throw AssetError(source_ + ": not valid JSON: " + e.what());
     }
     auto c = std::make_shared<AnimatorController>();

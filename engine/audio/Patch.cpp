@@ -1,3 +1,4 @@
+#include "engine/core/StrictJson.h"
 #include "engine/audio/Patch.h"
 
 #include <algorithm>
@@ -265,12 +266,9 @@ PatchDesc parsePatch(std::string_view jsonText, std::string_view source) {
   Reader reader(source);
   json root;
   try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    // Drop nlohmann's "[json.exception.parse_error.101] " prefix.
-    std::string what = e.what();
-    if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-    throw PatchError(std::string(source) + ": invalid JSON: " + what);
+    root = parseStrictJson<json>(jsonText);
+  } catch (const JsonTextError& e) {
+    throw PatchError(std::string(source) + ": invalid JSON: " + e.what());
   }
   return reader.patch(root);
 }

@@ -27,6 +27,16 @@ const char* fieldKindName(FieldKind k) {
   return "?";
 }
 
+std::string FloatRange::text() const {
+  auto show = [](double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+  };
+  return show(min) + " to " + show(max);
+}
+
 bool isListKind(FieldKind k) {
   return (k >= FieldKind::IntList && k <= FieldKind::ColorList) || k == FieldKind::AssetList ||
          k == FieldKind::ObjectRefList;

@@ -36,6 +36,14 @@ struct IntRange {
   std::string text() const { return std::to_string(min) + " to " + std::to_string(max); }
 };
 
+// Numbers a float field accepts, both ends included.
+struct FloatRange {
+  double min;
+  double max;
+  bool contains(double v) const { return v >= min && v <= max; }
+  std::string text() const;
+};
+
 // One bound field of a component type. Plain and list kinds are written through `address`;
 // assets and references through their setters, which return an error text or "".
 struct FieldDesc {
@@ -46,7 +54,14 @@ struct FieldDesc {
   std::function<std::string(Component&, const std::vector<std::string>&)> setAssets;
   std::function<std::string(Component&, const std::vector<GameObject*>&)> setRefs;
   std::optional<IntRange> range;  // Int and IntList: every value must lie in it (counts, indexes)
+  std::optional<FloatRange> floatRange;  // Float and FloatList: every value must lie in it (timings)
   bool namesPrefabs = false;      // String and StringList: prefab names, resolved when the scene loads
+  bool namesScene = false;        // String: a scene name, checked when the scene loads
+  // String and StringList: keys a scene defines (definesKeys) and keys it must define (namesKey),
+  // by the name of their kind ("pool tag"). A scene load checks every key named in the scene, and in
+  // the prefabs it names, against those its own objects define.
+  std::string definesKeys;
+  std::string namesKey;
 };
 
 struct OpDesc {
@@ -54,6 +69,7 @@ struct OpDesc {
   ValueKind arg = ValueKind::None;
   std::function<void(Component&, const Value&)> call;
   std::optional<IntRange> range;  // Int arguments outside it are refused with a warning
+  bool namesScene = false;        // String argument: a scene name, checked in a scene's call lists
 };
 
 struct ComponentType {
@@ -146,6 +162,7 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& field(const char* name, M T::*member) {
+    lastOp_.clear();
     FieldDesc f;
     f.name = name;
     if constexpr (std::is_same_v<M, OpCalls>) {
@@ -212,9 +229,48 @@ class TypeBuilder {
   // loops, or an index. A value outside is a load error naming the field.
   TypeBuilder& range(int min, int max) {
     FieldDesc& f = last();
+    if (f.kind == FieldKind::Float || f.kind == FieldKind::FloatList) return range(double(min), double(max));
     if (f.kind != FieldKind::Int && f.kind != FieldKind::IntList)
       throw std::logic_error("range() on field " + f.name + ", which holds no whole numbers");
     f.range = IntRange{min, max};
+    return *this;
+  }
+  // The float field just declared accepts only numbers in [min, max]: a timing or size that a
+  // night waits on or loops over (a spawn interval of 1e308 would never come round).
+  TypeBuilder& range(double min, double max) {
+    FieldDesc& f = last();
+    if (f.kind != FieldKind::Float && f.kind != FieldKind::FloatList)
+      throw std::logic_error("range(float, float) on field " + f.name + ", which holds no numbers");
+    f.floatRange = FloatRange{min, max};
+    return *this;
+  }
+  // The field (or operation argument) just declared names a scene; the load checks it exists.
+  TypeBuilder& namesScene() {
+    if (!lastOp_.empty()) {
+      OpDesc& d = t_.ops.at(lastOp_);
+      if (d.arg != ValueKind::String) throw std::logic_error("namesScene() on operation " + d.name + ", which takes no string");
+      d.namesScene = true;
+      return *this;
+    }
+    FieldDesc& f = last();
+    if (f.kind != FieldKind::String) throw std::logic_error("namesScene() on field " + f.name + ", which holds no name");
+    f.namesScene = true;
+    return *this;
+  }
+  // The field just declared holds keys of `kind` that its scene defines (a pool's tags).
+  TypeBuilder& definesKeys(const char* kind) {
+    FieldDesc& f = last();
+    if (f.kind != FieldKind::String && f.kind != FieldKind::StringList)
+      throw std::logic_error("definesKeys() on field " + f.name + ", which holds no names");
+    f.definesKeys = kind;
+    return *this;
+  }
+  // The field just declared names a key of `kind` that the scene must define (a pool tag to spawn).
+  TypeBuilder& namesKey(const char* kind) {
+    FieldDesc& f = last();
+    if (f.kind != FieldKind::String && f.kind != FieldKind::StringList)
+      throw std::logic_error("namesKey() on field " + f.name + ", which holds no names");
+    f.namesKey = kind;
     return *this;
   }
   // The field just declared names prefabs that the component instantiates later; the scene load
@@ -231,6 +287,7 @@ class TypeBuilder {
   // a table of like values and name each entry. Plain values and object references only.
   template <class M>
   TypeBuilder& slot(const std::string& name, std::function<M&(T&)> at) {
+    lastOp_.clear();
     FieldDesc f;
     f.name = name;
     if constexpr (detail::kPlain<M>) {
@@ -251,6 +308,7 @@ class TypeBuilder {
 
   template <class R>
   TypeBuilder& op(const char* name, R (T::*fn)()) {
+    lastOp_ = name;
     t_.ops[name] = OpDesc{name, ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
     return *this;
   }
@@ -264,6 +322,7 @@ class TypeBuilder {
     else if constexpr (std::is_same_v<Arg, float>) k = ValueKind::Float;
     else if constexpr (std::is_same_v<Arg, std::string>) k = ValueKind::String;
     else static_assert(sizeof(Arg) == 0, "operations take none, bool, int, float or string");
+    lastOp_ = name;
     t_.ops[name] = OpDesc{name, k, [fn](Component& c, const Value& v) {
                             (static_cast<T&>(c).*fn)(std::get<Arg>(v));
                           }};
@@ -288,6 +347,7 @@ class TypeBuilder {
     return t_.fields.back();
   }
   ComponentType& t_;
+  std::string lastOp_;  // the operation just declared, if the last declaration was one
 };
 
 // The process-wide table of component types, filled by each area's register function.

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -79,5 +80,20 @@ struct Affine2 {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
 };
+
+// Counters kept in 32-bit ints (a save may hold any int): a sum stops at the ends of the range
+// instead of overflowing. `b` is wide so that a rounded float or a difference fits as it is.
+constexpr int addSaturated(int a, long long b) {
+  const long long sum = static_cast<long long>(a) + (b > INT_MAX ? static_cast<long long>(INT_MAX) + 1
+                                                     : b < INT_MIN ? static_cast<long long>(INT_MIN) - 1 : b);
+  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+// The nearest int, stopping at the ends of the range (and 0 for NaN) instead of undefined behaviour.
+inline int roundSaturated(double v) {
+  if (!(v == v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(std::lround(v));
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Scene and prefab files to one node tree: includes first, prefab uses expanded in place,
 // overrides applied outermost last. Field values stay raw JSON here (Convert.cpp types them).
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/data/SceneModel.h"
@@ -108,6 +109,7 @@ bool readVec(const Json& j, size_t minN, size_t maxN, float* out) {
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return false;
     out[i] = j[i].get<float>();
+    if (!std::isfinite(out[i])) return false;  // beyond a float (1e308): physics would assert on it
   }
   return true;
 }
@@ -262,11 +264,12 @@ class Composer {
       if (!readVec(v, 2, 3, p)) fail(at + "\"position\": expected [x, y] or [x, y, z], got " + show(v));
       n.position = {p[0], p[1], p[2]};
     } else if (k == "rotation") {
-      if (!v.is_number()) fail(at + "\"rotation\": expected degrees (a number), got " + show(v));
+      if (!v.is_number() || !std::isfinite(v.get<float>()))
+        fail(at + "\"rotation\": expected degrees (a number), got " + show(v));
       n.rotation = v.get<float>();
     } else if (k == "scale") {
       float s[3] = {1, 1, 1};
-      if (v.is_number()) s[0] = s[1] = v.get<float>();
+      if (v.is_number() && std::isfinite(v.get<float>())) s[0] = s[1] = v.get<float>();
       else if (!readVec(v, 2, 3, s)) fail(at + "\"scale\": expected a number, [x, y] or [x, y, z], got " + show(v));
       n.scale = {s[0], s[1], s[2]};
     } else if (k == "components") {

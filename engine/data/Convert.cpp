@@ -26,10 +26,11 @@ struct Loc {
   }
 };
 
+// A number that does not fit a float (1e308) would become infinity: refused like a wrong type.
 bool toFloat(const Json& j, float& out) {
   if (!j.is_number()) return false;
   out = j.get<float>();
-  return true;
+  return std::isfinite(out);
 }
 
 bool toInt(const Json& j, int& out) {
@@ -153,6 +154,11 @@ class Converter {
       case FieldKind::Float: {
         float v = 0;
         ok = toFloat(j, v);
+        if (!ok && j.is_number())
+          fail(loc.at() + show(j) + (d.floatRange ? " is out of range: expected " + d.floatRange->text()
+                                                  : std::string(" is too large for a number here")));
+        if (ok && d.floatRange && !d.floatRange->contains(v))
+          fail(loc.at() + show(j) + " is out of range: expected " + d.floatRange->text());
         f.plain = v;
         break;
       }
@@ -163,6 +169,8 @@ class Converter {
       case FieldKind::String: {
         std::string v;
         ok = str(j, v);
+        if (ok && d.namesScene && !v.empty() && !sceneExists(v))
+          fail(loc.at() + "no scene named \"" + v + "\" (no file " + shownPath("scenes", v) + ")");
         f.plain = v;
         break;
       }
@@ -197,6 +205,10 @@ class Converter {
       case FieldKind::FloatList: {
         std::vector<float> v;
         ok = toList(j, loc, d.kind, v, flt);
+        if (d.floatRange)
+          for (size_t i = 0; i < v.size(); ++i)
+            if (!d.floatRange->contains(v[i]))
+              fail(loc.at(static_cast<int>(i)) + show(j[i]) + " is out of range: expected " + d.floatRange->text());
         f.plain = std::move(v);
         break;
       }
@@ -337,6 +349,10 @@ class Converter {
         for (auto& c : call.target.node->components) types.push_back(c.type);
         if (auto err = checkOp(types, call.op, call.arg); !err.empty())
           fail(at + "object \"" + call.target.node->path() + "\" " + err);
+        const auto* name = std::get_if<std::string>(&call.arg);
+        for (const ComponentType* t : types)
+          if (const OpDesc* d = t ? t->op(call.op) : nullptr; d && d->namesScene && name && !sceneExists(*name))
+            fail(at + "\"arg\": no scene named \"" + *name + "\" (no file " + shownPath("scenes", *name) + ")");
       }
       f.calls.push_back(std::move(call));
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StrictJson.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/SceneModel.h"
@@ -28,6 +29,14 @@ struct Caches {
   std::map<std::string, std::unique_ptr<data::Json>> partDocs;    // scene parts, by file path
   std::map<std::string, std::unique_ptr<data::Tree>> prefabs;     // by file path, converted
   std::set<std::string> checkedPrefabs;                           // built once, with everything they name
+  std::map<std::string, std::vector<struct KeyUse>> prefabKeyUses;  // by prefab name, with what they name
+};
+
+// A key a field names, and where (the message prefix up to the field).
+struct KeyUse {
+  std::string kind;
+  std::string key;
+  std::string at;
 };
 
 Caches& caches() {
@@ -149,6 +158,82 @@ void checkNamedPrefabs(const data::Tree& tree) {
   for (auto& r : tree.roots) checkNamedPrefabs(*r);
 }
 
+// The values of a String or StringList field, with the message prefix of each.
+std::vector<std::pair<std::string, std::string>> namesIn(const data::FieldValue& f, const data::Node& n,
+                                                         const ComponentType& type) {
+  std::vector<std::pair<std::string, std::string>> out;
+  const std::string at = data::where(f.origin.file, &n, type.name, f.name);
+  if (auto* one = std::get_if<std::string>(&f.plain)) out.emplace_back(*one, at);
+  else if (auto* many = std::get_if<std::vector<std::string>>(&f.plain))
+    for (size_t i = 0; i < many->size(); ++i)
+      out.emplace_back((*many)[i], at.substr(0, at.size() - 2) + "[" + std::to_string(i) + "]: ");
+  return out;
+}
+
+// Every key named in the tree and in the prefabs it names (those are copied into this scene's
+// world later, so what they name must be defined here too).
+void collectKeyUses(const data::Node& n, std::vector<KeyUse>& out);
+
+const std::vector<KeyUse>& prefabKeyUses(const std::string& name) {
+  auto& cache = caches().prefabKeyUses;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  cache[name];  // empty while being collected, so prefabs naming each other end
+  std::vector<KeyUse> found;
+  for (auto& r : prefabTree(name).roots) collectKeyUses(*r, found);
+  return cache[name] = std::move(found);
+}
+
+void collectKeyUses(const data::Node& n, std::vector<KeyUse>& out) {
+  for (auto& c : n.components)
+    for (auto& f : c.fields) {
+      const FieldDesc* d = c.type->field(f.name);
+      if (!d) continue;
+      if (!d->namesKey.empty())
+        for (auto& [key, at] : namesIn(f, n, *c.type))
+          if (!key.empty()) out.push_back({d->namesKey, key, at});
+      if (d->namesPrefabs)
+        for (auto& [prefab, at] : namesIn(f, n, *c.type)) {
+          if (prefab.empty()) continue;
+          for (const KeyUse& u : prefabKeyUses(prefab))
+            out.push_back({u.kind, u.key, at + "prefab \"" + prefab + "\": " + u.at});
+        }
+    }
+  for (auto& ch : n.children) collectKeyUses(*ch, out);
+}
+
+void collectKeyDefinitions(const data::Node& n, std::map<std::string, std::set<std::string>>& out) {
+  for (auto& c : n.components)
+    for (auto& f : c.fields) {
+      const FieldDesc* d = c.type->field(f.name);
+      if (!d || d->definesKeys.empty()) continue;
+      std::set<std::string>& keys = out[d->definesKeys];
+      std::set<std::string> here;
+      for (auto& [key, at] : namesIn(f, n, *c.type)) {
+        if (key.empty()) data::fail(at + "an empty " + d->definesKeys);
+        if (!here.insert(key).second) data::fail(at + d->definesKeys + " \"" + key + "\" is defined twice");
+        keys.insert(key);
+      }
+    }
+  for (auto& ch : n.children) collectKeyDefinitions(*ch, out);
+}
+
+// A key named anywhere in the scene (or in a prefab it names) that the scene does not define is a
+// load error: a spawn from it would be abandoned in play, and a night waiting for it never ends.
+void checkKeys(const data::Tree& tree, const std::string& scene) {
+  std::map<std::string, std::set<std::string>> defined;
+  for (auto& r : tree.roots) collectKeyDefinitions(*r, defined);
+  std::vector<KeyUse> uses;
+  for (auto& r : tree.roots) collectKeyUses(*r, uses);
+  for (const KeyUse& u : uses) {
+    const std::set<std::string>& keys = defined[u.kind];
+    if (keys.count(u.key)) continue;
+    std::string list;
+    for (const std::string& k : keys) list += (list.empty() ? "" : ", ") + k;
+    data::fail(u.at + "no " + u.kind + " \"" + u.key + "\" in scene \"" + scene + "\" (" +
+               (list.empty() ? "it defines none" : "it has: " + list) + ")");
+  }
+}
+
 }  // namespace
 
 namespace data {
@@ -172,23 +257,18 @@ bool readDocument(std::string_view folder, const std::string& name, Json& out) {
   std::ifstream in(p, std::ios::binary);
   if (!in) fail(shown + ": cannot read the file");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  struct TooDeep {};
-  // The parser itself keeps its own stack, but everything that walks the result recurses.
-  auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxJsonDepth) throw TooDeep{};
-    return true;
-  };
   try {
-    out = Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
-  } catch (const TooDeep&) {
-    fail(shown + ": invalid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-  } catch (const Json::exception& e) {
-    std::string what = e.what();
-    if (size_t end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
-      what = what.substr(end + 2);
-    fail(shown + ": invalid JSON: " + what);
+    out = parseStrictJson<Json>(text, kMaxJsonDepth);
+  } catch (const JsonTextError& e) {
+    fail(shown + ": invalid JSON: " + e.what());
   }
   return true;
+}
+
+bool sceneExists(const std::string& name) {
+  std::error_code ec;
+  const std::string file = fs::path(name).filename().string();
+  return validName(name) && file.front() != '_' && fs::is_regular_file(fileOf("scenes", name), ec);
 }
 
 const Json* prefabDocument(const std::string& name) {
@@ -218,6 +298,7 @@ void buildScene(const std::string& name, Staging& into) {
   data::Tree tree = data::composeScene(name);
   data::convertTree(tree);
   checkNamedPrefabs(tree);
+  checkKeys(tree, name);
   data::buildTree(tree, into, {});
 }
 
@@ -235,6 +316,7 @@ void clearSceneDataCache() {
   caches().prefabs.clear();
   caches().prefabDocs.clear();
   caches().checkedPrefabs.clear();
+  caches().prefabKeyUses.clear();
   caches().partDocs.clear();
 }
 

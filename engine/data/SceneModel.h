@@ -106,6 +106,9 @@ Node* walkPath(std::string_view path, const Node* from, const std::vector<std::u
 // The file a scene or prefab name maps to, and how messages show it.
 std::string shownPath(std::string_view folder, const std::string& name);
 
+// A scene that can be loaded by name: its file exists and it is no "_" part.
+bool sceneExists(const std::string& name);
+
 // Reads folder/NAME.json under the content folder; false when there is no such file (or the
 // name could escape the folder). Throws SceneLoadError for unreadable files and bad JSON.
 bool readDocument(std::string_view folder, const std::string& name, Json& out);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
 #include "engine/services/OpenAddress.h"
 
 namespace eng {
@@ -60,8 +61,8 @@ std::string applyKey(const std::string& key, const json& v, Settings& s) {
 std::vector<std::string> parseSettings(std::string_view text, Settings& out) {
   json root;
   try {
-    root = json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::exception& e) {  // parse errors, and numbers out of range (1e999)
+    root = parseStrictJson<json>(text);
+  } catch (const JsonTextError& e) {  // syntax, numbers out of range (1e999), a key written twice
     return {std::string("not valid JSON: ") + e.what()};
   }
   if (!root.is_object()) return {"expected an object at the top"};

@@ -427,6 +427,31 @@ std::vector<std::string> Store::keys() const {
     return out;
 }
 
+void Store::conform(const std::vector<KeyRule>& rules) {
+    static constexpr const char* kNames[] = {"an int", "a bool", "a string"};
+    for (const KeyRule& rule : rules) {
+        auto it = values_.find(rule.key);
+        if (it == values_.end()) continue;
+        if (static_cast<int>(it->second.index()) != static_cast<int>(rule.type)) {
+            std::string held;
+            if (auto* s = std::get_if<std::string>(&it->second)) held = " ('" + s->substr(0, 40) + "')";
+            else if (auto* i = std::get_if<int32_t>(&it->second)) held = " (" + std::to_string(*i) + ")";
+            else held = std::get<bool>(it->second) ? " (true)" : " (false)";
+            warn_("store: key '" + rule.key + "' in '" + name_ + "' holds " + kNames[it->second.index()] + held +
+                  " where " + kNames[int(rule.type)] + " belongs; dropped it, it starts again from its first value");
+            values_.erase(it);
+            dirty_.insert(rule.key);
+            continue;
+        }
+        if (auto* v = std::get_if<int32_t>(&it->second); v && rule.min && *v < *rule.min) {
+            warn_("store: key '" + rule.key + "' in '" + name_ + "' holds " + std::to_string(*v) +
+                  ", below the least value it can take; raised it to " + std::to_string(*rule.min));
+            *v = *rule.min;
+            dirty_.insert(rule.key);
+        }
+    }
+}
+
 void Store::clearAll() {
     values_.clear();
     dirty_.clear();

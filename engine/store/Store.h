@@ -72,6 +72,18 @@ public:
     std::optional<Type> typeOf(const std::string& key) const;
     std::vector<std::string> keys() const;  // sorted (byte order)
 
+    // What a key must hold: its type and, for an int, the least value that can occur.
+    struct KeyRule {
+        std::string key;
+        Type type;
+        std::optional<int32_t> min;
+    };
+    // Brings the held values in line with the rules (keys without one are left alone): a key of
+    // another type is dropped with a warning naming it, so it reads as missing and its owner gives
+    // it its first value again, as for a row with an invalid value; an int below its least value is
+    // raised to it, with a warning. Both are saved like any change.
+    void conform(const std::vector<KeyRule>& rules);
+
     void clearAll();  // pending like any save: committed atomically with the rest of the frame
 
     // Writes the pending changes in one transaction; does nothing (no disk I/O) when none are pending.

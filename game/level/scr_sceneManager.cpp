@@ -34,9 +34,9 @@ void playCue(eng::AudioSource* src, const level_audio::Cue& cue, bool loop) {
 }  // namespace
 
 void scr_sceneManager::describe(eng::TypeBuilder<scr_sceneManager>& b) {
-  b.field("levelNumber", &scr_sceneManager::levelNumber)
-      .field("beforShoot", &scr_sceneManager::beforShoot)
-      .field("afterShoot", &scr_sceneManager::afterShoot)
+  b.field("levelNumber", &scr_sceneManager::levelNumber).range(0, 49)
+      .field("beforShoot", &scr_sceneManager::beforShoot).range(0, 60)
+      .field("afterShoot", &scr_sceneManager::afterShoot).range(0, 60)
       .field("starDistribution", &scr_sceneManager::starDistribution)
       .field("uiCanvas", &scr_sceneManager::uiCanvas)
       .field("levelNameDisplay", &scr_sceneManager::levelNameDisplay)

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/store/Saves.h"
 #include "game/level/LevelUi.h"
 #include "game/level/scr_gameReward.h"
@@ -39,9 +40,10 @@ bool anyLocked(const eng::Store& store, int first, int last) {
 void scr_sceneManager::SaveUpdate() {
   eng::Store& store = eng::Saves::store();
   const float pts = levelStats ? levelStats->pointsCollected : 0;
-  const int rounded = static_cast<int>(std::lround(pts));
-  store.saveInt(keys::kills, store.loadInt(keys::kills) + kills);
-  store.saveInt(keys::coinCount, store.loadInt(keys::coinCount) + rounded);
+  // A save may hold any count: sums stop at the largest int instead of overflowing.
+  const int rounded = eng::roundSaturated(pts);
+  store.saveInt(keys::kills, eng::addSaturated(store.loadInt(keys::kills), kills));
+  store.saveInt(keys::coinCount, eng::addSaturated(store.loadInt(keys::coinCount), rounded));
 
   const std::string levelKey = keys::level(levelNumber);
   const std::string highKey = keys::highScore(levelNumber);

@@ -24,6 +24,15 @@ class scr_ghost_linearForce;
 
 namespace monsters {
 
+// Bounds on spawn timings and areas written in scene files: far beyond any night's, close enough
+// that every spawn comes round (an interval of 1e308 never would). Intervals at or below 0 spawn
+// every frame; content uses -1.
+inline constexpr double kMaxSpawnSeconds = 600;
+inline constexpr double kMinSpawnInterval = -60;
+inline constexpr double kMinDropInterval = 0.05;  // a plane's passengers, one per this many seconds
+inline constexpr double kMaxSpawnReach = 50;      // world units (the view is 10 high)
+inline constexpr double kMaxPassengers = 100;
+
 inline constexpr const char* kTagGhost = "ghost";
 inline constexpr const char* kTagGhostShield = "ghost_shield";
 inline constexpr const char* kTagSleepingBaby = "sleepingBaby";

@@ -3,18 +3,19 @@
 #include <cmath>
 
 #include "engine/core/ComponentType.h"
+#include "game/monsters/MonsterContract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/monsters/scr_objectPooler.h"
 
 void scr_crawlerEggSpawner::describe(eng::TypeBuilder<scr_crawlerEggSpawner>& b) {
-  b.field("ghostName", &scr_crawlerEggSpawner::ghostName)
-      .field("xRange", &scr_crawlerEggSpawner::xRange)
-      .field("yRange", &scr_crawlerEggSpawner::yRange)
-      .field("spawnFrequency", &scr_crawlerEggSpawner::spawnFrequency)
-      .field("spawnVariation", &scr_crawlerEggSpawner::spawnVariation)
-      .field("offset", &scr_crawlerEggSpawner::offset)
+  b.field("ghostName", &scr_crawlerEggSpawner::ghostName).namesKey("pool tag")
+      .field("xRange", &scr_crawlerEggSpawner::xRange).range(0.0, monsters::kMaxSpawnReach)
+      .field("yRange", &scr_crawlerEggSpawner::yRange).range(0.0, monsters::kMaxSpawnReach)
+      .field("spawnFrequency", &scr_crawlerEggSpawner::spawnFrequency).range(0.0, monsters::kMaxSpawnSeconds)
+      .field("spawnVariation", &scr_crawlerEggSpawner::spawnVariation).range(0.0, monsters::kMaxSpawnSeconds)
+      .field("offset", &scr_crawlerEggSpawner::offset).range(-monsters::kMaxSpawnSeconds, monsters::kMaxSpawnSeconds)
       .field("crawlerCount", &scr_crawlerEggSpawner::crawlerCount);
 }
 

@@ -12,13 +12,13 @@
 void scr_ghostSpawner::describe(eng::TypeBuilder<scr_ghostSpawner>& b) {
   b.field("multipleGhost", &scr_ghostSpawner::multipleGhost)
       .field("oneTimeSpawn", &scr_ghostSpawner::oneTimeSpawn)
-      .field("ghostType", &scr_ghostSpawner::ghostType)
-      .field("ghostType2", &scr_ghostSpawner::ghostType2)
-      .field("spawnInterval", &scr_ghostSpawner::spawnInterval)
-      .field("iRandom", &scr_ghostSpawner::iRandom)
-      .field("xRange", &scr_ghostSpawner::xRange)
-      .field("yRange", &scr_ghostSpawner::yRange)
-      .field("offsetTime", &scr_ghostSpawner::offsetTime)
+      .field("ghostType", &scr_ghostSpawner::ghostType).namesKey("pool tag")
+      .field("ghostType2", &scr_ghostSpawner::ghostType2).namesKey("pool tag")
+      .field("spawnInterval", &scr_ghostSpawner::spawnInterval).range(monsters::kMinSpawnInterval, monsters::kMaxSpawnSeconds)
+      .field("iRandom", &scr_ghostSpawner::iRandom).range(0.0, monsters::kMaxSpawnSeconds)
+      .field("xRange", &scr_ghostSpawner::xRange).range(0.0, monsters::kMaxSpawnReach)
+      .field("yRange", &scr_ghostSpawner::yRange).range(0.0, monsters::kMaxSpawnReach)
+      .field("offsetTime", &scr_ghostSpawner::offsetTime).range(-monsters::kMaxSpawnSeconds, monsters::kMaxSpawnSeconds)
       .field("ghostSpawned", &scr_ghostSpawner::ghostSpawned)
       .field("carryingPowerUp", &scr_ghostSpawner::carryingPowerUp);
 }

@@ -22,7 +22,7 @@ void scr_ghost_main::describe(eng::TypeBuilder<scr_ghost_main>& b) {
       .field("minSize", &scr_ghost_main::minSize)
       .field("tempHealth", &scr_ghost_main::tempHealth)
       .field("pointsValue", &scr_ghost_main::pointsValue)
-      .field("deadBodyName", &scr_ghost_main::deadBodyName)
+      .field("deadBodyName", &scr_ghost_main::deadBodyName).namesKey("pool tag")
       .field("ghost", &scr_ghost_main::ghost)
       .field("ghostHit", &scr_ghost_main::ghostHit)
       .field("ghostBlink", &scr_ghost_main::ghostBlink)

@@ -8,6 +8,7 @@
 
 void scr_objectPooler::describe(eng::TypeBuilder<scr_objectPooler>& b) {
   b.field("poolTags", &scr_objectPooler::poolTags)
+      .definesKeys("pool tag")
       .field("poolPrefabs", &scr_objectPooler::poolPrefabs)
       .namesPrefabs()
       .field("poolSizes", &scr_objectPooler::poolSizes)

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
+#include "game/monsters/MonsterContract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -17,11 +18,11 @@ constexpr const char* kEngineObject = "renderObject";
 }  // namespace
 
 void scr_planeMove::describe(eng::TypeBuilder<scr_planeMove>& b) {
-  b.field("ghostName", &scr_planeMove::ghostName)
+  b.field("ghostName", &scr_planeMove::ghostName).namesKey("pool tag")
       .field("speed", &scr_planeMove::speed)
-      .field("spawnFrequency", &scr_planeMove::spawnFrequency)
-      .field("holdDuration", &scr_planeMove::holdDuration)
-      .field("spawnCount", &scr_planeMove::spawnCount)
+      .field("spawnFrequency", &scr_planeMove::spawnFrequency).range(monsters::kMinDropInterval, monsters::kMaxSpawnSeconds)
+      .field("holdDuration", &scr_planeMove::holdDuration).range(0.0, monsters::kMaxSpawnSeconds)
+      .field("spawnCount", &scr_planeMove::spawnCount).range(0.0, monsters::kMaxPassengers)
       .field("canMove", &scr_planeMove::canMove)
       .field("holdtime", &scr_planeMove::holdtime)
       .field("spawntime", &scr_planeMove::spawntime)

@@ -47,7 +47,7 @@ void scr_levelButton::onCreate() {
 }
 
 bool scr_levelButton::isCurrent() const {
-  return levelNumber == eng::Saves::store().loadInt(keys::currentLevel) + 1;
+  return levelNumber == keys::plusOne(eng::Saves::store().loadInt(keys::currentLevel));
 }
 
 bool scr_levelButton::hasCheckpoint() const {
@@ -75,7 +75,7 @@ void scr_levelButton::onStart() {
   if (s > 0) {
     const int shown = s == 1 ? 1 : s == 2 ? 2 : 3;
     for (int i = 0; i < 3; ++i) setActive(stars[i], i < shown);
-    setArrow(current + 1 < levelNumber ? arrowGrey : arrowDone);
+    setArrow(keys::plusOne(current) < levelNumber ? arrowGrey : arrowDone);
   }
   motivNumber = ruleMotivation(motivNumber);
   if (isCurrent()) {

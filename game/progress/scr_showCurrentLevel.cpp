@@ -13,7 +13,7 @@ void scr_showCurrentLevel::describe(eng::TypeBuilder<scr_showCurrentLevel>&) {}
 void scr_showCurrentLevel::onStart() {
   const eng::Store& store = eng::Saves::store();
   scene_ui::setText(&gameObject(), Translations::Writing("day_caption", store.loadString(keys::lan)) +
-                                       std::to_string(store.loadInt(keys::currentLevel) + 1));
+                                       std::to_string(keys::plusOne(store.loadInt(keys::currentLevel))));
 }
 
 void scr_showCurrentLevel::onEnable() { onStart(); }

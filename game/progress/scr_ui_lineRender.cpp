@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/Saves.h"
@@ -25,7 +26,7 @@ void scr_ui_lineRender::describe(eng::TypeBuilder<scr_ui_lineRender>& b) {
 
 void scr_ui_lineRender::onStart() {
   const eng::Store& store = eng::Saves::store();
-  levelNumber = store.loadInt(keys::currentLevel) + 1;
+  levelNumber = keys::plusOne(store.loadInt(keys::currentLevel));
   moralValue = store.loadInt(keys::moral);
 }
 
@@ -45,7 +46,7 @@ void scr_ui_lineRender::Launch() {
   ui_clicks::commit(engine);
   eng::Store& store = eng::Saves::store();
   store.saveInt(keys::moral, moralValue);
-  store.saveInt(keys::currentLevel, levelNumber - 1);
+  store.saveInt(keys::currentLevel, eng::addSaturated(levelNumber, -1));
   store.saveInt(keys::adForSlot, 0);  // a video's slot stays with the night it was watched in
   eng::Time::setScale(1);
   engine.scenes().loadAsync("02_loading");

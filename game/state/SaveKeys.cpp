@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 namespace keys {
 
@@ -93,6 +94,23 @@ const std::vector<SaveKey>& all() {
   return table;
 }
 
+const std::vector<eng::Store::KeyRule>& storeRules() {
+  static const std::vector<eng::Store::KeyRule> rules = [] {
+    std::vector<eng::Store::KeyRule> out;
+    for (const SaveKey& k : all()) {
+      eng::Store::KeyRule r{k.name, static_cast<eng::Store::Type>(k.first.index()), std::nullopt};
+      if (r.type == eng::Store::Type::Int) {
+        const bool triState = k.name.rfind("level_", 0) == 0 || k.name.rfind("hero_", 0) == 0 ||
+                              k.name.rfind("medals_", 0) == 0;
+        r.min = triState ? -1 : 0;
+      }
+      out.push_back(std::move(r));
+    }
+    return out;
+  }();
+  return rules;
+}
+
 namespace {
 // Once per key and value: these are read every frame in places.
 void warnOutOfRange(const char* key, int stored, int used) {
@@ -111,7 +129,7 @@ int levelIndex(int stored) {
   return used;
 }
 
-int plusOne(int stored) { return stored < INT32_MAX ? stored + 1 : stored; }
+int plusOne(int stored) { return eng::addSaturated(stored, 1); }
 
 int heroIndex(int stored) {
   if (stored >= 0 && stored < kHeroCount) return stored;

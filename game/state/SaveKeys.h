@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/Store.h"
+
 namespace keys {
 
 // Single keys.
@@ -98,5 +100,9 @@ struct SaveKey {
 // Every key, families expanded, in the order a fresh start creates them; keys that are not
 // created up front come last.
 const std::vector<SaveKey>& all();
+
+// What the store must hold under each key: its type, and for ints the least value that can occur
+// (-1 for the tri-state level, toy and medal keys, 0 for every count, index and flag).
+const std::vector<eng::Store::KeyRule>& storeRules();
 
 }  // namespace keys

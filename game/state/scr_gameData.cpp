@@ -82,6 +82,8 @@ void scr_gameData::Initialize() {
     return;
   }
   eng::Store& store = eng::Saves::store();
+  // A value of the wrong type or below what can occur (an edited or damaged save) starts again.
+  store.conform(keys::storeRules());
   // The first start speaks the device's language when the table has it.
   if (!store.exists(keys::lan)) {
     const ServiceHooks& h = ServiceHooks::get();

@@ -9,7 +9,7 @@
 
 void scr_gunBomb::describe(eng::TypeBuilder<scr_gunBomb>& b) {
   using T = scr_gunBomb;
-  b.field("bulletName", &T::bulletName)
+  b.field("bulletName", &T::bulletName).namesKey("pool tag")
       .field("muzzle", &T::muzzle)
       .field("clipSize", &T::clipSize)
       .field("gunFireRate", &T::gunFireRate)

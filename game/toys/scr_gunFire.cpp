@@ -42,7 +42,7 @@ eng::AudioSource* sourceOfTag(eng::Engine& e, std::string_view tag) {
 void scr_gunFire::describe(eng::TypeBuilder<scr_gunFire>& b) {
   using T = scr_gunFire;
   b.field("gunNumber", &T::gunNumber)
-      .field("bulletName", &T::bulletName)
+      .field("bulletName", &T::bulletName).namesKey("pool tag")
       .field("gun_rest", &T::gun_rest)
       .field("muzzleFlash", &T::muzzleFlash)
       .field("muzzleLight", &T::muzzleLight)

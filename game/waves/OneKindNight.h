@@ -36,6 +36,7 @@ class OneKindNight : public WaveScript {
   static void describeNight(eng::TypeBuilder<T>& b, const std::vector<std::string>& spawners) {
     describeCommon(b);
     b.template field<int>("totalEnemies", &T::totalEnemies)
+        .range(0, kMaxTotal)
         .template field<int>("enemiesSpawned", &T::enemiesSpawned)
         .template field<float>("pauseTime", &T::pauseTime);
     for (const std::string& n : spawners)

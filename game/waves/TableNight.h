@@ -55,7 +55,8 @@ class TableNight : public WaveScript {
     int spawner = 0;
     for (size_t k = 0; k < shape.kinds.size(); ++k) {
       const waves::KindShape& kind = shape.kinds[k];
-      if (!kind.total.empty()) b.template slot<int>(kind.total, [k](T& t) -> int& { return t.totals_[k]; });
+      if (!kind.total.empty())
+        b.template slot<int>(kind.total, [k](T& t) -> int& { return t.totals_[k]; }).range(0, kMaxTotal);
       b.template slot<int>(kind.counter, [k](T& t) -> int& { return t.counters_[k]; });
       for (const std::string& name : kind.spawners) {
         const int j = spawner++;

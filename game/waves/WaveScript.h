@@ -198,6 +198,9 @@ class WaveScript : public eng::Component {
  protected:
   WaveScript(float threshold, float& timerField, int firstWave = 0);
 
+  // Totals and budgets a scene may give: far above any night's, and never negative.
+  static constexpr int kMaxTotal = 1000;
+
   // Binds the fields every night has.
   template <class T>
   static void describeCommon(eng::TypeBuilder<T>& b) {
@@ -205,6 +208,7 @@ class WaveScript : public eng::Component {
         .template field<eng::GameObject*>("powerSpawner1", &T::powerSpawner1)
         .template field<eng::GameObject*>("powerSpawner2", &T::powerSpawner2)
         .template field<int>("totalPowerUp", &T::totalPowerUp)
+        .range(0, kMaxTotal)
         .template field<int>("powerUpCount", &T::powerUpCount)
         .template field<int>("wave", &T::wave)
         .template field<int>("prevNumber", &T::prevNumber);

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 
 void scr_loadLevel::describe(eng::TypeBuilder<scr_loadLevel>& b) {
-  b.op("LoadLevel", &scr_loadLevel::LoadLevel);
+  b.op("LoadLevel", &scr_loadLevel::LoadLevel).namesScene();
 }
 
 void scr_loadLevel::LoadLevel(std::string levelName) {

@@ -52,3 +52,55 @@ TEST(ContentFaults, BrokenPoolPrefabFailsTheSceneLoadWithOneLine) {
     EXPECT_THAT(r.out, ::testing::Not(HasSubstr("terminate called")));
   }
 }
+
+namespace {
+
+// The real content with one more scene: `text`, saved as scenes/NAME.json.
+void contentWithScene(const fs::path& dir, const std::string& name, const std::string& text) {
+  const fs::path real = DREAMGUARD_CONTENT_DIR;
+  fs::create_directories(dir / "scenes");
+  for (auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  for (auto& e : fs::directory_iterator(real / "scenes")) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  std::ofstream(dir / "scenes" / (name + ".json"), std::ios::trunc) << text;
+}
+
+}  // namespace
+
+// A night whose content could never end it (a spawner asking for a kind its pool lacks, a spawn
+// that never comes round, a total beyond any night) is refused when the scene loads, naming the
+// field: before, the first loaded silently and logged "spawn abandoned" for good, the second loaded
+// without a word.
+TEST(ContentFaults, ANightThatCouldNeverEndFailsItsLoadNamingTheField) {
+  struct Case {
+    const char* overrides;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"("ghostPapa/spawner1": {"scr_ghostSpawner": {"ghostType": "ghost_nobody"}})",
+       "object \"ghostPapa/spawner1\" component \"scr_ghostSpawner\" field \"ghostType\": no pool tag \"ghost_nobody\" "
+       "in scene \"night\""},
+      {R"("ghostPapa/spawner2": {"scr_ghostSpawner": {"spawnInterval": 1e308}})",
+       "object \"ghostPapa/spawner2\" component \"scr_ghostSpawner\" field \"spawnInterval\": 1e+308 is out of range: "
+       "expected -60 to 600"},
+      {R"("ghostPapa/spawner2": {"scr_ghostSpawner": {"offsetTime": -1e9}})", "field \"offsetTime\": -1000000000.0 is out of range: expected -600 to 600"},
+      {R"("waveScript": {"lss1a_enemySetup": {"totalEnemies": 100000}})",
+       "field \"totalEnemies\": 100000 is out of range: expected 0 to 1000"},
+      {R"("sceneManager": {"scr_sceneManager": {"afterShoot": 86400}})", "field \"afterShoot\": 86400 is out of range: expected 0 to 60"},
+      {R"("sceneManager": {"scr_levelStats": {"totalHealth": 0}})", "field \"totalHealth\": 0 is out of range: expected 1 to 1000"},
+      {R"("objectPooler": {"scr_objectPooler": {"poolTags": ["pu_infy", "pu_infy"]}})",
+       "field \"poolTags\"[1]: pool tag \"pu_infy\" is defined twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.overrides);
+    TempDir tmp;
+    contentWithScene(tmp.path() / "content", "night",
+                     std::string(R"({"include": "level_1", "overrides": {)") + c.overrides + "}}");
+    setenv("DREAMGUARD_CONTENT", (tmp.path() / "content").c_str(), 1);
+    ChildRun r = runChild({"--headless", "--scene", "night", "--frames", "60", "--save-dir", (tmp.path() / "save").string()});
+    unsetenv("DREAMGUARD_CONTENT");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_THAT(r.out, HasSubstr(c.says));
+    EXPECT_THAT(r.out, ::testing::Not(HasSubstr("spawn abandoned")));
+  }
+}

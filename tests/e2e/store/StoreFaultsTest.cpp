@@ -404,8 +404,11 @@ TEST(StoreFaults, LevelOutOfRangeInTheSaveIsClampedAndTheNightLoads) {
   struct Case {
     const char* stored;
     const char* scene;
+    const char* says;  // once
   };
-  for (Case c : {Case{"-5", "level_1"}, Case{"2147483647", "level_50"}}) {
+  // Below what the key can hold, the value is raised as the save opens; above, where it is used.
+  for (Case c : {Case{"-5", "level_1", "key 'currentLevel'"},
+                 Case{"2147483647", "level_50", "currentLevel 2147483647 is out of range"}}) {
     SCOPED_TRACE(c.stored);
     TempDir tmp;
     writeProgress(tmp.path());
@@ -413,11 +416,59 @@ TEST(StoreFaults, LevelOutOfRangeInTheSaveIsClampedAndTheNightLoads) {
     ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--frames", "1500", "--report", "json",
                            "--save-dir", tmp.path().string()});
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(linesWith(r.out, std::string("currentLevel ") + c.stored + " is out of range"), 1u) << r.out;
+    EXPECT_EQ(linesWith(r.out, c.says), 1u) << r.out;
     auto at = r.out.find('{');
     ASSERT_NE(at, std::string::npos) << r.out;
     EXPECT_EQ(nlohmann::json::parse(r.out.substr(at)).value("scene", ""), c.scene);
   }
+}
+
+// Counts at the top of the int range: a won night adds to them without overflowing (it used to be
+// undefined behaviour, exit 1 and the win unsaved; coins wrapped negative in Release).
+TEST(StoreFaults, CountsAtTheTopOfTheirRangeStayThereAfterAWonNight) {
+  TempDir tmp;
+  {
+    auto s = eng::Store::open(tmp.path() / "save.db", [](const std::string&) {});
+    s->saveInt("kills", 2147483647);
+    s->saveInt("coinCount", 2147483600);
+  }
+  ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--report", "json", "--save-dir",
+                         tmp.path().string()});
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto at = r.out.find('{');
+  ASSERT_NE(at, std::string::npos) << r.out;
+  nlohmann::json report = nlohmann::json::parse(r.out.substr(at));
+  ASSERT_EQ(report["nights"].size(), 1u) << report.dump();
+  ASSERT_EQ(report["nights"][0].value("outcome", ""), "won") << report.dump();
+  ASSERT_GT(report["nights"][0].value("points", 0), 47) << "enough points to pass the top";
+  nlohmann::json save = printSave(tmp.path());
+  EXPECT_EQ(save.value("kills", 0), 2147483647);
+  EXPECT_EQ(save.value("coinCount", 0), 2147483647);
+  EXPECT_EQ(save.value("level_0", 0), report["nights"][0].value("stars", -1)) << "the win is saved";
+}
+
+// A value of a valid type that is not its key's, or below what its key can hold, is dropped by
+// name (or raised) and starts again, as an invalid row does: once, and the rest of the save stays.
+TEST(StoreFaults, MistypedAndNegativeValuesStartAgainWithOneLineEach) {
+  TempDir tmp;
+  writeProgress(tmp.path());
+  sql(tmp.path() / "save.db",
+      "UPDATE kv SET type = 2, value = '10' WHERE key = 'currentLevel';"
+      "UPDATE kv SET value = -480 WHERE key = 'coinCount';"
+      "INSERT INTO kv VALUES ('level_3', 0, -7);"
+      "INSERT INTO kv VALUES ('pu_infy', 0, 5);");
+  ChildRun r = runChild(playArgs(tmp.path()));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(linesWith(r.out, "key 'currentLevel'"), 1u) << r.out;
+  EXPECT_EQ(linesWith(r.out, "key 'coinCount'"), 1u) << r.out;
+  EXPECT_EQ(linesWith(r.out, "key 'level_3'"), 1u) << r.out;
+  EXPECT_EQ(linesWith(r.out, "key 'pu_infy'"), 1u) << r.out;
+  nlohmann::json save = printSave(tmp.path());
+  EXPECT_EQ(save["currentLevel"], 0) << "its first value, as a number";
+  EXPECT_EQ(save["coinCount"], 0);
+  EXPECT_EQ(save["level_3"], -1) << "the least a level can hold";
+  EXPECT_EQ(save["pu_infy"], true) << "the first value of the bool";
+  EXPECT_EQ(save["kills"], 33) << "the rest is kept";
 }
 
 TEST(StoreFaults, SigintEndsAWindowlessRunCleanly) {

@@ -36,7 +36,7 @@ const BadFile kBadFiles[] = {
     {"bad/cycle_a", "include cycle: bad/cycle_a -> bad/cycle_b -> bad/cycle_a"},
     {"bad/ref_path", "field \"other\": \"/Root/Missing\": no object \"Missing\" under \"Root\""},
     {"bad/ref_component", "object \"A\" component \"Probe\" field \"target\": object \"Plain\" has no Target"},
-    {"bad/unknown_op", "field \"onClick\"[0]: object \"T\" offers no operation \"Explode\" (it offers: GoTo, Hit, Say, SetLevel)"},
+    {"bad/unknown_op", "field \"onClick\"[0]: object \"T\" offers no operation \"Explode\" (it offers: GoTo, Hit, Open, Say, SetLevel)"},
     {"bad/op_arg", "field \"onClick\"[1]: object \"T\" operation \"SetLevel\" of Target takes int, got \"x\""},
     {"bad/missing_asset", "field \"sprite\": testsprite \"comet\" not found"},
     {"bad/unknown_key", "object \"A\": unknown key \"positon\"; expected one of: name, tag, active, position"},
@@ -64,6 +64,24 @@ const BadFile kBadFiles[] = {
     {"bad/named_prefab_missing",
      "field \"spare\": unknown prefab \"ghost\" (no file fixtures/prefabs/ghost.json)"},
     {"bad/op_range", "field \"onClick\"[0]: object \"T\" operation \"GoTo\" of Target: 12 is out of range (0 to 9)"},
+    // Names of things the scene must hold or that must exist: a spawn or a move that would only
+    // fail in play, with the night waiting on it for good.
+    {"bad/key_missing",
+     "fixtures/scenes/bad/key_missing.json: object \"Spawner\" component \"Asker\" field \"kind\": "
+     "no pool tag \"c\" in scene \"bad/key_missing\" (it has: a, b)"},
+    {"bad/key_no_definer", "field \"kind\": no pool tag \"c\" in scene \"bad/key_no_definer\" (it defines none)"},
+    {"bad/key_in_prefab",
+     "object \"Pool\" component \"Maker\" field \"prefabs\"[0]: prefab \"asking_z\": fixtures/prefabs/asking_z.json: "
+     "object \"asking_z\" component \"Asker\" field \"kind\": no pool tag \"z\" in scene \"bad/key_in_prefab\" (it has: a)"},
+    {"bad/key_twice", "component \"Maker\" field \"tags\"[2]: pool tag \"a\" is defined twice"},
+    {"bad/scene_missing", "field \"next\": no scene named \"nowhere\" (no file fixtures/scenes/nowhere.json)"},
+    {"bad/op_scene_missing", "field \"onClick\"[0]: \"arg\": no scene named \"_part\""},
+    // Timings a night waits on: bounded where the field is declared; any number beyond a float.
+    {"bad/float_huge", "field \"every\": 1e+308 is out of range: expected 0.1 to 60"},
+    {"bad/float_low", "field \"every\": 0 is out of range: expected 0.1 to 60"},
+    {"bad/float_overflow", "field \"speed\": 1e+39 is too large for a number here"},
+    {"bad/position_overflow", "object \"Far\": \"position\": expected [x, y] or [x, y, z], got [1e+300,0]"},
+    {"bad/duplicate_key", "fixtures/scenes/bad/duplicate_key.json: invalid JSON: key \"count\" appears twice in the same object (at /objects[0]/components[0]/fields)"},
 };
 
 TEST_P(BadSceneFiles, FailWholeWithMessageNamingThePlace) {

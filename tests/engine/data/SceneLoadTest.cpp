@@ -168,3 +168,13 @@ TEST(SceneList, ListsScenesButNotIncludeParts) {
 }
 
 }  // namespace
+
+// Tags a pool defines may be asked for by the scene and by the prefabs the pool copies; a scene
+// name may name any scene that can load. Such a scene loads as it is.
+TEST_F(SceneLoad, KeysTheSceneDefinesAndScenesThatExistPass) {
+  engine.scenes().loadNow("keys_ok");
+  auto* asker = at("Spawner").getComponent<datatest::Asker>();
+  ASSERT_NE(asker, nullptr);
+  EXPECT_EQ(asker->kind, "b");
+  EXPECT_FLOAT_EQ(asker->every, 0.1f) << "the end of the range is in it";
+}

@@ -46,6 +46,7 @@ void useFixtureContent() {
   types.add<Recorder>("Recorder");
   types.add<TagCounter>("TagCounter");
   types.add<Maker>("Maker");
+  types.add<Asker>("Asker");
   auto& assets = eng::Assets::instance();
   assets.setContentDir(DREAMGUARD_TEST_DATA_DIR "/fixtures");
   assets.registerLoader<TestSprite>([](const std::string& name) -> std::shared_ptr<TestSprite> {

@@ -22,12 +22,15 @@ struct Target : eng::Component {
   void SetLevel(int l) { level = l; }
   void Say(std::string s) { said = std::move(s); }
   void GoTo(int l) { level = l; }  // indexes a table of ten: takes 0 to 9 only
+  void Open(std::string scene) { said = std::move(scene); }  // names a scene
   static void describe(eng::TypeBuilder<Target>& b) {
     b.field("hits", &Target::hits)
         .op("Hit", &Target::Hit)
         .op("SetLevel", &Target::SetLevel)
         .op("Say", &Target::Say)
-        .op("GoTo", &Target::GoTo, {0, 9});
+        .op("GoTo", &Target::GoTo, {0, 9})
+        .op("Open", &Target::Open)
+        .namesScene();
   }
 };
 
@@ -36,9 +39,22 @@ struct Maker : eng::Component {
   std::vector<std::string> prefabs;
   std::vector<int> counts;
   std::string spare;
+  std::vector<std::string> tags;  // what callers ask for by name, one per prefab
   static void describe(eng::TypeBuilder<Maker>& b) {
     b.field("prefabs", &Maker::prefabs).namesPrefabs().field("counts", &Maker::counts).range(0, 100);
     b.field("spare", &Maker::spare).namesPrefabs();
+    b.field("tags", &Maker::tags).definesKeys("pool tag");
+  }
+};
+
+// Asks a Maker of its scene for copies by tag, every so often (as a spawner does).
+struct Asker : eng::Component {
+  std::string kind;
+  float every = 1;
+  std::string next;  // a scene to go on to
+  static void describe(eng::TypeBuilder<Asker>& b) {
+    b.field("kind", &Asker::kind).namesKey("pool tag").field("every", &Asker::every).range(0.1, 60.0);
+    b.field("next", &Asker::next).namesScene();
   }
 };
 

@@ -506,6 +506,41 @@ TEST_F(StoreTest, InvalidRowIsDroppedByNameAndTheRestKept) {
     EXPECT_TRUE(warnings.empty());
 }
 
+// A row whose type is valid but not the key's (an edited save: the level as the text '10') is
+// dropped by name like an invalid row; an int below the least value its key can take is raised to it.
+TEST_F(StoreTest, ConformDropsMistypedKeysAndRaisesValuesBelowTheirLeast) {
+    {
+        auto s = open();
+        s->saveString("currentLevel", "10");
+        s->saveInt("coins", -50);
+        s->saveInt("stars", -1);
+        s->saveInt("kills", 7);
+        s->saveBool("other", true);
+    }
+    auto s = open();
+    s->conform({{"currentLevel", Store::Type::Int, 0},
+                {"coins", Store::Type::Int, 0},
+                {"stars", Store::Type::Int, -1},
+                {"kills", Store::Type::Int, 0},
+                {"missing", Store::Type::Bool, std::nullopt}});
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_THAT(warnings[0], HasSubstr("key 'currentLevel'"));
+    EXPECT_THAT(warnings[0], HasSubstr("a string ('10') where an int belongs"));
+    EXPECT_THAT(warnings[1], HasSubstr("key 'coins'"));
+    EXPECT_THAT(warnings[1], HasSubstr("raised it to 0"));
+    EXPECT_FALSE(s->exists("currentLevel"));
+    EXPECT_EQ(s->loadInt("coins"), 0);
+    EXPECT_EQ(s->loadInt("stars"), -1);
+    EXPECT_EQ(s->loadInt("kills"), 7);
+    EXPECT_TRUE(s->loadBool("other")) << "keys without a rule are left alone";
+    EXPECT_FALSE(s->exists("missing"));
+    s.reset();
+    warnings.clear();
+    auto again = open();
+    EXPECT_FALSE(again->exists("currentLevel")) << "the drop and the raise are saved";
+    EXPECT_EQ(again->loadInt("coins"), 0);
+}
+
 TEST_F(StoreTest, ReadOnlyOpenCreatesNothingAndWritesNothing) {
     auto missing = peek();
     EXPECT_TRUE(missing->keys().empty());
