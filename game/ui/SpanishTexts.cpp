@@ -369,6 +369,8 @@ constexpr SpanishText kSpanish[] = {
     {"storybook", "EL CUENTO"},
     {"infy", "MUNICIÓN INFINITA"},
     {"slot_bought", "¡NUEVA CASILLA!"},
+    {"all_slots_open", "LAS TRES CASILLAS ABIERTAS"},
+    {"slots_later", "LAS CASILLAS LLEGAN LA SEGUNDA NOCHE"},
     {"leave_game", "¿SALIR DEL JUEGO?"},
     {"tutor_powerUp", "¡TOCA EL PODER!"},
     {"language", "IDIOMA"},

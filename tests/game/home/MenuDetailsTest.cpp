@@ -337,13 +337,14 @@ TEST_F(EveryControl, NoHomeControlDoesNothing) {
   const auto saved = keep();
   auto player = [&] { restore(saved); };
   // Each panel with the controls in it. Left out: the toolbar's icon of the map (it opens what is
-  // open), the choices already made (the selected toy, the aiming scheme in use) and the book's
+  // open), the choices already made (the selected toy, the aiming scheme and the language in use) and the book's
   // hidden picture, invisible until three taps on its last page reveal it.
   struct Panel { int n; std::vector<std::string> under; };
   const Panel panels[] = {{0, {"Canvas/map/", "Canvas/toolbar/"}}, {1, {"Canvas/toys/"}}, {2, {"Canvas/powerUp/"}},
                           {6, {"Canvas/settings/"}},                {7, {"Canvas/book/"}}, {8, {"Canvas/medal/"}}};
   const std::vector<std::string> leaveOut = {"Canvas/toolbar/playIcon", "Canvas/toys/tilesView/tiles/tile_0/toyImage",
-                                             "Canvas/settings/controlRow/controls/button1", "Canvas/book/picture/hiddenName"};
+                                             "Canvas/settings/controlRow/controls/button1",
+                                             "Canvas/settings/languageRow/languages/en", "Canvas/book/picture/hiddenName"};
   int pressed = 0;
   for (const Panel& p : panels)
     pressed += walk("panel " + std::to_string(p.n), [&] {
