@@ -2,11 +2,12 @@
 // pop-ups, the quit box), the pause menu, the reward dialogs and the won, lost and game-over
 // panels with their video messages; and through the title with its stages view. From each state reached it taps, at its middle, every shown
 // control a touch there reaches, and Escape; every such control must change what the screen
-// shows (or leave the scene), Escape must close any dialog on top, and no state may be left
-// without a control to go on with.
+// shows (or leave the scene), Escape must close any dialog on top (not open another over it),
+// and no state may be left without a control to go on with.
 //
 // Each state is rebuilt from scratch for every tap (load, set-up, the taps that lead to it), so a
 // tap is compared with the same state left alone for the same frames.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -120,14 +121,19 @@ class LevelDialogWalk : public RealScenes {
   // The dialogs Escape must close (before the start and over an end panel with nothing on it,
   // Escape does nothing); the topmost shown, or "".
   std::string openDialog() {
+    const std::vector<std::string> open = openDialogs();
+    return open.empty() ? "" : open.front();
+  }
+  std::vector<std::string> openDialogs() {
+    std::vector<std::string> open;
     static const char* const dialogs[] = {
         "Canvas/somethingWrong", "Canvas/cpConclusion/conclusion", "Canvas/Resume",
         "Canvas/rateGameMessageBox", "Canvas/ui_unlockables", "Canvas/ui_gameLost/adMessage",
         "Canvas/quitOption/box", "Canvas/startHolder/powerUpSlots/powerUpPopUp",
         "Canvas/startHolder/powerUpSlots/extraSlotPopUp", "Canvas/quitBox/box", "Canvas/stages"};
     for (const char* d : dialogs)
-      if (shown(d)) return d;
-    return "";
+      if (shown(d)) open.push_back(d);
+    return open;
   }
   // Another scene, or this one built again (a restart).
   bool leftTheNight(const std::string& before, const eng::GameObject* controllerBefore) {
@@ -169,11 +175,16 @@ class LevelDialogWalk : public RealScenes {
             rebuild(start, path);
             const bool exempt = action != kBack && answersNothingByDesign(action);
             const std::string before = snapshot();
+            const std::vector<std::string> dialogsBefore = openDialogs();
             const eng::GameObject* controllerBefore = engine.findWithTag("GameController");
             act(action);
             ++taps;
             const std::string after = snapshot();
             const bool left = leftTheNight(before, controllerBefore);
+            if (action == kBack && !dialogOnTop.empty() && !left)
+              for (const std::string& d : openDialogs())
+                if (std::find(dialogsBefore.begin(), dialogsBefore.end(), d) == dialogsBefore.end())
+                  faults << where << ": Escape opens " << d << " over " << dialogOnTop << "\n";
             if (after == idle && !left) {
               // A refusal (a locked slot, a power-up not owned yet, too few coins, the video
               // offline again) answers with its click alone.
