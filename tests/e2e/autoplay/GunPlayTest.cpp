@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/GunPlay.h"
+#include "autoplay/MotionTracker.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
@@ -14,6 +16,52 @@
 #include "support/RealScenes.h"
 
 namespace {
+
+// Aiming ahead: a shot of the given speed sent at the lead point meets the target there, at the
+// same moment the target arrives.
+TEST(Lead, AShotSentAtTheLeadPointMeetsTheTarget) {
+  const struct { eng::Vec2 at, velocity; float speed, delay; } cases[] = {
+      {{10, 0}, {0, 5}, 10, 0},      // crossing
+      {{6, 8}, {-2, -3}, 14, 0.02f}, // coming closer, one frame late
+      {{3, 0}, {4, 0}, 8, 0},        // going away, slower than the shot
+  };
+  for (const auto& c : cases) {
+    const eng::Vec2 p = dreamguard::leadPoint({0, 0}, c.speed, c.at, c.velocity, c.delay);
+    const float flight = p.length() / c.speed;
+    const eng::Vec2 there = c.at + c.velocity * (c.delay + flight);
+    EXPECT_NEAR(there.x, p.x, 1e-3f) << c.at.x << "," << c.at.y;
+    EXPECT_NEAR(there.y, p.y, 1e-3f) << c.at.x << "," << c.at.y;
+  }
+  // A ray arrives at once, and a target faster than the shot cannot be caught: both aim where
+  // the target is when the shot leaves.
+  const eng::Vec2 ray = dreamguard::leadPoint({0, 0}, 0, {5, 5}, {1, 2}, 0.5f);
+  EXPECT_NEAR(ray.x, 5.5f, 1e-4f);
+  EXPECT_NEAR(ray.y, 6.0f, 1e-4f);
+  const eng::Vec2 lost = dreamguard::leadPoint({0, 0}, 5, {5, 0}, {20, 0}, 0);
+  EXPECT_NEAR(lost.x, 5.0f, 1e-4f);
+}
+
+// A boomerang turns at the first monster it touches and hurts those it meets on the way back.
+TEST(BoomerangThrow, GoesWhereItComesBackThroughMonsters) {
+  using dreamguard::Threat;
+  const eng::Vec2 muzzle{0, 0}, low{-20, -20}, high{20, 20};
+  const float speed = 11, danger = 4;
+  eng::Engine engine;
+  eng::GameObject &far = engine.createObject("far"), &crossing = engine.createObject("crossing"),
+                  &alone = engine.createObject("alone");
+  // `crossing` walks into the line to `far` while the boomerang comes back from it (at 8 units
+  // it turns after 0.73 s and passes 4 units out near 1.1 s); `alone` stands to the right.
+  const Threat farT{&far, {0, 8}, {0, 0}, 9}, crossingT{&crossing, {-3.3f, 4}, {3, 0}, 6}, aloneT{&alone, {5, 3}, {0, 0}, 5};
+  auto t = dreamguard::boomerangThrow({farT, crossingT, aloneT}, {farT, crossingT, aloneT}, muzzle, speed, 0, danger, low, high);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->first, &far);
+  EXPECT_EQ(t->hits, 2);
+  // The same, with the one alone close to the child: that one first.
+  const Threat closeT{&alone, {5, 3}, {0, 0}, 3};
+  t = dreamguard::boomerangThrow({farT, crossingT, closeT}, {farT, crossingT, closeT}, muzzle, speed, 0, danger, low, high);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->first, &alone);
+}
 
 class BotNight : public RealScenes {
  protected:
