@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/scr_levelStats.h"
+#include "game/powerups/scr_powerUpSelector.h"
 #include "game/state/SaveKeys.h"
 #include "game/toys/scr_gunSuperHot.h"
 #include "game/toys/scr_gun_laser.h"
@@ -130,6 +131,35 @@ TEST_F(BotNight, TheOwlKeepsItsWideBeamForACrowd) {
   });
   EXPECT_GT(crowdBeams, 0) << closeBeams << " wide beams for a monster close to the child";
   EXPECT_EQ(earlyBeams, 0) << "wide beams started with fewer than three monsters near and none close";
+}
+
+// Trying a night again reloads its scene: the bot fills the power-up slots again as on the first
+// try (it once carried over the touches it had spent on them, and the slots it had fired, from
+// the scene before).
+TEST_F(BotNight, FillsThePowerUpSlotsAgainOnARetry) {
+  store->saveBool(keys::powerUpUi, true);
+  store->saveBool(keys::powerUpSlot_2, true);
+  store->saveBool(keys::powerUpSlot_3, true);
+  for (const char* k : {keys::pu_slomo, keys::pu_burst, keys::pu_extraZ}) store->saveBool(k, true);
+  auto filledBeforeStart = [&] {
+    int most = 0;
+    for (int f = 0; f < 60 * 20 && !scr_sceneManager::GameStart; ++f) {
+      int filled = 0;
+      for (int i = 1; i <= 3; ++i) {
+        auto* o = engine.find("Canvas/startHolder/powerUpSlots/powerUpHolder" + std::to_string(i));
+        filled += o && o->getComponent<scr_powerUpSelector>()->powerUpToPass != 0;
+      }
+      most = std::max(most, filled);
+      frames(1);
+    }
+    return most;
+  };
+  open("level_10");
+  EXPECT_EQ(filledBeforeStart(), 3);
+  engine.scenes().reload();
+  frames(2);  // the switch, then the new controller's first tick
+  ASSERT_FALSE(scr_sceneManager::GameStart);
+  EXPECT_EQ(filledBeforeStart(), 3) << "on the retry";
 }
 
 }  // namespace
