@@ -336,12 +336,13 @@ void Autoplay::fight(eng::InputSystem& in) {
     aimError_ = off * static_cast<float>(miss);
     engageAt_ = eng::Time::realtime() + (1 - skill_) * kSlowestReaction;
   }
-  if (eng::Time::realtime() < engageAt_) return;  // still reacting: the finger stays as it was
+  // A gun that wants rest gets it at once, new target or not.
   const GunPlay play(engine_.findWithTag("gun"));
   if (!play.firingPays(a.nearest <= kDanger, a.nearChild, resting_)) {
     release(in);
     return;
   }
+  if (eng::Time::realtime() < engageAt_) return;  // still reacting: the finger stays as it was
   if (!holding_) {
     // A touch that begins on the interface never fires: start it off the bar and the buttons,
     // somewhere on the line from the arm through the aim point.

@@ -26,8 +26,8 @@ void saveInts(const TempDir& dir, std::initializer_list<std::pair<std::string, i
 }
 
 // Two nights from `scene`: the first won, the second the next night (`level` is its number).
-void expectWonThenNext(const TempDir& dir, const std::string& scene, int level) {
-  Result r = run("--headless --scene " + scene + " --seed 1 --autoplay --nights 2 --report json", dir);
+void expectWonThenNext(const TempDir& dir, const std::string& scene, int level, const std::string& extra = "") {
+  Result r = run("--headless --scene " + scene + " --seed 1 --autoplay --nights 2 --report json " + extra, dir);
   ASSERT_EQ(r.status, 0) << r.out;
   auto nights = report(r)["nights"];
   ASSERT_EQ(nights.size(), 2u) << r.out;
@@ -144,6 +144,49 @@ TEST(Autoplay, FetchesTheHardestShootingToyFromHomeAfterAWin) {
   EXPECT_EQ(report(run("--print-save", dir))["selectedHero"], 3);
 }
 
+// A seeded run plays the same whatever is drawn: a screenshot (which makes the drawing backend's
+// textures) leaves every night as it was. The clumsy bot loses the second night and retries it,
+// so its memory of a night is put to the test on a reload of the same scene.
+TEST(Autoplay, ASeededRunPlaysTheSameWithOrWithoutAScreenshot) {
+  auto played = [](const std::string& extra) {
+    TempDir dir;
+    Result r = run("--headless --scene level_13 --seed 7 --autoplay --autoplay-skill 0.5 --nights 3 --report json" + extra,
+                   dir);
+    EXPECT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = report(r);
+    // Timing, memory and textures are the machine's, not the game's.
+    for (const char* key : {"wall_seconds", "frame_work_ms", "frame_work_p99_ms", "frame_work_worst_ms",
+                            "peak_resident_mb", "peak_texture_mb", "memory"})
+      j.erase(key);
+    return j;
+  };
+  TempDir shots;
+  const auto plain = played("");
+  const auto drawn = played(" --screenshot '" + (shots.path() / "last.png").string() + "'");
+  ASSERT_EQ(plain["nights"].size(), 3u) << plain;
+  EXPECT_EQ(plain["nights"][1]["outcome"], "lost") << plain;
+  EXPECT_EQ(plain, drawn);
+}
+
+// --autoplay-toy: the bot goes home after a win to buy the toy asked for and plays on with it,
+// though it owns one that shoots harder; a toy still locked leaves the hardest-shooting one.
+TEST(Autoplay, BuysAndKeepsTheToyAskedForWhenItCanBeHad) {
+  const struct { int toy, state, coins, selected; } cases[] = {
+      {1, 0, 1000, 1},   // the kangaroo, for sale at 720 coins
+      {11, -1, 1000, 3}, // the unicorn, locked
+      {1, 0, 300, 3},    // the kangaroo, far more than a night earns short of its 720
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("toy " + std::to_string(c.toy) + " state " + std::to_string(c.state) + " coins " + std::to_string(c.coins));
+    TempDir dir;
+    saveInts(dir, {{"hero_3", 1}, {"hero_" + std::to_string(c.toy), c.state}, {"coinCount", c.coins}});
+    expectWonThenNext(dir, "level_4", 4, "--autoplay-toy " + std::to_string(c.toy));
+    auto save = report(run("--print-save", dir));
+    EXPECT_EQ(save["selectedHero"], c.selected) << save;
+    if (c.selected == c.toy) EXPECT_EQ(save["hero_" + std::to_string(c.toy)], 1) << save;
+  }
+}
+
 // From the title the bot presses play on the title and home screens and leaves them.
 TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
   TempDir dir;
@@ -159,7 +202,8 @@ TEST(Autoplay, BadFlagsAreOneLineErrors) {
   for (const char* args : {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights",
                            "--autoplay --autoplay-skill 0", "--autoplay --autoplay-skill 1.5",
                            "--autoplay --autoplay-skill half", "--autoplay idle --autoplay-skill 0.5",
-                           "--autoplay-skill 0.5"}) {
+                           "--autoplay-skill 0.5", "--autoplay --autoplay-toy 12", "--autoplay --autoplay-toy bear",
+                           "--autoplay-toy 3"}) {
     Result r = run(args, dir);
     EXPECT_EQ(r.status, 2) << args << ": " << r.out;
     EXPECT_NE(r.out.find(std::string(args).find("nights") != std::string::npos ? "--nights" : "--autoplay"),

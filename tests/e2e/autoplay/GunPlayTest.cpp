@@ -1,0 +1,165 @@
+// The bot's handling of the special guns on real nights, in process so every frame can be watched.
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "autoplay/Autoplay.h"
+#include "autoplay/GunPlay.h"
+#include "autoplay/MotionTracker.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
+#include "game/level/scr_levelStats.h"
+#include "game/powerups/scr_powerUpSelector.h"
+#include "game/state/SaveKeys.h"
+#include "game/toys/scr_gunSuperHot.h"
+#include "game/toys/scr_gun_laser.h"
+#include "support/RealScenes.h"
+
+namespace {
+
+// Aiming ahead: a shot of the given speed sent at the lead point meets the target there, at the
+// same moment the target arrives.
+TEST(Lead, AShotSentAtTheLeadPointMeetsTheTarget) {
+  const struct { eng::Vec2 at, velocity; float speed, delay; } cases[] = {
+      {{10, 0}, {0, 5}, 10, 0},      // crossing
+      {{6, 8}, {-2, -3}, 14, 0.02f}, // coming closer, one frame late
+      {{3, 0}, {4, 0}, 8, 0},        // going away, slower than the shot
+  };
+  for (const auto& c : cases) {
+    const eng::Vec2 p = dreamguard::leadPoint({0, 0}, c.speed, c.at, c.velocity, c.delay);
+    const float flight = p.length() / c.speed;
+    const eng::Vec2 there = c.at + c.velocity * (c.delay + flight);
+    EXPECT_NEAR(there.x, p.x, 1e-3f) << c.at.x << "," << c.at.y;
+    EXPECT_NEAR(there.y, p.y, 1e-3f) << c.at.x << "," << c.at.y;
+  }
+  // A ray arrives at once, and a target faster than the shot cannot be caught: both aim where
+  // the target is when the shot leaves.
+  const eng::Vec2 ray = dreamguard::leadPoint({0, 0}, 0, {5, 5}, {1, 2}, 0.5f);
+  EXPECT_NEAR(ray.x, 5.5f, 1e-4f);
+  EXPECT_NEAR(ray.y, 6.0f, 1e-4f);
+  const eng::Vec2 lost = dreamguard::leadPoint({0, 0}, 5, {5, 0}, {20, 0}, 0);
+  EXPECT_NEAR(lost.x, 5.0f, 1e-4f);
+}
+
+// A boomerang turns at the first monster it touches and hurts those it meets on the way back.
+TEST(BoomerangThrow, GoesWhereItComesBackThroughMonsters) {
+  using dreamguard::Threat;
+  const eng::Vec2 muzzle{0, 0}, low{-20, -20}, high{20, 20};
+  const float speed = 11, danger = 4;
+  eng::Engine engine;
+  eng::GameObject &far = engine.createObject("far"), &crossing = engine.createObject("crossing"),
+                  &alone = engine.createObject("alone");
+  // `crossing` walks into the line to `far` while the boomerang comes back from it (at 8 units
+  // it turns after 0.73 s and passes 4 units out near 1.1 s); `alone` stands to the right.
+  const Threat farT{&far, {0, 8}, {0, 0}, 9}, crossingT{&crossing, {-3.3f, 4}, {3, 0}, 6}, aloneT{&alone, {5, 3}, {0, 0}, 5};
+  auto t = dreamguard::boomerangThrow({farT, crossingT, aloneT}, {farT, crossingT, aloneT}, muzzle, speed, 0, danger, low, high);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->first, &far);
+  EXPECT_EQ(t->hits, 2);
+  // The same, with the one alone close to the child: that one first.
+  const Threat closeT{&alone, {5, 3}, {0, 0}, 3};
+  t = dreamguard::boomerangThrow({farT, crossingT, closeT}, {farT, crossingT, closeT}, muzzle, speed, 0, danger, low, high);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->first, &alone);
+}
+
+class BotNight : public RealScenes {
+ protected:
+  BotNight() {
+    eng::Random::seed(1);
+    ui.setViewport([] { return eng::Rect{0, 0, 1920, 1080}; });
+    engine.addSystem(&ui);
+    input->addSource(std::make_unique<dreamguard::Autoplay>(engine, ui, dreamguard::AutoplayMode::Play));
+  }
+  ~BotNight() override { engine.removeSystem(&ui); }
+
+  // Plays `scene` with `toy` until the night is won or lost (or ten simulated minutes), calling
+  // `watch` before every frame with the world the bot is about to look at.
+  void play(const char* scene, int toy, const std::function<void()>& watch) {
+    store->saveInt(keys::hero(toy), 1);
+    store->saveInt(keys::selectedHero, toy);
+    open(scene);
+    for (int f = 0; f < 60 * 600 && !scr_sceneManager::won && !scr_sceneManager::lost; ++f) {
+      watch();
+      frames(1);
+    }
+  }
+  template <class Gun>
+  Gun* gun() {
+    eng::GameObject* g = engine.findWithTag("gun");
+    return g ? g->getComponent<Gun>() : nullptr;
+  }
+  eng::Vec2 child() { return engine.findWithTag("sleepingBaby")->transform().position().xy(); }
+  // Monsters within `reach` world units of the child.
+  size_t near(float reach) {
+    size_t n = 0;
+    for (auto* g : engine.findAllWithTag("ghost")) n += eng::Vec2::distance(g->transform().position().xy(), child()) <= reach;
+    return n;
+  }
+  int shots() { return engine.findWithTag("GameController")->getComponent<scr_levelStats>()->shotsFired; }
+
+  eng::PhysicsWorld world{engine};
+  eng::UiSystem ui{engine, input.get()};
+};
+
+// The unicorn's gun overheats when its last shot is fired; the bot lets go before that, on a
+// night busy enough to bring monsters close, and still wins it.
+TEST_F(BotNight, TheUnicornNeverOverheats) {
+  int overheated = 0;
+  play("level_33", 11, [&] {
+    if (auto* magic = gun<scr_gunSuperHot>(); magic && magic->gunCoolingDown) ++overheated;
+  });
+  EXPECT_TRUE(scr_sceneManager::won);
+  EXPECT_GT(shots(), 100);
+  EXPECT_EQ(overheated, 0) << "frames spent cooling down after an overheat";
+}
+
+// With two charges held the owl's next shot starts the wide beam: the bot keeps it until at
+// least three monsters are within 6 units of the child (or one within 4), and does use it.
+TEST_F(BotNight, TheOwlKeepsItsWideBeamForACrowd) {
+  int crowdBeams = 0, closeBeams = 0, earlyBeams = 0;
+  bool running = false;
+  size_t crowd = 0, close = 0;
+  play("level_14", 10, [&] {
+    auto* laser = gun<scr_gun_laser>();
+    if (!laser) return;
+    // A beam that started in the last frame, from what the bot saw before it.
+    if (laser->secFireNow && !running && !laser->infinite()) ++(crowd >= 3 ? crowdBeams : close > 0 ? closeBeams : earlyBeams);
+    running = laser->secFireNow;
+    crowd = near(6), close = near(4);
+  });
+  EXPECT_GT(crowdBeams, 0) << closeBeams << " wide beams for a monster close to the child";
+  EXPECT_EQ(earlyBeams, 0) << "wide beams started with fewer than three monsters near and none close";
+}
+
+// Trying a night again reloads its scene: the bot fills the power-up slots again as on the first
+// try (it once carried over the touches it had spent on them, and the slots it had fired, from
+// the scene before).
+TEST_F(BotNight, FillsThePowerUpSlotsAgainOnARetry) {
+  store->saveBool(keys::powerUpUi, true);
+  store->saveBool(keys::powerUpSlot_2, true);
+  store->saveBool(keys::powerUpSlot_3, true);
+  for (const char* k : {keys::pu_slomo, keys::pu_burst, keys::pu_extraZ}) store->saveBool(k, true);
+  auto filledBeforeStart = [&] {
+    int most = 0;
+    for (int f = 0; f < 60 * 20 && !scr_sceneManager::GameStart; ++f) {
+      int filled = 0;
+      for (int i = 1; i <= 3; ++i) {
+        auto* o = engine.find("Canvas/startHolder/powerUpSlots/powerUpHolder" + std::to_string(i));
+        filled += o && o->getComponent<scr_powerUpSelector>()->powerUpToPass != 0;
+      }
+      most = std::max(most, filled);
+      frames(1);
+    }
+    return most;
+  };
+  open("level_10");
+  EXPECT_EQ(filledBeforeStart(), 3);
+  engine.scenes().reload();
+  frames(2);  // the switch, then the new controller's first tick
+  ASSERT_FALSE(scr_sceneManager::GameStart);
+  EXPECT_EQ(filledBeforeStart(), 3) << "on the retry";
+}
+
+}  // namespace
