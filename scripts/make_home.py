@@ -442,7 +442,7 @@ def settings_page():
             kids.append(plain("n", str(arg), rect((0, 0.5), pivot=(0, 0.5), pos=(box + 4, 0), size=(number - 4, box)),
                               44, "#cbbcf2"))
         comps = [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 530, 0), size=(box + number, box)),
-                 image(color="#8f7dff" if arg else "#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))]
+                 image("ui/button_blue", color="#ffffff") if arg else image(color="#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))]
         if arg:
             comps.append({"type": "scr_buttoColorAlpha"})
         return obj(name, comps, kids)

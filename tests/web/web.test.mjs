@@ -131,6 +131,22 @@ describe('the page around the game', () => {
     await context.close();
   });
 
+  test('the settings open the privacy policy served with the game and show no link that leads nowhere', async () => {
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, server.url + '?scene=03_home_2');
+    await until(page, 'the home screen', (st) => st.scene === '03_home_2');
+    await tapControl(page, 'settingsButton');
+    const s = await until(page, 'the settings', (st) => !!control(st, 'privacy'));
+    assert.ok(!control(s, 'rate') && !control(s, 'report'), 'without addresses there is nothing to rate at or report to');
+    const opened = context.waitForEvent('page');
+    await tapControl(page, 'privacy');
+    const policy = await opened;
+    await policy.waitForLoadState();
+    assert.match(policy.url(), /\/pages\/privacy-policy\.html$/);
+    assert.match(await policy.content(), /save\.db/);
+    await context.close();
+  });
+
   test('held upright, the page asks to rotate the phone; sideways it draws at the pixel ratio and takes clicks', async () => {
     const context = await browser.newContext({ ...phone, viewport: { width: 412, height: 915 } });
     const page = await openGame(context, server.url);

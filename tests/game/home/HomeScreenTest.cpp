@@ -577,9 +577,14 @@ TEST_F(Home, TheNightsDialogsCoverTheControlsUnderThem) {
     SCOPED_TRACE(c.under);
     store->saveInt(keys::showCPSelection, c.checkpoint);
     store->saveInt(keys::currentLevel, 7);
-    eng::Settings withStorePage;  // the rate box is offered only with a page to rate at
-    withStorePage.storePage = "https://store.example.org/app/dreamguard";
-    eng::setAllowedAddresses(withStorePage);
+    struct StorePage {  // the rate box is offered only with a page to rate at
+      StorePage() {
+        eng::Settings s;
+        s.storePage = "https://store.example.org/app/dreamguard";
+        eng::setAllowedAddresses(s);
+      }
+      ~StorePage() { eng::setAllowedAddresses({}); }
+    } storePage;
     eng::UiSystem ui(engine);
     ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
     open("level_8");
@@ -593,7 +598,6 @@ TEST_F(Home, TheNightsDialogsCoverTheControlsUnderThem) {
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->path().rfind(std::string("Canvas/") + c.dialog, 0), 0u) << hit->path();
   }
-  eng::setAllowedAddresses({});
 }
 
 // A week's first night shows its story page on the loading screen without covering the week, the
