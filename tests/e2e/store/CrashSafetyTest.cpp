@@ -79,7 +79,7 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
       }
       return reached && std::chrono::duration<double>(now - *reached).count() >= delay;
     };
-    ChildRun r = runChild({"--headless", "--autoplay", "--seed", std::to_string(run), "--save-dir", tmp.path().string()}, o);
+    ChildRun r = runChild({"--headless", "--autoplay", "--autoplay-toy", "0", "--seed", std::to_string(run), "--save-dir", tmp.path().string()}, o);
     SCOPED_TRACE("run " + std::to_string(run) + (afterAWin ? " killed after a won night" : " killed") + " and " +
                  std::to_string(delay) + " s");
     ASSERT_TRUE(reached) << "the run never reached the moment to kill it: " << r.status << "\n" << r.out;
@@ -88,7 +88,7 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
     std::vector<std::string> warnings;
     Progress now = read(tmp.path(), warnings);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
-    // Coins can be spent, but the bot buys nothing: they only grow.
+    // Coins can be spent, but the bot keeps the first toy and buys nothing: they only grow.
     EXPECT_GE(now.level, last.level);
     EXPECT_GE(now.coins, last.coins);
     EXPECT_GE(now.stars, last.stars);

@@ -1,3 +1,4 @@
+#include "BossRig.h"
 #include "MonsterFixture.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/core/Time.h"
@@ -21,22 +22,10 @@ class Boss : public MonsterTest {
                entry("floater_freezer", "monsters/floater_freezer_boss", 1), entry("ghost_shield", "monsters/ghost_shield", 1),
                entry("shield_dead", "fx/shield_dead", 1), entry("ps_floater", "fx/ps_floater", 6),
                entry("puff", "fx/puff", 6), entry("textPoint", "fx/textPoint", 2)});
-    eng::GameObject& display = eng::instantiatePrefab(engine, "boss/bossHealth");
-    eng::GameObject& recess = engine.createObject("recess");
-    recess.transform().setPosition({0, -10, 0});
-    std::vector<eng::GameObject*> markers;
-    for (int i = 0; i < 5; ++i) {
-      markers.push_back(&engine.createObject("marker"));
-      markers.back()->transform().setPosition({-4.f + 2.f * static_cast<float>(i), 1, 0});
-    }
-    eng::GameObject& root = eng::instantiatePrefab(engine, "boss/bigBoss");
-    move = root.getComponent<scr_bigMonster_move>();
-    move->marker = markers;
-    move->recess = &recess;
+    auto [m, b] = placeBoss(engine);
+    move = m;
+    boss = b;
     move->hiddenTime = 0;
-    boss = root.getComponentInChildren<scr_BigBoss_main>(true);
-    boss->bossHealthObj = &display;
-    boss->scrBossHealth = display.getComponent<scr_bigBossHealthDisplay>();
     frames(1);
   }
   void TearDown() override { eng::Time::setScale(1); }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RegisterPhysics.h"
@@ -56,6 +57,16 @@ class MonsterTest : public ::testing::Test {
     scr_sceneManager::won = false;
     scr_sceneManager::lost = false;
     scr_sceneManager::slowmoSettings = 1;
+  }
+
+  // The room's floor, where spiders land and crawlers walk.
+  void addFloor() {
+    eng::Staging st(engine);
+    eng::GameObject& floor = st.create("floor");
+    floor.setTag("room");
+    floor.transform().setPosition({0, -4.5f, 0});
+    floor.addComponent<eng::BoxCollider2D>().size = {20, 1.5f};
+    engine.commit(st);
   }
 
   // Controller and child, then the pool with the given entries.

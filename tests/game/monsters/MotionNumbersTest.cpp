@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "BossRig.h"
 #include "MonsterFixture.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/core/Time.h"
@@ -32,21 +33,18 @@ class MotionNumbers : public MonsterTest {
   void makeBoss() {
     eng::registerAnimTypes();
     makeLevel({entry("bossPunch", "monsters/bossPunch", 4)});
-    eng::GameObject& display = eng::instantiatePrefab(engine, "boss/bossHealth");
-    eng::GameObject& recess = engine.createObject("recess");
-    recess.transform().setPosition({0, -10, 0});
-    std::vector<eng::GameObject*> markers;
-    for (int i = 0; i < 5; ++i) {
-      markers.push_back(&engine.createObject("marker"));
-      markers.back()->transform().setPosition({-4.f + 2.f * static_cast<float>(i), 1, 0});
-    }
-    eng::GameObject& root = eng::instantiatePrefab(engine, "boss/bigBoss");
-    move = root.getComponent<scr_bigMonster_move>();
-    move->marker = markers;
-    move->recess = &recess;
-    boss = root.getComponentInChildren<scr_BigBoss_main>(true);
-    boss->bossHealthObj = &display;
-    boss->scrBossHealth = display.getComponent<scr_bigBossHealthDisplay>();
+    auto [m, b] = placeBoss(engine);
+    move = m;
+    boss = b;
+  }
+  // The boss out of hiding at once, standing where a shot can hurt it.
+  void bossInTheOpen() {
+    makeBoss();
+    move->hiddenTime = 0;
+    frames(1);
+    secondsUntil([&] { return !boss->bossSafe && !move->comeback; }, 30);
+    frames(2);
+    ASSERT_FALSE(boss->bossSafe);
   }
   // Seconds until `done` holds, frame by frame, at most `limit`.
   template <class F>
@@ -73,12 +71,7 @@ TEST_F(MotionNumbers, TheBossStaysHiddenTwelveAndAHalfSecondsAtTheStart) {
 
 // After the seventh stage the slow motion (time scale 0.1) holds 1.5 s of real time.
 TEST_F(MotionNumbers, TheBossesFinalHurtSlowsTimeForOneAndAHalfSeconds) {
-  makeBoss();
-  move->hiddenTime = 0;
-  frames(1);
-  secondsUntil([&] { return !boss->bossSafe && !move->comeback; }, 30);
-  frames(2);
-  ASSERT_FALSE(boss->bossSafe);
+  bossInTheOpen();
   boss->bossStage = 7;
   boss->HitByRay(boss->bossHealth[6] + 1);
   frames(1);
@@ -93,12 +86,7 @@ TEST_F(MotionNumbers, TheBossesFinalHurtSlowsTimeForOneAndAHalfSeconds) {
 
 // A lost stage sends the boss 2.5 units straight down from where it is, then into hiding.
 TEST_F(MotionNumbers, AHurtBossBacksOffTwoAndAHalfUnitsDown) {
-  makeBoss();
-  move->hiddenTime = 0;
-  frames(1);
-  secondsUntil([&] { return !boss->bossSafe && !move->comeback; }, 30);
-  frames(2);
-  ASSERT_FALSE(boss->bossSafe);
+  bossInTheOpen();
   boss->HitByRay(boss->bossHealth[0] + 1);
   frames(1);
   ASSERT_TRUE(move->retreat || move->comeback);
@@ -117,12 +105,7 @@ class SpiderNumbers : public MonsterTest {
     pools.push_back(entry("ghost_spider", "monsters/ghost_spider", 20));
     pools.push_back(entry("ps_spider", "fx/ps_spider", 3));
     makeLevel(std::move(pools));
-    eng::Staging st(engine);
-    eng::GameObject& floor = st.create("floor");
-    floor.setTag("room");
-    floor.transform().setPosition({0, -4.5f, 0});
-    floor.addComponent<eng::BoxCollider2D>().size = {20, 1.5f};
-    engine.commit(st);
+    addFloor();
     frames(1);
   }
   scr_ghost_spider_move& spawn(eng::Vec3 at) {

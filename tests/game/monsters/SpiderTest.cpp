@@ -22,12 +22,7 @@ class Spiders : public MonsterTest {
     pools.push_back(entry("ghost_spider_swing", "monsters/ghost_spider_swing", 2));
     pools.push_back(entry("ps_spider", "fx/ps_spider", 3));
     makeLevel(std::move(pools));
-    eng::Staging st(engine);
-    eng::GameObject& floor = st.create("floor");
-    floor.setTag("room");
-    floor.transform().setPosition({0, -4.5f, 0});
-    floor.addComponent<eng::BoxCollider2D>().size = {20, 1.5f};
-    engine.commit(st);
+    addFloor();
     frames(1);
   }
   eng::GameObject& spawn(eng::Vec3 at, const std::string& tag = "ghost_spider") {
