@@ -55,7 +55,7 @@ constexpr SpanishText kSpanish[] = {
     {"b_lev4_des", "3000 monstruos. ¡Madre mía, eres imparable!"},
     {"b_lev5", "FABULOSO\nMEDALLA"},
     {"b_lev5_des", "1000 monstruos. ¡Eres simplemente ÉPICO!"},
-    {"gn0", "SEMANA DE BUENAS\nNOCHES"},
+    {"gn0", "BUENAS NOCHES\nMEDALLA"},
     {"gn0_des", "Has terminado 1 semana sin perder ni una estrella"},
     {"gn1", "QUINCENA GENIAL\nMEDALLA"},
     {"gn1_des", "Has terminado 2 semanas sin perder ni una estrella"},
@@ -285,7 +285,7 @@ constexpr SpanishText kSpanish[] = {
      "Pero construirla llevará tiempo, y necesito dormir para pensar bien durante el día. Sin "
      "sueño, no hay máquina. ¡Y sin máquina, no hay sueño!"},
     {"str_m_1_c",
-     "Por eso le he pedido a mi mejor amigo, tú, que me cuide con mis juguetes mientras "
+     "Por eso le he pedido a mi mejor amigo, a ti, que me cuide con mis juguetes mientras "
      "duermo. Juntos mantendremos lejos a los monstruos hasta que la máquina esté lista."},
     {"str_m_2_a",
      "He estado estudiando los monstruos en mi gran libro de criaturas. Unos flotan, otros "

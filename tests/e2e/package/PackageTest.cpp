@@ -94,3 +94,21 @@ TEST(Package, InstalledIntoATemporaryRootItPlaysANightAndSavesInThePlayersDataFo
   EXPECT_EQ(filesBelow(root), installed) << "the game wrote next to itself";
   EXPECT_TRUE(filesBelow(home).empty()) << "with XDG_DATA_HOME set, nothing goes to ~/.local/share";
 }
+
+// The menu entry and the AppStream metadata as installed pass their validators (scripts/package
+// installs them and also runs lintian, too slow for every test run).
+TEST(Package, TheMenuEntryAndTheAppStreamMetadataValidate) {
+  const bool desktopTool = shell("command -v desktop-file-validate").status == 0;
+  const bool appstreamTool = shell("command -v appstreamcli").status == 0;
+  if (!desktopTool || !appstreamTool) GTEST_SKIP() << "desktop-file-validate or appstreamcli missing (scripts/package installs them)";
+  TempDir tmp;
+  Output made = shell(std::string("DESTDIR=") + quoted(tmp.path()) + " cmake --install '" + DREAMGUARD_BUILD_DIR +
+                      "' --prefix /usr --component Unspecified");
+  ASSERT_EQ(made.status, 0) << made.out;
+  Output desktop = shell("desktop-file-validate " + quoted(tmp.path() / "usr/share/applications/org.dreamguard.DreamGuard.desktop"));
+  EXPECT_EQ(desktop.status, 0) << desktop.out;
+  EXPECT_EQ(desktop.out, "") << "no warnings either";
+  Output appstream = shell("appstreamcli validate --no-net " +
+                           quoted(tmp.path() / "usr/share/metainfo/org.dreamguard.DreamGuard.metainfo.xml"));
+  EXPECT_EQ(appstream.status, 0) << appstream.out;
+}
