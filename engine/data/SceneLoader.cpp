@@ -44,19 +44,7 @@ Caches& caches() {
   return c;
 }
 
-// A name maps into its folder only: no absolute paths, no "..", no empty parts.
-bool validName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.back() == '/' || name.find('\\') != std::string::npos) return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t slash = name.find('/', start);
-    std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return true;
-}
+bool validName(const std::string& name) { return isContentName(name); }
 
 fs::path fileOf(std::string_view folder, const std::string& name) {
   return Assets::instance().contentDir() / folder / (name + ".json");
