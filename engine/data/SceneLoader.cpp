@@ -171,7 +171,23 @@ const std::vector<KeyUse>& prefabKeyUses(const std::string& name) {
   return cache[name] = std::move(found);
 }
 
+// Keys a component names by the defaults of fields its file leaves unset (a monster's remains).
+void collectDefaultKeyUses(const data::Node& n, const data::ComponentNode& c, std::vector<KeyUse>& out) {
+  std::unique_ptr<Component> fresh;
+  for (const FieldDesc& d : c.type->fields) {
+    if (d.namesKey.empty() || d.kind != FieldKind::String || !d.address) continue;
+    bool written = false;
+    for (auto& f : c.fields) written = written || f.name == d.name;
+    if (written) continue;
+    if (!fresh) fresh = c.type->make();
+    const std::string& key = *static_cast<const std::string*>(d.address(*fresh));
+    std::string at = data::where(c.file, &n, c.type->name, d.name);
+    if (!key.empty()) out.push_back({d.namesKey, key, at.substr(0, at.size() - 2) + " (its default): "});
+  }
+}
+
 void collectKeyUses(const data::Node& n, std::vector<KeyUse>& out) {
+  for (auto& c : n.components) collectDefaultKeyUses(n, c, out);
   for (auto& c : n.components)
     for (auto& f : c.fields) {
       const FieldDesc* d = c.type->field(f.name);
