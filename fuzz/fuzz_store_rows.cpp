@@ -45,13 +45,19 @@ const std::vector<eng::Store::KeyRule> kRules = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto quiet = [](const std::string&) {};
+  static const std::filesystem::path empty = [&] {  // an empty, valid store, made once
+    const std::filesystem::path f = fuzz::storeFolder("store_rows_empty") / "save.db";
+    eng::Store::open(f, quiet).reset();
+    return f;
+  }();
   const std::filesystem::path dir = fuzz::storeFolder("store_rows");
   const std::filesystem::path file = dir / "save.db";
-  auto quiet = [](const std::string&) {};
-  eng::Store::open(file, quiet).reset();  // an empty, valid store
+  std::filesystem::copy_file(empty, file);
 
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) __builtin_trap();
+  sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &st, nullptr);
   Reader in(data, size);
@@ -83,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sqlite3_reset(st);
   }
   sqlite3_finalize(st);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 
   try {

@@ -112,7 +112,14 @@ int printSave(const Options& o) {
     std::fprintf(stderr, "dreamguard: %s\n", e.what());
     return 1;
   }
-  if (!std::filesystem::is_regular_file(file)) {
+  std::error_code ec;
+  const bool found = std::filesystem::is_regular_file(file, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    std::fprintf(stderr, "dreamguard: --print-save: cannot look into \"%s\": %s\n", file.parent_path().c_str(),
+                 ec.message().c_str());
+    return 1;
+  }
+  if (!found) {
     std::fprintf(stderr, "dreamguard: --print-save: no save store in \"%s\" (nothing was played there yet)\n",
                  file.parent_path().c_str());
     return 1;
@@ -141,6 +148,18 @@ bool sceneExists(const std::string& name) {
     if (s == name) return true;
   return false;
 }
+
+// "" when the content folder holds scenes; otherwise what is wrong, naming where it looked.
+std::string contentProblem() {
+  const std::filesystem::path dir = eng::Assets::instance().contentDir();
+  std::error_code ec;
+  const std::string shown = std::filesystem::absolute(dir, ec).lexically_normal().string();
+  if (!std::filesystem::is_directory(dir, ec))
+    return "no content folder at \"" + shown + "\" (set DREAMGUARD_CONTENT to the game's content folder)";
+  if (!std::filesystem::is_directory(dir / "scenes", ec))
+    return "the content folder \"" + shown + "\" has no scenes/ folder (set DREAMGUARD_CONTENT to the game's content folder)";
+  return "";
+}
 }  // namespace
 
 int runApp(const Options& o) {
@@ -162,6 +181,17 @@ int runApp(const Options& o) {
     }
   }
   if (o.printSave) return printSave(o);
+  // Everything the command line names is checked before the save is opened (which may create or
+  // repair it).
+  if (std::string why = contentProblem(); !why.empty()) {
+    std::fprintf(stderr, "dreamguard: %s\n", why.c_str());
+    return 1;
+  }
+  const std::string startScene = o.scene.value_or(kTitleScene);
+  if (!sceneExists(startScene)) {
+    std::fprintf(stderr, "dreamguard: --scene: no scene named \"%s\"\n", startScene.c_str());
+    return 2;
+  }
   std::filesystem::path dataDir;
   try {
     dataDir = eng::userDataDir("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
@@ -179,12 +209,6 @@ int runApp(const Options& o) {
   }
   StopSignals stopSignals;
   installCrashLine(versionText(), dataDir / "crash.log");
-
-  const std::string startScene = o.scene.value_or(kTitleScene);
-  if (!sceneExists(startScene)) {
-    std::fprintf(stderr, "dreamguard: --scene: no scene named \"%s\"\n", startScene.c_str());
-    return 2;
-  }
 
   eng::Random::seed(o.seed ? *o.seed : std::random_device{}());
   registerAllTypes();
@@ -220,6 +244,7 @@ int runApp(const Options& o) {
                  platform->scriptEnd(), *end);
   FrameStats work;
   long nightsSeen = 0;
+  bool stoppedByContent = false;
   auto last = Clock::now();
   while (!engine.quitRequested() && !platform->quitRequested() && !StopSignals::received()) {
     if (o.frames && frames >= *o.frames) break;
@@ -243,6 +268,15 @@ int runApp(const Options& o) {
       // progress committed so far stays.
       reportFatalError(e.what());
       return 1;
+    }
+    if (const std::string& failed = engine.scenes().unhandledFailure(); !failed.empty()) {
+      // The way on goes through a scene that cannot load (its error is logged) and nothing in the
+      // game can offer another: end the run rather than leave the player at a control that does
+      // nothing.
+      std::fprintf(stderr, "dreamguard: the game cannot go on: scene \"%s\" cannot be loaded (see above); progress saved\n",
+                   failed.c_str());
+      stoppedByContent = true;
+      break;
     }
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - workStart).count();
     // Presenting waits for the display's refresh when vsync is on: that wait is not the frame's work.
@@ -283,7 +317,7 @@ int runApp(const Options& o) {
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   summary.peakResidentMb = peakResidentMb();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());
-  return unsaved ? 1 : 0;
+  return unsaved || stoppedByContent ? 1 : 0;
 }
 
 }  // namespace dreamguard

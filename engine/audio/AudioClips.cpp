@@ -3,26 +3,20 @@
 #include <algorithm>
 
 #include "engine/audio/Synth.h"
+#include "engine/core/Assets.h"
 
 namespace eng {
 namespace {
 
-// Names are paths below audio/ without the extension; nothing may step outside it.
+// Names are paths below audio/ without the extension, in letters, digits and _ - . / (the browser
+// build keeps them as file names); nothing may step outside the folder.
 bool validName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.back() == '/') return false;
   for (char c : name) {
     const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                     c == '_' || c == '-' || c == '.' || c == '/';
     if (!ok) return false;
   }
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t end = std::min(name.find('/', start), name.size());
-    const auto part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
+  return isContentName(name);
 }
 
 }  // namespace

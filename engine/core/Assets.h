@@ -5,9 +5,15 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 namespace eng {
+
+// Whether `name` stays inside its content folder: a relative path of non-empty parts, none of them
+// "." or "..", no backslash or NUL. Every name that maps to a content file (scenes, prefabs and every
+// asset kind) passes this one check before any file is opened.
+bool isContentName(std::string_view name);
 
 struct AssetError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -34,7 +40,8 @@ class Assets {
     return loaders_.count(typeid(A)) > 0;
   }
 
-  // Throws AssetError naming the kind and the asset when it cannot be loaded.
+  // Throws AssetError naming the kind and the asset when it cannot be loaded, or when its name
+  // would leave the content folder (isContentName).
   template <class A>
   std::shared_ptr<const A> get(const std::string& name) {
     return std::static_pointer_cast<const A>(getErased(typeid(A), A::kAssetKind, name));

@@ -27,13 +27,21 @@ void SceneManager::activate(const std::string& name, std::unique_ptr<Staging> st
 
 void SceneManager::loadNow(const std::string& name) { activate(name, build(name)); }
 
+void SceneManager::reportFailure(const std::string& name, const std::exception& e, bool handled) {
+  if (!handled && unhandledFailure_.empty()) unhandledFailure_ = name;
+  for (const std::string& n : reported_)
+    if (n == name) return;
+  reported_.push_back(name);
+  Log::error(std::string("cannot load scene: ") + e.what());
+}
+
 bool SceneManager::load(const std::string& name) {
   try {
     pending_ = build(name);
     pendingName_ = name;
     return true;
   } catch (const std::exception& e) {
-    Log::error(std::string("cannot load scene: ") + e.what());
+    reportFailure(name, e, false);
     return false;
   }
 }
@@ -58,7 +66,7 @@ void SceneManager::endOfFrame() {
         a->stage_ = 1;
       } catch (const std::exception& e) {
         a->error_ = e.what();
-        Log::error(std::string("cannot load scene: ") + e.what());
+        reportFailure(a->name_, e, a.use_count() > 2);  // held by more than this loop and the list
         finished = true;
       }
     } else if (a->stage_ == 1) {

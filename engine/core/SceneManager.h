@@ -53,6 +53,10 @@ class SceneManager {
   bool reload() { return load(active_); }
   const std::string& activeScene() const { return active_; }
   bool switchPending() const { return pending_ != nullptr; }
+  // A failed load's error is logged once per scene; asking for it again fails again, quietly.
+  // The first scene whose load failed with nobody to tell ("" while none has): a load(), or a
+  // loadAsync() whose handle no one kept. A requester that keeps the handle handles the failure.
+  const std::string& unhandledFailure() const { return unhandledFailure_; }
 
   // Engine side: advance async loads and apply a due switch.
   void endOfFrame();
@@ -66,6 +70,9 @@ class SceneManager {
   std::unique_ptr<Staging> pending_;
   std::string pendingName_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
+  std::string unhandledFailure_;
+  std::vector<std::string> reported_;  // scenes whose load error was logged
+  void reportFailure(const std::string& name, const std::exception& e, bool handled);
 };
 
 }  // namespace eng

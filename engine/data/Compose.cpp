@@ -290,6 +290,7 @@ class Composer {
       fail(at + "\"type\": expected a component type name, got " + show(j.value("type", Json())));
     std::string typeName = j["type"].get<std::string>();
     ComponentNode c;
+    c.file = o.file;
     c.type = ComponentTypes::global().find(typeName);
     if (!c.type) fail(where(o.file, &n) + "unknown component type \"" + typeName + "\"");
     std::string atType = where(o.file, &n, typeName);

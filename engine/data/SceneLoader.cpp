@@ -44,19 +44,7 @@ Caches& caches() {
   return c;
 }
 
-// A name maps into its folder only: no absolute paths, no "..", no empty parts.
-bool validName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.back() == '/' || name.find('\\') != std::string::npos) return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t slash = name.find('/', start);
-    std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return true;
-}
+bool validName(const std::string& name) { return isContentName(name); }
 
 fs::path fileOf(std::string_view folder, const std::string& name) {
   return Assets::instance().contentDir() / folder / (name + ".json");
@@ -183,7 +171,23 @@ const std::vector<KeyUse>& prefabKeyUses(const std::string& name) {
   return cache[name] = std::move(found);
 }
 
+// Keys a component names by the defaults of fields its file leaves unset (a monster's remains).
+void collectDefaultKeyUses(const data::Node& n, const data::ComponentNode& c, std::vector<KeyUse>& out) {
+  std::unique_ptr<Component> fresh;
+  for (const FieldDesc& d : c.type->fields) {
+    if (d.namesKey.empty() || d.kind != FieldKind::String || !d.address) continue;
+    bool written = false;
+    for (auto& f : c.fields) written = written || f.name == d.name;
+    if (written) continue;
+    if (!fresh) fresh = c.type->make();
+    const std::string& key = *static_cast<const std::string*>(d.address(*fresh));
+    std::string at = data::where(c.file, &n, c.type->name, d.name);
+    if (!key.empty()) out.push_back({d.namesKey, key, at.substr(0, at.size() - 2) + " (its default): "});
+  }
+}
+
 void collectKeyUses(const data::Node& n, std::vector<KeyUse>& out) {
+  for (auto& c : n.components) collectDefaultKeyUses(n, c, out);
   for (auto& c : n.components)
     for (auto& f : c.fields) {
       const FieldDesc* d = c.type->field(f.name);

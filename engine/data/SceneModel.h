@@ -66,6 +66,7 @@ struct FieldValue {
 struct ComponentNode {
   const ComponentType* type = nullptr;
   bool enabled = true;
+  std::string file;  // where the component was written, for messages about fields it leaves unset
   std::vector<FieldValue> fields;
   // A later value for the same field replaces the earlier one (overrides).
   void set(const std::string& field, const Json& value, const Origin& origin);

@@ -109,11 +109,8 @@ std::string Sprite::rasteriserError() const {
 
 std::shared_ptr<Sprite> Sprite::load(const std::string& name) {
   namespace fs = std::filesystem;
+  if (!isContentName(name)) throw AssetError("\"" + name + "\" is not a name under art/");
   fs::path rel(name);
-  if (name.empty() || rel.is_absolute() || rel.has_root_name())
-    throw AssetError("\"" + name + "\" is not a name under art/");
-  for (const auto& part : rel)
-    if (part == "..") throw AssetError("\"" + name + "\" leaves the art folder");
   fs::path base = Assets::instance().contentDir() / "art" / rel;
   fs::path svgPath = base, pngPath = base;
   svgPath += ".svg";

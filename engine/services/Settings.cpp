@@ -1,5 +1,10 @@
 #include "engine/services/Settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -114,11 +119,24 @@ std::string saveSettings(const std::filesystem::path& file, const Settings& sett
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   const std::filesystem::path temp = file.string() + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return temp.string() + ": cannot be written";
-    out << root.dump(2) << "\n";
-    if (!out.flush()) return temp.string() + ": cannot be written";
+  // The temporary file is made anew, never opened through whatever sits at its name: a link
+  // planted there would have its target overwritten.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return temp.string() + ": cannot be written (" + std::strerror(errno) + ")";
+  const std::string text = root.dump(2) + "\n";
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool written = done == text.size() && ::close(fd) == 0;
+  if (!written) {
+    if (done != text.size()) ::close(fd);
+    ::unlink(temp.c_str());
+    return temp.string() + ": cannot be written";
   }
   std::filesystem::rename(temp, file, ec);
   if (ec) return file.string() + ": cannot be replaced (" + ec.message() + ")";

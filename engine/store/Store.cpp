@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -160,6 +161,54 @@ fs::path moveAside(const fs::path& file) {
     return target;
 }
 
+// A private copy of a store file and its journal, in a folder of its own that goes with it.
+struct Snapshot {
+    fs::path dir;
+    fs::path file;
+    Snapshot() = default;
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    ~Snapshot() {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+};
+
+// Copies `file` with its "-wal" and "-journal" as they are at one moment: a copy during which the
+// file changed (a running game folded its journal back in) is taken again.
+void snapshot(const fs::path& file, Snapshot& s) {
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "dreamguard-save-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        throw StoreError("cannot read '" + file.string() + "': no private folder to copy it to (" +
+                         std::strerror(errno) + ")");
+    }
+    auto stamp = [&](std::error_code& e) {
+        auto size = fs::file_size(file, e);
+        auto time = e ? fs::file_time_type() : fs::last_write_time(file, e);
+        return std::make_pair(size, time);
+    };
+    s.dir = pattern;
+    s.file = s.dir / file.filename();
+    for (int attempt = 0;; ++attempt) {
+        auto before = stamp(ec);
+        if (!ec) fs::copy_file(file, s.file, fs::copy_options::overwrite_existing, ec);
+        for (const char* side : {"-wal", "-journal"}) {
+            const fs::path from = file.string() + side;
+            const fs::path to = s.file.string() + side;
+            std::error_code gone;
+            fs::remove(to, gone);
+            if (!ec && taken(from)) fs::copy_file(from, to, ec);
+        }
+        if (ec) throw StoreError("cannot read '" + file.string() + "': " + ec.message());
+        auto after = stamp(ec);
+        if (ec) throw StoreError("cannot read '" + file.string() + "': " + ec.message());
+        if (after == before || attempt == 4) break;
+    }
+}
+
 }  // namespace
 
 void Store::DbClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -194,12 +243,14 @@ int lockStore(const fs::path& file) {
 // Opens the database `name` (a file or ":memory:"), creates the schema if it is empty, checks it and
 // reads every row into `values`; rows with invalid values are left out and named in `dropped`.
 // Throws Broken if the file's contents are not a valid store, StoreError for anything else.
-Store::DbPtr Store::connect(const std::string& name, Mode mode, std::map<std::string, Value>& values,
-                            std::set<std::string>& dropped, const WarnFn& warn) {
+Store::DbPtr Store::connect(const std::string& file, const std::string& name, Mode mode,
+                            std::map<std::string, Value>& values, std::set<std::string>& dropped, const WarnFn& warn) {
     const bool write = mode == Mode::Write;
     sqlite3* raw = nullptr;
-    int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    // A snapshot is a private copy: opened writable so that SQLite may replay its journal, never
+    // written otherwise.
+    int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     DbPtr db(raw);  // sqlite3_open_v2 allocates a handle even when it fails
     if (!db) throw StoreError("out of memory opening '" + name + "'");
     if (rc != SQLITE_OK) fail(db.get(), rc, "cannot open '" + name + "'");
@@ -318,7 +369,7 @@ std::unique_ptr<Store> Store::open(const fs::path& file, WarnFn warn) {
     std::map<std::string, Value> values;
     std::set<std::string> dropped;
     try {
-        DbPtr db = connect(path.string(), Mode::Write, values, dropped, warn);
+        DbPtr db = connect(path.string(), path.string(), Mode::Write, values, dropped, warn);
         return make(std::move(db), std::move(values), dropped);
     } catch (const Broken& e) {
         fs::path aside = moveAside(path);  // the failed connection is closed by now
@@ -328,7 +379,7 @@ std::unique_ptr<Store> Store::open(const fs::path& file, WarnFn warn) {
     values.clear();
     dropped.clear();
     try {
-        DbPtr db = connect(path.string(), Mode::Write, values, dropped, warn);
+        DbPtr db = connect(path.string(), path.string(), Mode::Write, values, dropped, warn);
         return make(std::move(db), std::move(values), dropped);
     } catch (const Broken& e) {
         throw StoreError("cannot create a new store '" + path.string() + "': " + e.what());
@@ -342,12 +393,15 @@ std::unique_ptr<Store> Store::openReadOnly(const fs::path& file, WarnFn warn) {
     std::set<std::string> dropped;
     DbPtr db;
     if (taken(path)) {
+        Snapshot copy;
+        snapshot(path, copy);
         try {
-            db = connect(path.string(), Mode::ReadOnly, values, dropped, warn);
+            db = connect(copy.file.string(), path.string(), Mode::Snapshot, values, dropped, warn);
         } catch (const Broken& e) {
             throw StoreError("'" + path.string() + "' is not a valid store (" + e.what() +
                              "); it is left as it is until the game starts and sets it aside");
         }
+        db.reset();  // everything is read; the copy goes
     }
     auto store = std::unique_ptr<Store>(new Store(path.string(), std::move(db), std::move(values), warn));
     store->readOnly_ = true;
@@ -358,7 +412,7 @@ std::unique_ptr<Store> Store::openInMemory(WarnFn warn) {
     if (!warn) warn = [](const std::string& msg) { std::cerr << msg << '\n'; };
     std::map<std::string, Value> values;
     std::set<std::string> dropped;
-    DbPtr db = connect(":memory:", Mode::Write, values, dropped, warn);
+    DbPtr db = connect(":memory:", ":memory:", Mode::Write, values, dropped, warn);
     return std::unique_ptr<Store>(new Store("(in memory)", std::move(db), std::move(values), warn));
 }
 

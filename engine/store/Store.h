@@ -48,8 +48,10 @@ public:
     // unreadable file or folder, the store in use by another process, a schema newer than this code.
     static std::unique_ptr<Store> open(const std::filesystem::path& file, WarnFn warn = {});
     // Reads the store without locking, creating, repairing or moving anything (a store in use by a
-    // running game can be read). A missing file reads as empty. Commits write nothing.
-    // Throws StoreError, also for a broken file.
+    // running game can be read): it reads a private copy of the file and its journal, so nothing is
+    // made next to the file (no -wal or -shm), a read-only folder is fine and a stale journal is
+    // replayed into the copy only. A missing file reads as empty. Commits write nothing.
+    // Throws StoreError, also for a broken or unreadable file.
     static std::unique_ptr<Store> openReadOnly(const std::filesystem::path& file, WarnFn warn = {});
     // A store that lives in memory only (for tests); it behaves like a file store otherwise.
     static std::unique_ptr<Store> openInMemory(WarnFn warn = {});
@@ -105,9 +107,9 @@ private:
     };
     using DbPtr = std::unique_ptr<sqlite3, DbClose>;
 
-    enum class Mode { Write, ReadOnly };
+    enum class Mode { Write, Snapshot };  // Snapshot: a private copy, read (its journal may be replayed)
     Store(std::string name, DbPtr db, std::map<std::string, Value> values, WarnFn warn);
-    static DbPtr connect(const std::string& name, Mode mode, std::map<std::string, Value>& values,
+    static DbPtr connect(const std::string& file, const std::string& name, Mode mode, std::map<std::string, Value>& values,
                          std::set<std::string>& dropped, const WarnFn& warn);
     void save(const std::string& key, Value v);
     template <class T>

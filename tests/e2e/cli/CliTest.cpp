@@ -1,12 +1,15 @@
 // The executable as a user (or CI) runs it: headless runs, reports, saves and bad input.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <set>
 
 #include "engine/render/Image.h"
@@ -76,6 +79,60 @@ TEST_F(Cli, PrintSaveOfAFolderWithoutAStoreSaysSoAndCreatesNothing) {
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("no save store"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(none));
+}
+
+namespace {
+// The folder's files with their sizes: what a read must leave exactly as it was.
+std::map<std::string, uintmax_t> listing(const fs::path& d) {
+  std::map<std::string, uintmax_t> out;
+  for (auto& e : fs::directory_iterator(d)) out[e.path().filename().string()] = e.is_regular_file() ? e.file_size() : 0;
+  return out;
+}
+}  // namespace
+
+// --print-save only reads: it makes no -wal or -shm next to the save, and a journal a killed game
+// left behind is read (its last commit shown) without being folded in or given a -shm.
+TEST_F(Cli, PrintSaveMakesNothingAndReadsALeftoverJournal) {
+  ASSERT_EQ(run("--headless --frames 2", dir).status, 0);  // the title scene makes every key
+  const auto clean = listing(dir);
+  Result r = run("--print-save", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(listing(dir), clean);
+
+  // A writer killed after its commit: the commit lives only in save.db-wal.
+  pid_t pid = fork();
+  if (pid == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open((dir / "save.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE kv SET value = 777 WHERE key = 'coinCount'", nullptr, nullptr, nullptr);
+    _exit(0);  // no close: no checkpoint
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  fs::remove(dir / "save.db-shm");
+  ASSERT_TRUE(fs::exists(dir / "save.db-wal"));
+  const auto leftover = listing(dir);
+  r = run("--print-save", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(nlohmann::json::parse(r.out.substr(r.out.find('{'))).value("coinCount", -1), 777) << r.out;
+  EXPECT_EQ(listing(dir), leftover) << "nothing made, nothing folded in";
+}
+
+// What the command line names is checked before the save folder is touched: a bad scene and a
+// missing content folder leave no save behind, and the latter says where it looked.
+TEST_F(Cli, BadSceneOrMissingContentIsFoundBeforeTheSaveIsOpened) {
+  const fs::path fresh = dir / "fresh";
+  Result r = run("--headless --scene no_such_scene --frames 2", fresh);
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_FALSE(fs::exists(fresh)) << r.out;
+
+  setenv("DREAMGUARD_CONTENT", (dir / "nowhere").c_str(), 1);
+  r = run("--headless --frames 2", fresh);
+  unsetenv("DREAMGUARD_CONTENT");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("no content folder at \"" + (dir / "nowhere").string() + "\""), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("no scene named"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(fresh)) << r.out;
 }
 
 // A script longer than the run: the run still ends where asked, and says what is cut off.

@@ -53,4 +53,27 @@ TEST(LoadFailure, TheLoadingScreenOfABrokenNightOffersTheWayHome) {
   EXPECT_EQ(printedSave(save), before);
 }
 
+// A broken loading screen, met from the title's play button: nothing in the game can offer another
+// way, so the run ends with its error logged once (the button used to do nothing while the error
+// was logged on every press) and the save as it was.
+TEST(LoadFailure, ABrokenLoadingScreenEndsTheRunWithItsErrorOnce) {
+  TempDir tmp;
+  const fs::path save = tmp.path() / "save";
+  ASSERT_EQ(runGame("--headless --frames 3", save).status, 0);
+  const std::string before = printedSave(save);
+
+  const fs::path content = contentWithScene(tmp, "02_loading", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchComponent"}]}]})");
+  setenv("DREAMGUARD_CONTENT", content.c_str(), 1);
+  RunResult r = runGame("--headless --autoplay --frames 1200", save);
+  unsetenv("DREAMGUARD_CONTENT");
+  EXPECT_EQ(r.status, 1) << r.out;
+  size_t errors = 0;
+  for (size_t at = r.out.find("unknown component type \"NoSuchComponent\""); at != std::string::npos;
+       at = r.out.find("unknown component type \"NoSuchComponent\"", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, 1u) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("the game cannot go on: scene \"02_loading\" cannot be loaded"));
+  EXPECT_EQ(printedSave(save), before);
+}
+
 }  // namespace

@@ -88,6 +88,12 @@ TEST(ContentFaults, ANightThatCouldNeverEndFailsItsLoadNamingTheField) {
        "field \"totalEnemies\": 100000 is out of range: expected 0 to 1000"},
       {R"("sceneManager": {"scr_sceneManager": {"afterShoot": 86400}})", "field \"afterShoot\": 86400 is out of range: expected 0 to 60"},
       {R"("sceneManager": {"scr_levelStats": {"totalHealth": 0}})", "field \"totalHealth\": 0 is out of range: expected 1 to 1000"},
+      // The floaters' remains are asked for by their code default, not by a written value.
+      {R"("objectPooler": {"scr_objectPooler": {"poolTags": ["pu_infy", "pu_freeze", "pu_plusOne", "pu_dreamBurst",
+          "power_gather", "bullet1", "bulletMark", "bullet2", "bullet_magic1", "bullet_magic1_big", "sticky_bomb", "puff",
+          "textPoint", "ghost_floater", "ps_floater_renamed"]}})",
+       "prefab \"monsters/floater\": content/prefabs/monsters/floater.json: object \"floater\" component \"scr_ghost_main\" "
+       "field \"deadBodyName\" (its default): no pool tag \"ps_floater\""},
       {R"("objectPooler": {"scr_objectPooler": {"poolTags": ["pu_infy", "pu_infy"]}})",
        "field \"poolTags\"[1]: pool tag \"pu_infy\" is defined twice"},
   };

@@ -324,6 +324,27 @@ TEST(StoreFaults, PrintSaveOfABrokenFileSaysSoAndMovesNothing) {
   EXPECT_EQ(files, std::vector<std::string>{"save.db"}) << "nothing moved, nothing made";
 }
 
+// A save folder this user may not enter: one line naming it, never an abort (it was an uncaught
+// filesystem_error).
+TEST(StoreFaults, PrintSaveOfAFolderThatCannotBeEnteredIsOneLine) {
+  TempDir tmp;
+  fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  Fixture f;
+  f.dir = tmp.path() / "save";
+  fs::create_directories(f.dir);
+  writeProgress(f.dir);
+  if (std::string why = asOrdinaryUser(f); !why.empty()) GTEST_SKIP() << why;
+  fs::permissions(f.dir, fs::perms::none);
+  ChildOptions as;
+  as.uid = f.user;
+  ChildRun r = runChild({"--save-dir", f.dir.string(), "--print-save"}, as);
+  fs::permissions(f.dir, fs::perms::owner_all);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_EQ(linesWith(r.out, "dreamguard:"), 1u) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("Permission denied"));
+  EXPECT_THAT(r.out, ::testing::Not(HasSubstr("terminate called")));
+}
+
 // The disk fills up while the game runs: commits fail and are retried, one warning, and a run
 // that ends with changes unwritten says how many and exits non-zero. What was saved stays.
 TEST(StoreFaults, FullDiskDuringPlayWarnsOnceAndEndsNonZero) {

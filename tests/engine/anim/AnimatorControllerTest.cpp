@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "AnimFixture.h"
+#include "support/TempDir.h"
 #include "engine/core/Assets.h"
 
 using namespace eng;
@@ -118,6 +119,33 @@ TEST(AnimatorControllerAssets, LoadsByNameFromTheContentFolderAndNamesMissingFil
     ADD_FAILURE() << "loaded a missing file";
   } catch (const AssetError& e) {
     EXPECT_NE(std::string(e.what()).find("no_such_animator.json"), std::string::npos) << e.what();
+  }
+  assets.setContentDir(previous);
+  assets.clearCache();
+}
+
+// A controller name stays inside content/anim/, as scene, prefab, sprite and sound names do: a valid
+// controller file just outside the folder is refused by a relative or an absolute name.
+TEST(AnimatorControllerAssets, NamesThatLeaveTheContentFolderAreRefused) {
+  registerAnimTypes();
+  namespace fs = std::filesystem;
+  TempDir tmp;
+  fs::create_directories(tmp.path() / "content" / "anim");
+  fs::copy_file(fs::path(DREAMGUARD_CONTENT_DIR) / "anim" / "panel_pop.json", tmp.path() / "outside.json");
+  fs::copy_file(fs::path(DREAMGUARD_CONTENT_DIR) / "anim" / "panel_pop.json", tmp.path() / "content" / "anim" / "inside.json");
+  Assets& assets = Assets::instance();
+  auto previous = assets.contentDir();
+  assets.setContentDir(tmp.path() / "content");
+  assets.clearCache();
+  EXPECT_NO_THROW(assets.get<AnimatorController>("inside"));
+  for (const std::string name : {std::string("../../outside"), (tmp.path() / "outside").string(), std::string("a/../../../outside"),
+                                 std::string("./inside"), std::string("")}) {
+    try {
+      assets.get<AnimatorController>(name);
+      ADD_FAILURE() << "loaded \"" << name << "\"";
+    } catch (const AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find("not a name inside the content folder"), std::string::npos) << e.what();
+    }
   }
   assets.setContentDir(previous);
   assets.clearCache();

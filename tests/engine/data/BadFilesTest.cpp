@@ -73,6 +73,8 @@ const BadFile kBadFiles[] = {
     {"bad/key_in_prefab",
      "object \"Pool\" component \"Maker\" field \"prefabs\"[0]: prefab \"asking_z\": fixtures/prefabs/asking_z.json: "
      "object \"asking_z\" component \"Asker\" field \"kind\": no pool tag \"z\" in scene \"bad/key_in_prefab\" (it has: a)"},
+    {"bad/key_default",
+     "object \"Spawner\" component \"Asker\" field \"kind\" (its default): no pool tag \"x\" in scene \"bad/key_default\""},
     {"bad/key_twice", "component \"Maker\" field \"tags\"[2]: pool tag \"a\" is defined twice"},
     {"bad/scene_missing", "field \"next\": no scene named \"nowhere\" (no file fixtures/scenes/nowhere.json)"},
     {"bad/op_scene_missing", "field \"onClick\"[0]: \"arg\": no scene named \"_part\""},

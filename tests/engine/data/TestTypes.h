@@ -49,7 +49,7 @@ struct Maker : eng::Component {
 
 // Asks a Maker of its scene for copies by tag, every so often (as a spawner does).
 struct Asker : eng::Component {
-  std::string kind;
+  std::string kind = "x";  // a default names a key as much as a written value does
   float every = 1;
   std::string next;  // a scene to go on to
   static void describe(eng::TypeBuilder<Asker>& b) {

@@ -101,7 +101,7 @@ TEST_F(SpriteTest, ErrorsNameTheFileAndTheReason) {
       {"bad-pivot", "bad-pivot.svg", "data-pivot=\"middle\" is not two numbers"},
       {"broken", "broken.png", "cannot be decoded"},
       {"missing", "", "no art file: neither"},
-      {"../escape", "", "leaves the art folder"},
+      {"../escape", "", "not a name inside the content folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "support/TempDir.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,7 @@ TEST(Settings, BadFileOrValueGivesOneLineAndTheDefault) {
       {"{" + good + R"(, "storePage": "http://store.example.org/app/1"})", "\"storePage\": not an https address", true},
       {"{" + good + R"(, "makerSite": "https://maker.example.org/a b"})", "\"makerSite\": space in the address", true},
       {"{" + good + R"(, "adTestmode": false})", "unknown key \"adTestmode\"", true},
+      {R"({"adTestMode": true, "adTestMode": false})", "key \"adTestMode\" appears twice", false},
   };
   TempDir dir;
   auto file = dir.path() / "settings.json";
@@ -122,4 +124,22 @@ TEST(Settings, LinkToADeviceOrAHugeFileIsRefused) {
   log.clear();
   EXPECT_TRUE(loadSettings(file, defaults()) == defaults());
   EXPECT_TRUE(log.contains("larger than 64 KiB"));
+}
+
+// Saving never writes through a link planted where the temporary file goes: the link's target
+// stays as it was, and the settings land in the settings file.
+TEST(Settings, SavingNeverWritesThroughALinkAtTheTemporaryName) {
+  TempDir dir;
+  auto file = dir.path() / "settings.json";
+  auto victim = dir.path() / "victim";
+  write(victim, "keep me");
+  std::filesystem::create_symlink(victim, file.string() + ".new");
+  Settings s = defaults();
+  s.musicVolume = 0.25f;
+  ASSERT_EQ(saveSettings(file, s), "");
+  std::ifstream in(victim);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "keep me");
+  EXPECT_FLOAT_EQ(loadSettings(file, defaults()).musicVolume, 0.25f);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".new")));
 }
