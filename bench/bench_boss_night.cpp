@@ -2,10 +2,13 @@
 // battle phase throwing punches, a plane dropping passengers between its markers, two pushers
 // walking boxes to the child, 40 other floaters, sticky bombs going off among them, and rays
 // fired every frame. Whatever dies or arrives is sent again, so the crowd holds.
+#include <memory>
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "engine/store/Saves.h"
+#include "engine/store/Store.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
@@ -42,6 +45,8 @@ constexpr int kFloaters = 40;
 constexpr int kRaysPerFrame = 6;
 
 struct BossNight {
+  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
+  eng::Saves saves{*store};
   eng::Engine engine;
   eng::PhysicsWorld world{engine};
   scr_objectPooler* pool = nullptr;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include "engine/store/Saves.h"
 
 namespace eng {
@@ -14,8 +15,7 @@ Saves::~Saves() {
 
 Store& Saves::store() {
   if (g_current) return g_current->store_;
-  static std::unique_ptr<Store> scratch = Store::openInMemory();
-  return *scratch;
+  throw std::logic_error("no save store is attached: a write now would be lost");
 }
 
 }  // namespace eng

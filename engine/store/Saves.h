@@ -13,7 +13,9 @@ class Saves : public EngineSystem {
   Saves(const Saves&) = delete;
   Saves& operator=(const Saves&) = delete;
 
-  static Store& store();  // the attached store; a throwaway in-memory one if none is
+  // The attached store. Without one it throws: a write to a store nobody keeps would be lost
+  // without a word (a test that wants one makes an in-memory store and attaches it).
+  static Store& store();
   int priority() const override { return 1000; }
   void frameEnd() override { store_.commit(); }
 

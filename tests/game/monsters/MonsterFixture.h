@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/store/Saves.h"
+#include "engine/store/Store.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -121,6 +124,9 @@ class MonsterTest : public ::testing::Test {
     return nullptr;
   }
 
+  // Monsters read the save (the toy, the night); this one lives in memory.
+  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
+  eng::Saves saves{*store};
   eng::Engine engine;
   eng::PhysicsWorld physics{engine};
   scr_levelStats* stats = nullptr;

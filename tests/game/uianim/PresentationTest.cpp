@@ -1,9 +1,12 @@
 // The camera's moves, the loading screen's joke and the choice buttons' alpha.
+#include <memory>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/store/Saves.h"
+#include "engine/store/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -32,6 +35,8 @@ struct Presentation : ::testing::Test {
   void run(double seconds) {
     for (double s = 0; s < seconds - 1e-9; s += kFrame) engine.tick(kFrame);
   }
+  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();  // the joke drawn is kept in the save
+  eng::Saves saves{*store};
   eng::Engine engine;
 };
 
