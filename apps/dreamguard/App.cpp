@@ -212,10 +212,20 @@ int runApp(const Options& o) {
 
   eng::Random::seed(o.seed ? *o.seed : std::random_device{}());
   registerAllTypes();
+  eng::Saves saves(*store);  // outlives the engine: its shutdown may still read and write the save
   eng::Engine engine;
-  eng::Saves saves(*store);
   engine.addSystem(&saves);
   std::unique_ptr<Platform> platform;
+  // Whichever way the run ends, the engine shuts down while the platform's systems are still
+  // there, and only then does the platform go, as at the normal end.
+  struct InOrder {
+    eng::Engine& engine;
+    std::unique_ptr<Platform>& platform;
+    ~InOrder() {
+      engine.shutdown();
+      platform.reset();
+    }
+  } inOrder{engine, platform};
   try {
     platform = std::make_unique<Platform>(o, engine, dataDir);
   } catch (const NoDisplay& e) {
