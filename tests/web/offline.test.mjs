@@ -29,7 +29,6 @@ describe('installed and offline', () => {
     try {
       const page = await openGame(context, server.url);
       await until(page, 'the title', atTitle);
-      await page.evaluate(() => navigator.serviceWorker.ready);
       const cdp = await context.newCDPSession(page);
       assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
       const { data, errors } = await cdp.send('Page.getAppManifest');

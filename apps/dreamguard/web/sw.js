@@ -8,6 +8,7 @@
 var kBuild = null;  // stamped: { id, files: { name: SHA-256 } }
 var kPrefix = 'dreamguard-build-';
 var kCache = kPrefix + kBuild.id;
+var kScope = new URL('./', self.location).pathname;
 
 function hex(buffer) {
   return Array.prototype.map.call(new Uint8Array(buffer), function (b) { return (b < 16 ? '0' : '') + b.toString(16); }).join('');
@@ -58,9 +59,11 @@ self.addEventListener('activate', function (event) {
 
 self.addEventListener('fetch', function (event) {
   var request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  // Any address of the page (it takes the game's flags in its query) is the one page.
-  var key = request.mode === 'navigate' ? 'index.html' : request;
+  var url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  // The page, whatever its query (it takes the game's flags there), is the one page kept.
+  var page = request.mode === 'navigate' && (url.pathname === kScope || url.pathname === kScope + 'index.html');
+  var key = page ? 'index.html' : request;
   event.respondWith(caches.open(kCache).then(function (cache) {
     return cache.match(key, { ignoreSearch: true });
   }).then(function (kept) {
