@@ -25,6 +25,22 @@ async function framesPass(page, count) {
   return until(page, `${count} frames`, (s) => s.frames >= now + count);
 }
 
+// Fills the site's storage to the last character with other items ("other:N"); their size.
+function fill() {
+  let chars = 0, i = 0;
+  for (let chunk = 1 << 20; chunk >= 1;) {
+    try {
+      localStorage.setItem('other:' + i, 'x'.repeat(chunk));
+      chars += ('other:' + i).length + chunk;
+      ++i;
+    } catch {
+      chunk >>= 1;
+    }
+  }
+  return chars;
+}
+const fillStorage = (page) => page.evaluate(fill);
+
 // The control scheme in the settings is a save key: a change the player makes in a moment.
 async function chooseScheme(page, n) {
   if (!control(await probe(page), `scheme${n}`)) await tapControl(page, 'settingsButton');
@@ -71,19 +87,7 @@ describe('a storage with no room left', () => {
     const save = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('dreamguard:'))
       .reduce((n, k) => n + k.length + localStorage.getItem(k).length, 0));
     // Filled to the last character by other items of this site.
-    const filler = await page.evaluate(() => {
-      let chars = 0, i = 0;
-      for (let chunk = 1 << 20; chunk >= 1;) {
-        try {
-          localStorage.setItem('other:' + i, 'x'.repeat(chunk));
-          chars += ('other:' + i).length + chunk;
-          ++i;
-        } catch {
-          chunk >>= 1;
-        }
-      }
-      return chars;
-    });
+    const filler = await fillStorage(page);
     const quota = save + filler;
     console.log(`storage: a fresh save takes ${save} characters of ${quota} (${(100 * save / quota).toFixed(2)} %)`);
     assert.ok(save < quota / 50, `a save is a small part of the storage: ${save} of ${quota}`);
@@ -122,6 +126,22 @@ describe('a storage with no room left', () => {
     await page.reload();
     const s = await until(page, 'the home screen after the reload', atHome);
     assert.equal(s.save.setting_controller, 2);
+    await context.close();
+  });
+
+  test('an unreadable item with no room to set it aside stays as it is and is not written over', async () => {
+    const context = await browser.newContext(phone);
+    // Before the game's own script: the storage is full when it starts.
+    await context.addInitScript(`localStorage.setItem('dreamguard:file:settings.json', 'not base64!'); (${fill})();`);
+    const page = await openGame(context, server.url + home);
+    await until(page, 'the home screen', atHome);
+    await page.waitForSelector('#notice', { state: 'visible' });  // its new save does not fit either
+    await tapControl(page, 'settingsButton');
+    await tapControl(page, 'fullScreen');  // a settings.json to keep
+    await framesPass(page, 3);
+    assert.equal(await page.evaluate(() => localStorage.getItem('dreamguard:file:settings.json')), 'not base64!');
+    assert.deepEqual((await fileKeys(page)).filter((k) => k.includes('.broken-')), []);
+    assert.ok(page.lines.some((l) => l.includes('"settings.json"') && l.includes('cannot be set aside')), page.lines.join('\n'));
     await context.close();
   });
 });

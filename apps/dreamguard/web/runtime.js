@@ -519,8 +519,9 @@ Module.dg = (function () {
   function isQuota(err) {
     return !!err && (err.name === 'QuotaExceededError' || err.name === 'NS_ERROR_DOM_QUOTA_REACHED' || err.code === 22 || err.code === 1014);
   }
-  // Files whose item could not be read nor set aside: left as found and never written over.
-  var untouchable = new Set();
+  // Files whose item could not be read nor set aside: left as found and never written over
+  // (the value: whether a full storage is why).
+  var untouchable = new Map();
 
   // An item that is no file's contents moves to "<name>.broken-<time>[-N]", its text unchanged,
   // so the game starts without that file and the rest of the folder restores as usual.
@@ -533,7 +534,7 @@ Module.dg = (function () {
       localStorage.setItem(kFilePrefix + target, text);
     } catch (err) {
       try { localStorage.setItem(kFilePrefix + name, text); } catch (again) { /* the same size fitted a moment ago */ }
-      untouchable.add(name);
+      untouchable.set(name, isQuota(err));
       console.warn('save store: the browser\'s copy of "' + name + '" is unreadable (' + why + ') and cannot be set aside (' +
                    err + '); it stays as it is and this visit starts without it and does not save it');
       return;
@@ -576,7 +577,10 @@ Module.dg = (function () {
     // "" when stored, else why not.
     keep: function (dir, name) {
       ++dg.storage.attempts;
-      if (untouchable.has(name)) return 'its earlier copy in the browser is unreadable and kept as it is';
+      if (untouchable.has(name)) {
+        dg.storage.full = untouchable.get(name);
+        return 'its earlier copy in the browser is unreadable and has no room to be set aside';
+      }
       if (dg.halted || (tab.holding && !stillHolding())) return 'the game goes on in another tab';
       try {
         localStorage.setItem(kFilePrefix + name, encode(FS.readFile(dir + '/' + name)));
