@@ -1,17 +1,29 @@
 // Serves build-web/ on a loopback port and drives it in headless Chromium as a phone would:
 // real touch events through the DevTools protocol, the game's state read through dg_probe().
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { existsSync } from 'node:fs';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const buildDir = resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build-web');
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+// A made-up name Chromium resolves to this machine: a page there is not a secure context (as
+// on plain http from a LAN address), so the browser withholds Web Locks, service workers and the like.
+export const plainHost = 'dreamguard.test';
 
+// Serves `dir` on a loopback port: `url` on 127.0.0.1 (a secure context), `plainUrl` under
+// plainHost. `stop()` takes the server away (connections refused), `start()` brings it back on
+// the same port, serving `server.dir`, which may be changed in between.
 export async function serve(dir = buildDir) {
+  const served = { dir };
   const server = createServer(async (req, res) => {
+    const dir = served.dir;
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
     const file = join(dir, path.endsWith('/') ? path + 'index.html' : path);
     try {
@@ -23,17 +35,45 @@ export async function serve(dir = buildDir) {
     }
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((ok) => server.close(ok)) };
+  const port = server.address().port;
+  const stop = () => new Promise((ok) => {
+    server.close(ok);
+    server.closeAllConnections();
+  });
+  return Object.assign(served, {
+    url: `http://127.0.0.1:${port}/`,
+    plainUrl: `http://${plainHost}:${port}/`,
+    stop,
+    start: () => new Promise((ok) => server.listen(port, '127.0.0.1', ok)),
+    close: () => (server.listening ? stop() : Promise.resolve()),
+  });
 }
 
-export async function launch() {
+function browserOptions() {
   const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
   if (!existsSync(executablePath)) throw new Error(`no Chromium at ${executablePath} (set CHROMIUM)`);
-  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+                `--host-resolver-rules=MAP ${plainHost} 127.0.0.1`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
   if (process.env.CHROMIUM_ARGS) args.push(...process.env.CHROMIUM_ARGS.split(' ').filter(Boolean));
   // Playwright lets pages start sound without a gesture; a phone's browser does not.
-  return chromium.launch({ executablePath, args, ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'] });
+  return { executablePath, args, ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'] };
+}
+
+export async function launch() {
+  return chromium.launch(browserOptions());
+}
+
+// A browser with a profile on disk, as a player's is: Chromium installs no app from a private
+// (incognito) profile, which is what launch()'s contexts are. `done()` closes it and removes the profile.
+export async function launchProfile(contextOptions) {
+  const profile = await mkdtemp(join(tmpdir(), 'dreamguard-profile-'));
+  const context = await chromium.launchPersistentContext(profile, { ...browserOptions(), ...contextOptions });
+  context.done = async () => {
+    await context.close();
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  };
+  return context;
 }
 
 export const phone = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -86,6 +126,41 @@ export async function tapControl(page, name, timeoutMs) {
   const state = await until(page, `control "${name}"`, (s) => !!control(s, name), timeoutMs);
   const c = control(state, name);
   await tap(page, c.x + c.w / 2, c.y + c.h / 2);
+}
+
+export const inNight = (s) => /^level_\d+$/.test(s.scene);
+export const nightEnded = (s) => ['next', 'retry', 'home'].some((n) => control(s, n)) || !inNight(s);
+
+// From the home screen to a night under way: its play control, the loading screen (which waits
+// for a touch once the night is ready), the night's start button.
+export async function startNight(page) {
+  await tapControl(page, 'play');
+  let s = await until(page, 'the loading screen', (st) => st.scene === '02_loading' || inNight(st));
+  while (!inNight(s)) {
+    await tap(page, 457, 206);
+    await page.waitForTimeout(400);
+    s = await probe(page);
+  }
+  await tapControl(page, 'startButton', 20000);
+  return until(page, 'the night running', (st) => st.timeScale > 0 && !control(st, 'startButton'));
+}
+
+// Fires with a held finger swept across the room until the night is won or lost (or paused);
+// the state at its end panels.
+export async function fightNight(page) {
+  const end = Date.now() + 240000;
+  let x = 120, dx = 40;
+  await touch(page, 'touchStart', [{ id: 0, x, y: 140 }]);
+  while (Date.now() < end) {
+    const s = await probe(page);
+    if (nightEnded(s) || s.timeScale === 0) break;
+    x += dx;
+    if (x > 800 || x < 120) dx = -dx;
+    await touch(page, 'touchMove', [{ id: 0, x, y: 120 + (x % 90) }]);
+    await page.waitForTimeout(50);
+  }
+  await touch(page, 'touchEnd', []);
+  return until(page, 'the end of the night', nightEnded, 60000);
 }
 
 // How much of the canvas is one colour, and how many colours it has (in steps of 16 per channel).

@@ -2,7 +2,7 @@
 // Chromium: real touches in, the game's own state and the canvas's pixels out.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasColours, control, launch, openGame, phone, probe, serve, tap, tapControl, touch, until } from './harness.mjs';
+import { canvasColours, control, fightNight, launch, openGame, phone, serve, startNight, tapControl, touch, until } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -13,9 +13,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-const inNight = (s) => /^level_\d+$/.test(s.scene);
-const nightEnded = (s) => ['next', 'retry', 'home'].some((n) => control(s, n)) || !inNight(s);
 
 describe('a night on a phone', () => {
   test('title, home, loading, a night fought with held touches; the progress outlives a reload', async () => {
@@ -29,16 +26,7 @@ describe('a night on a phone', () => {
     await page.waitForFunction(() => Module.dg.audio.unlocked && Module.dg.audio.ctx.state === 'running');
 
     await until(page, 'the home screen', (st) => st.scene === '03_home_2');
-    await tapControl(page, 'play');
-    // The loading screen waits for a touch once the night is ready.
-    s = await until(page, 'the loading screen', (st) => st.scene === '02_loading' || inNight(st));
-    while (!inNight(s)) {
-      await tap(page, 457, 206);
-      await page.waitForTimeout(400);
-      s = await probe(page);
-    }
-    await tapControl(page, 'startButton', 20000);
-    s = await until(page, 'the night running', (st) => st.timeScale > 0 && !control(st, 'startButton'));
+    await startNight(page);
 
     await page.waitForFunction(() => Module.dg.audio.peak() > 0.01, null, { timeout: 10000 });  // heard, not silent
     const colours = await canvasColours(page);
@@ -62,20 +50,7 @@ describe('a night on a phone', () => {
     await tapControl(page, 'Resume');
     await until(page, 'the night running again', (st) => st.timeScale > 0);
 
-    // Fire with a held finger swept across the room until the night is won or lost.
-    const end = Date.now() + 240000;
-    let x = 120, dx = 40;
-    await touch(page, 'touchStart', [{ id: 0, x, y: 140 }]);
-    while (Date.now() < end) {
-      s = await probe(page);
-      if (nightEnded(s) || s.timeScale === 0) break;
-      x += dx;
-      if (x > 800 || x < 120) dx = -dx;
-      await touch(page, 'touchMove', [{ id: 0, x, y: 120 + (x % 90) }]);
-      await page.waitForTimeout(50);
-    }
-    await touch(page, 'touchEnd', []);
-    s = await until(page, 'the end of the night', nightEnded, 60000);
+    s = await fightNight(page);
     const night = s.save;
     assert.notDeepEqual(night, fresh, 'the night is booked in the save');
     assert.ok(page.lines.some((l) => l.startsWith('{"event":') || l.includes('"event":"')), 'analytics events reach the console');
@@ -114,20 +89,6 @@ describe('the page around the game', () => {
       .map((k) => atob(localStorage.getItem(k))));
     assert.deepEqual(kept, ['this is not a database, but it is the player\'s'], 'the old bytes are kept aside');
     assert.ok(page.lines.some((l) => /save store:.*broken/.test(l)), 'a message names it:\n' + page.lines.join('\n'));
-    await context.close();
-  });
-
-  test('a second tab does not start a second game on the same save', async () => {
-    const context = await browser.newContext(phone);
-    const first = await openGame(context, server.url);
-    await until(first, 'the title', (st) => st.scene === '01_home');
-    const second = await openGame(context, server.url);
-    await second.waitForSelector('text=already open in another tab');
-    await second.waitForTimeout(1000);
-    assert.equal(await second.evaluate(() => !!Module.calledRun), false, 'the second tab runs no game');
-    await first.close();
-    await second.reload();
-    await until(second, 'the title once the first tab is closed', (st) => st.scene === '01_home');
     await context.close();
   });
 

@@ -33,6 +33,8 @@ constexpr const char* kSaveDir = "/save";        // kept in local storage
 // clang-format off
 EM_JS(void, dg_show_error, (const char* text), { Module.dg.showStatus(UTF8ToString(text), true); });
 EM_JS(void, dg_open_window, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+// Set by the page when the game must stop (another tab took the save over).
+EM_JS(int, dg_halted, (), { return Module.dg.halted ? 1 : 0; });
 // clang-format on
 
 void fail(const std::string& message) {
@@ -53,6 +55,10 @@ struct Game {
 Game* g_game = nullptr;
 
 void frame() {
+  if (dg_halted()) {
+    emscripten_cancel_main_loop();
+    return;
+  }
   Game& g = *g_game;
   double now = emscripten_get_now();
   double dt = g.lastMs > 0 ? (now - g.lastMs) / 1000.0 : 1.0 / 60;

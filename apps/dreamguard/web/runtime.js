@@ -30,18 +30,90 @@ Module.dg = (function () {
   }]);
 
   // ---- one tab at a time: two games on one saved folder would overwrite each other's progress
-  // (the desktop store refuses a second game on its file the same way)
+  // (the desktop store refuses a second game on its file the same way). Web Locks are missing on
+  // plain http from a LAN address, so the claim is a record in local storage, which every origin
+  // has: the playing tab renews it every second, and at once when a newcomer asks (a storage
+  // event, which reaches hidden tabs whose timers the browser slows down). A claim that nobody
+  // renews when asked is stale (the tab was closed, crashed or frozen) and is taken over; a tab
+  // that finds its claim taken stops before it writes anything more.
+  var kClaimKey = 'dreamguard:tab', kAskKey = 'dreamguard:tab-ask';
+  var kBeatMs = 1000, kAnswerMs = 1500, kSettleMs = 300;
+  var tab = { id: Date.now().toString(36) + '-' + Math.random().toString(36).slice(2), holding: false };
+  dg.halted = false;  // the game's frame loop ends when this is set
+
+  function readClaim() {
+    try {
+      var claim = JSON.parse(localStorage.getItem(kClaimKey));
+      return claim && typeof claim.id === 'string' ? claim : null;
+    } catch (err) {
+      return null;
+    }
+  }
+  function writeClaim() { localStorage.setItem(kClaimKey, JSON.stringify({ id: tab.id, at: Date.now() })); }
+  // False once another tab holds the claim; this tab then stops for good.
+  function stillHolding() {
+    if (!tab.holding) return false;
+    var claim = readClaim();
+    if (claim && claim.id !== tab.id) {
+      tab.holding = false;
+      dg.halted = true;
+      if (audio.ctx) audio.ctx.suspend().catch(function () {});
+      showStatus('The game was opened in another tab and goes on there.\nThis tab stopped so that the two do not overwrite each other\'s progress.', true);
+      return false;
+    }
+    try { writeClaim(); } catch (err) { /* full storage: the record already there still names this tab */ }
+    return true;
+  }
+  window.addEventListener('storage', function (e) {
+    if (tab.holding && (e.key === kAskKey || e.key === kClaimKey || e.key === null)) stillHolding();
+  });
+  // Leaving (or going into the browser's page cache): the claim is given up at once, so the next
+  // page need not wait for it to go stale; a page brought back from that cache starts over,
+  // through the guard.
+  window.addEventListener('pagehide', function () {
+    if (!tab.holding) return;
+    var claim = readClaim();
+    try { if (claim && claim.id === tab.id) localStorage.removeItem(kClaimKey); } catch (err) { /* storage gone */ }
+    tab.holding = false;
+    dg.halted = true;
+  });
+  window.addEventListener('pageshow', function (e) { if (e.persisted && Module.calledRun) location.reload(); });
+
   Module.preRun.push(function () {
-    if (!navigator.locks) return;
-    addRunDependency('save-lock');
-    navigator.locks.request('dreamguard-save', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        showStatus('The game is already open in another tab of this browser.\nClose that tab, then reload this page.', true);
-        return undefined;  // the game does not start here
+    try {
+      localStorage.getItem(kClaimKey);
+    } catch (err) {
+      return;  // no storage: no kept progress to protect
+    }
+    addRunDependency('one-tab');
+    function refuse() {
+      showStatus('The game is already open in another tab of this browser.\nClose that tab, then reload this page.', true);
+    }
+    function claim() {
+      try {
+        writeClaim();
+      } catch (err) {
+        console.warn('one tab at a time: cannot write the claim (' + err + '); starting without it');
+        removeRunDependency('one-tab');
+        return;
       }
-      removeRunDependency('save-lock');
-      return new Promise(function () {});  // held for as long as the page lives
-    });
+      // Two tabs that claim at the same moment: the record keeps one of them.
+      setTimeout(function () {
+        var now = readClaim();
+        if (!now || now.id !== tab.id) { refuse(); return; }
+        tab.holding = true;
+        setInterval(stillHolding, kBeatMs);
+        removeRunDependency('one-tab');
+      }, kSettleMs);
+    }
+    var before = readClaim();
+    if (!before) { claim(); return; }
+    try { localStorage.setItem(kAskKey, JSON.stringify({ id: tab.id, at: Date.now() })); } catch (err) { /* full: asked by waiting */ }
+    setTimeout(function () {
+      var now = readClaim();
+      if (now && (now.id !== before.id || now.at !== before.at)) refuse();  // renewed: a game is running
+      else claim();
+    }, kAnswerMs);
   });
 
   // ---- frames
@@ -426,46 +498,113 @@ Module.dg = (function () {
   // ---- a folder of the in-memory file system kept in local storage, one item per file, so
   // every write of a file is one atomic step and survives closing the tab
   var kFilePrefix = 'dreamguard:file:';
+  // What an item set aside is called (as the desktop store names a broken file).
+  var kSetAside = /\.broken-\d{8}-\d{6}(-\d+)?$/;
   function encode(bytes) {
     var s = '';
     for (var i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return btoa(s);
   }
+  function decode(text) {
+    var raw = atob(text);
+    var bytes = new Uint8Array(raw.length);
+    for (var j = 0; j < raw.length; ++j) bytes[j] = raw.charCodeAt(j);
+    return bytes;
+  }
+  function stamp() {
+    var d = new Date();
+    function two(n) { return (n < 10 ? '0' : '') + n; }
+    return d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds());
+  }
+  function isQuota(err) {
+    return !!err && (err.name === 'QuotaExceededError' || err.name === 'NS_ERROR_DOM_QUOTA_REACHED' || err.code === 22 || err.code === 1014);
+  }
+  // Files whose item could not be read nor set aside: left as found and never written over
+  // (the value: whether a full storage is why).
+  var untouchable = new Map();
+
+  // An item that is no file's contents moves to "<name>.broken-<time>[-N]", its text unchanged,
+  // so the game starts without that file and the rest of the folder restores as usual.
+  function setAside(name, text, why) {
+    var base = name + '.broken-' + stamp(), target = base;
+    for (var n = 2; localStorage.getItem(kFilePrefix + target) !== null; ++n) target = base + '-' + n;
+    try {
+      // Removed first: the move then needs room for the longer name only.
+      localStorage.removeItem(kFilePrefix + name);
+      localStorage.setItem(kFilePrefix + target, text);
+    } catch (err) {
+      try { localStorage.setItem(kFilePrefix + name, text); } catch (again) { /* the same size fitted a moment ago */ }
+      untouchable.set(name, isQuota(err));
+      console.warn('save store: the browser\'s copy of "' + name + '" is unreadable (' + why + ') and cannot be set aside (' +
+                   err + '); it stays as it is and this visit starts without it and does not save it');
+      return;
+    }
+    console.warn('save store: the browser\'s copy of "' + name + '" is unreadable (' + why + '); kept it as "' + target +
+                 '" and started without it');
+  }
+
   dg.storage = {
+    full: false,    // the last failed keep() found the storage full
+    attempts: 0,    // keep() calls, to see that a failing one is not retried every frame
     // Writes every kept file into `dir`; the number restored, or -1 when storage is unavailable.
     restore: function (dir) {
+      var keys = [];
       try {
-        var n = 0;
-        for (var i = 0; i < localStorage.length; ++i) {
-          var key = localStorage.key(i);
-          if (key.indexOf(kFilePrefix) !== 0) continue;
-          var name = key.substring(kFilePrefix.length);
-          if (!name || name.indexOf('/') >= 0 || name === '.' || name === '..') continue;
-          var text = atob(localStorage.getItem(key));
-          var bytes = new Uint8Array(text.length);
-          for (var j = 0; j < text.length; ++j) bytes[j] = text.charCodeAt(j);
-          FS.writeFile(dir + '/' + name, bytes);
-          ++n;
-        }
-        return n;
+        for (var i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
       } catch (err) {
-        console.warn('storage: ' + err);
+        console.warn('save store: ' + err);
         return -1;
       }
+      var n = 0;
+      keys.forEach(function (key) {
+        if (key === null || key.indexOf(kFilePrefix) !== 0) return;
+        var name = key.substring(kFilePrefix.length);
+        if (!name || name.indexOf('/') >= 0 || name === '.' || name === '..') return;
+        var text = localStorage.getItem(key);
+        if (text === null) return;
+        var bytes;
+        try {
+          bytes = decode(text);
+        } catch (err) {
+          if (!kSetAside.test(name)) setAside(name, text, err.name || String(err));
+          return;  // one already set aside stays where it is
+        }
+        FS.writeFile(dir + '/' + name, bytes);
+        ++n;
+      });
+      return n;
     },
     // "" when stored, else why not.
     keep: function (dir, name) {
+      ++dg.storage.attempts;
+      if (untouchable.has(name)) {
+        dg.storage.full = untouchable.get(name);
+        return 'its earlier copy in the browser is unreadable and has no room to be set aside';
+      }
+      if (dg.halted || (tab.holding && !stillHolding())) return 'the game goes on in another tab';
       try {
         localStorage.setItem(kFilePrefix + name, encode(FS.readFile(dir + '/' + name)));
         return '';
       } catch (err) {
-        return String(err);
+        dg.storage.full = isQuota(err);
+        return dg.storage.full ? 'the browser\'s storage for this page is full' : String(err);
       }
     },
     forget: function (name) {
+      if (untouchable.has(name) || dg.halted) return;
       try { localStorage.removeItem(kFilePrefix + name); } catch (err) { /* storage unavailable */ }
     },
   };
+
+  // ---- notices: a line for the player over the game, closed with a touch
+  var noticeBox = document.getElementById('notice');
+  dg.showNotice = function (text) {
+    if (!noticeBox) return;
+    noticeBox.querySelector('p').textContent = text;
+    noticeBox.style.display = 'flex';
+  };
+  dg.hideNotice = function () { if (noticeBox) noticeBox.style.display = 'none'; };
+  if (noticeBox) noticeBox.querySelector('button').addEventListener('click', dg.hideNotice);
 
   return dg;
 })();

@@ -21,18 +21,31 @@ class BrowserFolder : public EngineSystem {
   int priority() const override { return 1001; }
   void frameEnd() override { sync(); }
   // Writes every file that changed since the last call to storage, and forgets removed ones.
+  // A file that could not be written is tried again once it changes, or after a while (room
+  // may have been made meanwhile), not on every frame.
   void sync();
 
   int restoredFiles() const { return restored_; }
 
+  // Calls of sync() between two tries of an unchanged file that could not be written.
+  static constexpr int kRetryCalls = 300;
+
  private:
+  struct Failed {
+    std::string bytes;  // what could not be written
+    int at = 0;         // the sync() call that tried
+  };
+
   std::filesystem::path dir_;
   void (*warn_)(const std::string&);
   // The bytes last kept of each file (a save is a few dozen kilobytes; comparing is cheaper than
   // trusting the in-memory file system's coarse times).
   std::map<std::string, std::string> kept_;
+  std::map<std::string, Failed> failed_;
   int restored_ = 0;
+  int calls_ = 0;
   bool failing_ = false;
+  bool toldFull_ = false;  // the player was told that the storage is full (once a visit)
 };
 
 }  // namespace eng
