@@ -161,6 +161,7 @@ void Engine::listActive(GameObject& o, bool active) {
   if (active) insertInOrder(active_, o);
   else eraseInOrder(active_, o);
   ++activeEdits_;
+  ++structureEdits_;
 }
 
 void Engine::renamed(GameObject& o, const std::string& oldName) {
@@ -173,7 +174,10 @@ void Engine::index(GameObject& o) {
   for (auto& c : o.components_) byType_[typeid(*c)].push_back(c.get());
 }
 
-void Engine::indexComponent(Component& c) { byType_[typeid(c)].push_back(&c); }
+void Engine::indexComponent(Component& c) {
+  byType_[typeid(c)].push_back(&c);
+  ++structureEdits_;
+}
 
 void Engine::retagged(GameObject& o, const std::string& oldTag) {
   if (auto it = byTag_.find(oldTag); it != byTag_.end()) std::erase(it->second, &o);

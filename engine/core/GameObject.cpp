@@ -68,7 +68,10 @@ void GameObject::setActive(bool active) {
   refreshActive();
 }
 
-void GameObject::parentChanged() { refreshActive(); }
+void GameObject::parentChanged() {
+  ++engine_.structureEdits_;
+  refreshActive();
+}
 
 void GameObject::activateComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {
