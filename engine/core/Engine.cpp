@@ -164,7 +164,6 @@ void Engine::listActive(GameObject& o, bool active) {
   if (active) insertInOrder(active_, o);
   else eraseInOrder(active_, o);
   ++activeEdits_;
-  ++structureEdits_;
 }
 
 void Engine::renamed(GameObject& o, const std::string& oldName) {
@@ -188,7 +187,6 @@ void Engine::indexComponent(Component& c) {
   const size_t slot = slotOf(typeid(c));
   if (slot >= byType_.size()) byType_.resize(slot + 1);
   byType_[slot].push_back(&c);
-  ++structureEdits_;
 }
 
 void Engine::retagged(GameObject& o, const std::string& oldTag) {

@@ -94,9 +94,6 @@ class Engine {
   }
   std::vector<GameObject*> roots() const;
   size_t objectCount() const { return objects_.size(); }
-  // Bumped whenever an object goes live, changes activity or parent, or a live object gains a
-  // component: unchanged, every tree holds the same active objects and components as before.
-  uint64_t structureVersion() const { return structureEdits_; }
 
   // Runs one frame of the given real length.
   void tick(double realSeconds);
@@ -171,7 +168,6 @@ class Engine {
   ObjectsByName byName_;
   std::vector<GameObject*> active_;
   uint64_t activeEdits_ = 0;  // bumped when active_ changes, so a pass knows its place holds
-  uint64_t structureEdits_ = 0;
   uint64_t nextOrder_ = 1;
   std::vector<Component*> pendingStarts_;
   std::vector<RoutineEntry> routines_;

@@ -68,10 +68,7 @@ void GameObject::setActive(bool active) {
   refreshActive();
 }
 
-void GameObject::parentChanged() {
-  ++engine_.structureEdits_;
-  refreshActive();
-}
+void GameObject::parentChanged() { refreshActive(); }
 
 void GameObject::activateComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {

@@ -69,16 +69,20 @@ void UiSystem::layout() {
     layoutTree(c->gameObject(), vp, MapXY{}, s, true, nullptr);
   }
   canvasReads_ = std::move(canvases);
-  structureRead_ = engine_.structureVersion();
   laidOutHidden_ = layoutHidden_;
   laidOutAfter_ = Graphic::destroyedCount();
   laidOut_ = true;
   ++layouts_;
 }
 
-UiSystem::Read UiSystem::readOf(GameObject& o, UiRect* u) {
+bool UiSystem::laidOut(const GameObject& o) const { return (o.activeInHierarchy() || layoutHidden_) && !o.isDestroyed(); }
+
+UiSystem::Read UiSystem::readOf(GameObject& o, UiRect* u) const {
   const Transform& t = o.transform();
-  Read r{u, t.localPosition().xy(), t.localScale().xy(), {}, {}, {}, {}, {}, false};
+  uint64_t children = 0;
+  for (Transform* ch : t.children())
+    if (laidOut(ch->gameObject())) children = children * 1099511628211u + reinterpret_cast<uintptr_t>(ch);
+  Read r{u, o.components().size(), children, t.localPosition().xy(), t.localScale().xy(), {}, {}, {}, {}, {}, false};
   if (u) {
     r.anchorMin = u->anchorMin;
     r.anchorMax = u->anchorMax;
@@ -90,11 +94,11 @@ UiSystem::Read UiSystem::readOf(GameObject& o, UiRect* u) {
   return r;
 }
 
-// The structure's version goes first: while it holds, every object of the last layout is alive
-// and its components are the same, so their fields can be read.
+// Nodes are in tree order, so a parent is checked before its children: an object freed since
+// the last layout has left its parent's children by then and is never read.
 bool UiSystem::changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& vp, Vec2 screen) const {
-  if (!laidOut_ || layoutHidden_ || laidOutHidden_ || structureRead_ != engine_.structureVersion() ||
-      laidOutAfter_ != Graphic::destroyedCount() || canvases != canvasReads_)
+  if (!laidOut_ || layoutHidden_ || laidOutHidden_ || laidOutAfter_ != Graphic::destroyedCount() ||
+      canvases != canvasReads_)
     return true;
   if (vp.x != picture_.x || vp.y != picture_.y || vp.w != picture_.w || vp.h != picture_.h ||
       screen.x != window_.w || screen.y != window_.h)
@@ -175,7 +179,7 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
   }
   for (Transform* ch : o.transform().children()) {
     GameObject& c = ch->gameObject();
-    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false, passed);
+    if (laidOut(c)) layoutTree(c, r, m, s, false, passed);
   }
 }
 

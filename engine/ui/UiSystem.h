@@ -59,8 +59,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
 
   // Brings every control's visuals and every rectangle up to date now. The tree is laid out
   // again only when something it reads changed: a rectangle's fields, a transform's position
-  // or scale, which objects are active or where they hang, the components of a live object,
-  // a canvas, the viewport or the window. Texts and sprites are read when drawn.
+  // or scale, which children are active, an object's components, a canvas, the viewport or the
+  // window. Texts and sprites are read when drawn.
   void layout();
   // How many times the tree has been laid out.
   uint64_t layoutCount() const { return layouts_; }
@@ -91,6 +91,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   // What laying out one object read, to tell whether doing it again would give the same.
   struct Read {
     UiRect* rect;  // null: the object has none
+    size_t components;
+    uint64_t children;  // the laid-out children, in order (a hash of who they are)
     Vec2 position, scale;
     Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     bool clipChildren;
@@ -102,7 +104,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     Vec2 referenceResolution;
     bool operator==(const CanvasRead&) const = default;
   };
-  static Read readOf(GameObject& o, UiRect* u);
+  Read readOf(GameObject& o, UiRect* u) const;
+  bool laidOut(const GameObject& o) const;
   bool changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& viewport, Vec2 screen) const;
   struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
     float ax = 1, bx = 0, ay = 1, by = 0;
@@ -134,7 +137,6 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   std::vector<Node> nodes_;  // drawing order
   std::vector<Read> reads_;  // one per node
   std::vector<CanvasRead> canvasReads_;
-  uint64_t structureRead_ = 0;  // Engine::structureVersion() at the last layout
   bool laidOutHidden_ = false;
   uint64_t layouts_ = 0;
   std::vector<Graphic*> graphics_;
