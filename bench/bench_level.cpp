@@ -6,10 +6,12 @@
 #include <chrono>
 
 #include "HeadlessGame.h"
+#include "game/level/scr_sceneManager.h"
 
 namespace {
 
 constexpr const char* kLevel = "level_7";
+constexpr int kLongestNight = 60 * 60 * 12;  // frames; a night that has not ended by then is cut short
 
 void BM_LoadLevel(benchmark::State& state) {
   Game game(false);
@@ -55,6 +57,26 @@ void BM_AutoplayLevel(benchmark::State& state) {
   state.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
 }
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond);
+
+// One iteration is the bot playing the night from its load to its end (what the instruction
+// counts of scripts/benchmarks --callgrind divide by "night_sim_s").
+void BM_LevelNight(benchmark::State& state) {
+  Game game(true);
+  double simulated = 0;
+  int nights = 0;
+  for (auto _ : state) {
+    game.engine.scenes().loadNow(kLevel);
+    int frames = 0;
+    do {
+      game.engine.tick(kFrame);
+      ++frames;
+    } while (!scr_sceneManager::won && !scr_sceneManager::lost && frames < kLongestNight);
+    simulated += frames * kFrame;
+    ++nights;
+  }
+  state.counters["night_sim_s"] = nights ? simulated / nights : 0;
+}
+BENCHMARK(BM_LevelNight)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

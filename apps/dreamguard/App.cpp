@@ -252,7 +252,7 @@ int runApp(const Options& o) {
                  "dreamguard: warning: --input: the script runs to %.2f s but this run ends at %.2f s; "
                  "its later lines are never played (give --seconds or --frames)\n",
                  platform->scriptEnd(), *end);
-  FrameStats work;
+  FrameStats work, whole;
   long nightsSeen = 0;
   bool stoppedByContent = false;
   auto last = Clock::now();
@@ -289,6 +289,7 @@ int runApp(const Options& o) {
       break;
     }
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - workStart).count();
+    whole.add(workMs);
     // Presenting waits for the display's refresh when vsync is on: that wait is not the frame's work.
     if (drawn.framesRendered != renderedBefore) workMs -= drawn.lastPresentSeconds * 1000;
     work.add(std::max(0.0, workMs));
@@ -315,6 +316,7 @@ int runApp(const Options& o) {
   summary.frameWorkMs = work.meanMs();
   summary.frameWorkP99Ms = work.percentileMs(0.99);
   summary.frameWorkWorstMs = work.worstMs();
+  summary.frameP99Ms = whole.percentileMs(0.99);
   summary.peakTextureMb = static_cast<double>(platform->render().backend().peakTextureBytes()) / (1024.0 * 1024.0);
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   engine.shutdown();

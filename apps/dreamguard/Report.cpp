@@ -28,6 +28,7 @@ std::string reportJson(const RunSummary& s) {
   j["frame_work_ms"] = s.frameWorkMs;
   j["frame_work_p99_ms"] = s.frameWorkP99Ms;
   j["frame_work_worst_ms"] = s.frameWorkWorstMs;
+  j["frame_p99_ms"] = s.frameP99Ms;
   j["peak_resident_mb"] = s.peakResidentMb;
   j["peak_texture_mb"] = s.peakTextureMb;
   j["nights"] = nlohmann::ordered_json::array();

@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -170,10 +173,21 @@ void Engine::renamed(GameObject& o, const std::string& oldName) {
 
 void Engine::index(GameObject& o) {
   byTag_[o.tag_].push_back(&o);
-  for (auto& c : o.components_) byType_[typeid(*c)].push_back(c.get());
+  for (auto& c : o.components_) indexComponent(*c);
 }
 
-void Engine::indexComponent(Component& c) { byType_[typeid(c)].push_back(&c); }
+size_t Engine::slotOf(const std::type_info& type) {
+  static std::mutex guard;
+  static std::unordered_map<std::type_index, size_t> slots;
+  std::lock_guard lock(guard);
+  return slots.try_emplace(type, slots.size()).first->second;
+}
+
+void Engine::indexComponent(Component& c) {
+  const size_t slot = slotOf(typeid(c));
+  if (slot >= byType_.size()) byType_.resize(slot + 1);
+  byType_[slot].push_back(&c);
+}
 
 void Engine::retagged(GameObject& o, const std::string& oldTag) {
   if (auto it = byTag_.find(oldTag); it != byTag_.end()) std::erase(it->second, &o);
@@ -299,7 +313,7 @@ void Engine::flushDestroyed() {
   for (auto& [tag, objs] : byTag_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
   for (auto& [name, objs] : byName_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
   if (std::erase_if(active_, [](GameObject* o) { return o->destroyed_; })) ++activeEdits_;
-  for (auto& [type, comps] : byType_) std::erase_if(comps, [](Component* c) { return c->owner_->destroyed_; });
+  for (auto& comps : byType_) std::erase_if(comps, [](Component* c) { return c->owner_->destroyed_; });
   for (GameObject* o : dying) {
     GameObject* p = o->parent();
     if (p && !p->destroyed_) {

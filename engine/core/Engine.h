@@ -71,9 +71,9 @@ class Engine {
   template <class T>
   T* findObjectOfType() const {
     if constexpr (std::is_final_v<T>) {
-      auto it = byType_.find(typeid(T));
-      if (it == byType_.end()) return nullptr;
-      for (Component* c : it->second) {
+      const size_t slot = typeSlot<T>();
+      if (slot >= byType_.size()) return nullptr;
+      for (Component* c : byType_[slot]) {
         GameObject& o = c->gameObject();
         if (o.activeInHierarchy() && !o.isDestroyed() && c->enabled()) return static_cast<T*>(c);
       }
@@ -155,7 +155,14 @@ class Engine {
   };
   using ObjectsByName = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
   ObjectsByName byTag_;
-  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  // Indexed by typeSlot: a type's slot is found once, not by hashing its name on every look-up.
+  std::vector<std::vector<Component*>> byType_;
+  static size_t slotOf(const std::type_info& type);
+  template <class T>
+  static size_t typeSlot() {
+    static const size_t slot = slotOf(typeid(T));
+    return slot;
+  }
   // Live objects by name in world order, and the active ones in world order: the frame's
   // passes and finds by name visit these instead of every object.
   ObjectsByName byName_;

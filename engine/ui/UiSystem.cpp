@@ -46,14 +46,20 @@ void UiSystem::layout() {
   for (size_t i = 0; i < controls.size(); ++i)
     if (controls[i]->isActiveAndEnabled() && &controls[i]->gameObject().engine() == &engine_) controls[i]->syncVisuals();
 
-  auto canvases = rootCanvases(engine_);
+  std::vector<CanvasRead> canvases;
+  for (Canvas* c : rootCanvases(engine_)) canvases.push_back({c, c->sortingOrder, c->referenceResolution});
+  const Rect vp = viewport_();
+  const Vec2 screen = Screen::size();
+  stale_ = false;
+  if (!changedSinceLayout(canvases, vp, screen)) return;
+
   nodes_.clear();
   graphics_.clear();
-  const Rect vp = viewport_();
+  reads_.clear();
   picture_ = vp;
-  const Vec2 screen = Screen::size();
   window_ = {0, 0, screen.x, screen.y};
-  for (Canvas* c : canvases) {
+  for (const CanvasRead& cr : canvases) {
+    Canvas* c = cr.canvas;
     Vec2 ref = c->referenceResolution;
     if (!(ref.x > 0) || !(ref.y > 0)) ref = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
     float s = std::min(vp.w / ref.x, vp.h / ref.y);
@@ -62,8 +68,44 @@ void UiSystem::layout() {
     c->rect_ = vp;
     layoutTree(c->gameObject(), vp, MapXY{}, s, true, nullptr);
   }
-  stale_ = false;
+  canvasReads_ = std::move(canvases);
+  laidOutHidden_ = layoutHidden_;
   laidOutAfter_ = Graphic::destroyedCount();
+  laidOut_ = true;
+  ++layouts_;
+}
+
+bool UiSystem::laidOut(const GameObject& o) const { return (o.activeInHierarchy() || layoutHidden_) && !o.isDestroyed(); }
+
+UiSystem::Read UiSystem::readOf(GameObject& o, UiRect* u) const {
+  const Transform& t = o.transform();
+  uint64_t children = 0;
+  for (Transform* ch : t.children())
+    if (laidOut(ch->gameObject())) children = children * 1099511628211u + reinterpret_cast<uintptr_t>(ch);
+  Read r{u, o.components().size(), children, t.localPosition().xy(), t.localScale().xy(), {}, {}, {}, {}, {}, false};
+  if (u) {
+    r.anchorMin = u->anchorMin;
+    r.anchorMax = u->anchorMax;
+    r.pivot = u->pivot;
+    r.anchoredPosition = u->anchoredPosition;
+    r.sizeDelta = u->sizeDelta;
+    r.clipChildren = u->clipChildren;
+  }
+  return r;
+}
+
+// Nodes are in tree order, so a parent is checked before its children: an object freed since
+// the last layout has left its parent's children by then and is never read.
+bool UiSystem::changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& vp, Vec2 screen) const {
+  if (!laidOut_ || layoutHidden_ || laidOutHidden_ || laidOutAfter_ != Graphic::destroyedCount() ||
+      canvases != canvasReads_)
+    return true;
+  if (vp.x != picture_.x || vp.y != picture_.y || vp.w != picture_.w || vp.h != picture_.h ||
+      screen.x != window_.w || screen.y != window_.h)
+    return true;
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (!(readOf(*nodes_[i].object, reads_[i].rect) == reads_[i])) return true;
+  return false;
 }
 
 // `parent` is the parent's rectangle in layout space (screen pixels before any transform
@@ -126,6 +168,7 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
     u->screen_ = screen;
     u->scale_ = s * std::fabs(m.ay);
   }
+  reads_.push_back(readOf(o, u));
   nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size()),
                     clip != nullptr, clip ? *clip : Rect{}, !clip && covers(screen, picture_)});
   Rect childClip{};
@@ -136,7 +179,7 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
   }
   for (Transform* ch : o.transform().children()) {
     GameObject& c = ch->gameObject();
-    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false, passed);
+    if (laidOut(c)) layoutTree(c, r, m, s, false, passed);
   }
 }
 

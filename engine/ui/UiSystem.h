@@ -19,6 +19,7 @@ class Engine;
 class GameObject;
 class Graphic;
 class InputSystem;
+class UiRect;
 
 // The interface: lays out every enabled canvas, routes touches to its controls right after
 // input (frameBegin), and draws the canvases over the world (an overlay layer).
@@ -56,8 +57,13 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   // The rectangle canvases fill, in screen pixels; Screen::viewport() unless set.
   void setViewport(std::function<Rect()> viewport) { viewport_ = std::move(viewport); }
 
-  // Brings every control's visuals and every rectangle up to date now.
+  // Brings every control's visuals and every rectangle up to date now. The tree is laid out
+  // again only when something it reads changed: a rectangle's fields, a transform's position
+  // or scale, which children are active, an object's components, a canvas, the viewport or the
+  // window. Texts and sprites are read when drawn.
   void layout();
+  // How many times the tree has been laid out.
+  uint64_t layoutCount() const { return layouts_; }
   // Lays out hidden elements too (they are still neither drawn nor hit): for content checks
   // that look at every element of a scene.
   void setLayoutHidden(bool on) {
@@ -82,6 +88,25 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     Rect clip{};
     bool wholeCanvas = false;  // covers its canvas: plain fills reach the window's edges
   };
+  // What laying out one object read, to tell whether doing it again would give the same.
+  struct Read {
+    UiRect* rect;  // null: the object has none
+    size_t components;
+    uint64_t children;  // the laid-out children, in order (a hash of who they are)
+    Vec2 position, scale;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    bool clipChildren;
+    bool operator==(const Read&) const = default;
+  };
+  struct CanvasRead {
+    Canvas* canvas;
+    int sortingOrder;
+    Vec2 referenceResolution;
+    bool operator==(const CanvasRead&) const = default;
+  };
+  Read readOf(GameObject& o, UiRect* u) const;
+  bool laidOut(const GameObject& o) const;
+  bool changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& viewport, Vec2 screen) const;
   struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
     float ax = 1, bx = 0, ay = 1, by = 0;
   };
@@ -110,10 +135,15 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   Rect window_{0, 0, 1920, 1080};   // the whole target, for fills over whole canvases
   std::function<Rect()> viewport_;
   std::vector<Node> nodes_;  // drawing order
+  std::vector<Read> reads_;  // one per node
+  std::vector<CanvasRead> canvasReads_;
+  bool laidOutHidden_ = false;
+  uint64_t layouts_ = 0;
   std::vector<Graphic*> graphics_;
   std::map<int, Press> presses_;
   std::unordered_map<const ComponentType*, Role> roles_;
   bool stale_ = true;  // game code ran since the last layout
+  bool laidOut_ = false;
   uint64_t laidOutAfter_ = 0;  // Graphic::destroyedCount() at the last layout
 };
 

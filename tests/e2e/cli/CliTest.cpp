@@ -48,6 +48,7 @@ TEST_F(Cli, HeadlessRunReportsJson) {
   EXPECT_GT(p99, 0);
   EXPECT_LE(mean, worst);
   EXPECT_LE(p99, worst);
+  EXPECT_GE(j["frame_p99_ms"].get<double>(), p99);
   EXPECT_GT(j["peak_resident_mb"].get<double>(), 1);
 }
 

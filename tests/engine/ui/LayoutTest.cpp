@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiRig.h"
 
 using namespace eng;
@@ -82,4 +84,85 @@ TEST(UiLayout, ChildrenFollowParentsTransformsAndWiderViewports) {
   expectRect(cr.screenRect(), {960, 440, 100, 100}, "child halved with it");
   EXPECT_EQ(rig.ui.raycast({965, 445}), &plain) << "the plain child's image fills the halved child";
   EXPECT_EQ(rig.ui.raycast({1065, 445}), nullptr);
+}
+
+namespace {
+// A canvas with a 400 x 200 panel in the middle, an 80 x 40 element at the panel's bottom-left
+// corner, a child without a rectangle (it fills the panel) and a hidden 60 x 60 element.
+struct LayoutScene {
+  eng::Rect viewport{0, 0, 1920, 1080};
+  UiRig rig{viewport};
+  GameObject& canvas = rig.canvas();
+  GameObject& panel = rig.element("panel", canvas, {960, 540}, {400, 200});
+  GameObject& corner = rig.element("corner", panel, {40, 20}, {80, 40});
+  GameObject& bare = rig.engine.createObject("bare", &panel);
+  GameObject& hidden = rig.element("hidden", canvas, {100, 100}, {60, 60});
+  LayoutScene() {
+    rig.ui.setViewport([this] { return viewport; });
+    hidden.setActive(false);
+  }
+  UiRect& rect(GameObject& o) { return *o.getComponent<UiRect>(); }
+};
+}  // namespace
+
+TEST(UiLayout, EveryKindOfChangeIsSeenByTheNextLayout) {
+  struct Change {
+    const char* what;
+    std::function<void(LayoutScene&)> make;
+    std::function<Rect(LayoutScene&)> seen;
+    Rect want;
+  };
+  auto cornerRect = [](LayoutScene& s) { return s.rect(s.corner).screenRect(); };
+  std::vector<Change> changes = {
+      {"the panel's anchored position", [](LayoutScene& s) { s.rect(s.panel).anchoredPosition = {1000, 500}; },
+       cornerRect, {800, 640, 80, 40}},
+      {"the panel's size", [](LayoutScene& s) { s.rect(s.panel).sizeDelta = {600, 200}; },
+       cornerRect, {660, 600, 80, 40}},
+      {"the panel's anchors", [](LayoutScene& s) { s.rect(s.panel).anchorMin = s.rect(s.panel).anchorMax = {0.5f, 0.5f}; },
+       cornerRect, {1720, 60, 80, 40}},  // the panel's centre moves by the canvas's centre
+      {"the panel's pivot", [](LayoutScene& s) { s.rect(s.panel).pivot = {0, 0}; },
+       cornerRect, {960, 500, 80, 40}},
+      {"a transform moved by code", [](LayoutScene& s) { s.panel.transform().setLocalPosition({10, -20, 0}); },
+       cornerRect, {770, 620, 80, 40}},
+      {"a transform scaled by code", [](LayoutScene& s) { s.panel.transform().setLocalScale({0.5f, 0.5f, 1}); },
+       cornerRect, {860, 570, 40, 20}},
+      {"an element shown", [](LayoutScene& s) { s.hidden.setActive(true); },
+       [](LayoutScene& s) { return s.rect(s.hidden).screenRect(); }, {70, 950, 60, 60}},
+      {"an element moved to another parent", [](LayoutScene& s) { s.corner.transform().setParent(&s.canvas.transform(), false); },
+       cornerRect, {0, 1040, 80, 40}},
+      {"a rectangle added to a live object", [](LayoutScene& s) { s.bare.addComponent<UiRect>().sizeDelta = {20, 10}; },
+       [](LayoutScene& s) { return s.rect(s.bare).screenRect(); }, {950, 535, 20, 10}},
+      {"the viewport", [](LayoutScene& s) { s.viewport = {0, 0, 960, 540}; },
+       cornerRect, {380, 300, 40, 20}},
+      {"the canvas's reference resolution",
+       [](LayoutScene& s) { s.canvas.getComponent<Canvas>()->referenceResolution = {3840, 2160}; },
+       cornerRect, {380, 840, 40, 20}},
+  };
+  for (auto& c : changes) {
+    LayoutScene s;
+    s.rig.ui.layout();
+    expectRect(cornerRect(s), {760, 600, 80, 40}, std::string("before ") + c.what);
+    const uint64_t before = s.rig.ui.layoutCount();
+    c.make(s);
+    s.rig.ui.layout();
+    EXPECT_EQ(s.rig.ui.layoutCount(), before + 1) << c.what;
+    expectRect(c.seen(s), c.want, c.what);
+  }
+}
+
+TEST(UiLayout, NothingChangedMeansNoRelayout) {
+  LayoutScene s;
+  auto& world = s.rig.engine.createObject("monster");  // outside every canvas
+  s.rig.frame();
+  const uint64_t laidOut = s.rig.ui.layoutCount();
+  for (int i = 0; i < 5; ++i) {
+    world.transform().setLocalPosition({float(i), 0, 0});
+    // Writing the values an element already has is no change.
+    s.panel.transform().setLocalPosition(s.panel.transform().localPosition());
+    s.rect(s.panel).sizeDelta = {400, 200};
+    s.rig.frame();
+    s.rig.ui.layout();
+  }
+  EXPECT_EQ(s.rig.ui.layoutCount(), laidOut);
+  expectRect(s.rect(s.corner).screenRect(), {760, 600, 80, 40}, "still where it was");
 }
