@@ -76,6 +76,21 @@ TEST(Autoplay, WinsANightWithEachSpecialGun) {
   }
 }
 
+// Week four's spiders drop on their threads faster than a slow boomerang comes back to hand:
+// with the kangaroo the bot keeps all three stars of their night, as it does with the bear.
+TEST(Autoplay, KeepsEveryStarOfTheSpiderNightWithTheKangaroo) {
+  for (int toy : {0, 1}) {
+    TempDir dir;
+    saveInts(dir, {{"selectedHero", toy}, {"hero_" + std::to_string(toy), 1}});
+    Result r = run("--headless --scene level_22 --seed 1 --autoplay --nights 1 --report json", dir);
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto nights = report(r)["nights"];
+    ASSERT_EQ(nights.size(), 1u) << "toy " << toy << ": " << r.out;
+    EXPECT_EQ(nights[0]["outcome"], "won") << "toy " << toy << ": " << r.out;
+    EXPECT_EQ(nights[0]["stars"], 3) << "toy " << toy << ": " << r.out;
+  }
+}
+
 // A clumsy bot reacts late and aims off: on the same endless night it needs more shots per
 // kill and lets more through than the good one.
 TEST(Autoplay, LowerSkillPlaysWorse) {

@@ -1,4 +1,6 @@
 // Real nights played with the toys whose gun is not the main gun.
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -36,26 +38,47 @@ class SpecialGunNight : public RealScenes {
   }
 };
 
-// Bomb and box pushers walk on the floor, and the toy's shoulder sits on the floor's edge: a bomb
-// thrown at one must clear the floor, not stick to it beside the toy.
-TEST_F(SpecialGunNight, ABombThrownAtAPusherOnTheFloorClearsTheFloor) {
-  eng::GameObject* gun = startNight(9, "level_43");
+// Bomb and box pushers walk on the floor, and the toy's shoulder sits on the floor's edge: a shot
+// thrown at one must reach it, not meet the floor beside the toy (a boomerang would turn back
+// there, a bomb stick, a magic shot burst).
+struct FloorShot {
+  int toy;
+  const char* scene;
+  const char* pool;  // the projectile's pool tag
+};
+
+class ThrownAtTheFloor : public SpecialGunNight, public ::testing::WithParamInterface<FloorShot> {};
+
+TEST_P(ThrownAtTheFloor, ReachesAPusherOnIt) {
+  const FloorShot& c = GetParam();
+  eng::GameObject* gun = startNight(c.toy, c.scene);
   ASSERT_NE(gun, nullptr);
   const eng::Vec2 pusher{7, -3.35f};  // where a pusher's body walks on the floor
-  input->push(eng::RawEvent::down(0, eng::Camera::main()->worldToScreen(pusher)));
-  eng::GameObject* bomb = nullptr;
-  for (int k = 0; k < 60 && !bomb; ++k) {
+  const eng::Vec2 px = eng::Camera::main()->worldToScreen(pusher);
+  input->push(eng::RawEvent::down(0, px));
+  eng::GameObject* shot = nullptr;
+  for (int k = 0; k < 60 && !shot; ++k) {
     frames(1);
-    for (eng::GameObject* b : scr_objectPooler::Instance->poolDictionary.at("sticky_bomb"))
-      if (b->activeSelf()) bomb = b;
+    for (eng::GameObject* b : scr_objectPooler::Instance->poolDictionary.at(c.pool))
+      if (b->activeSelf()) shot = b;
   }
-  input->push(eng::RawEvent::up(0, eng::Camera::main()->worldToScreen(pusher)));
-  ASSERT_NE(bomb, nullptr);
-  auto* impact = bomb->getComponent<scr_explosiveImpact>();
-  for (int k = 0; k < 60 && !impact->bombTimerStart; ++k) frames(1);
-  EXPECT_GT(bomb->transform().position().x, pusher.x - 1) << "it stuck on the way, at "
-                                                        << bomb->transform().position().x;
+  input->push(eng::RawEvent::up(0, px));
+  ASSERT_NE(shot, nullptr);
+  // The farthest it gets: where it turns, sticks or bursts.
+  float farthest = shot->transform().position().x;
+  for (int k = 0; k < 60 && shot->activeSelf(); ++k) {
+    farthest = std::max(farthest, shot->transform().position().x);
+    frames(1);
+  }
+  EXPECT_GT(farthest, pusher.x - 1) << "it met the floor on the way, at x " << farthest;
 }
+
+INSTANTIATE_TEST_SUITE_P(Toys, ThrownAtTheFloor,
+                         ::testing::Values(FloorShot{1, "level_50", "bullet2"}, FloorShot{9, "level_43", "sticky_bomb"},
+                                           FloorShot{11, "level_50", "bullet_magic1_big"}),
+                         [](const ::testing::TestParamInfo<FloorShot>& info) {
+                           return "toy" + std::to_string(info.param.toy);
+                         });
 
 class BossNightSpecialGun : public SpecialGunNight, public ::testing::WithParamInterface<int> {
  protected:
@@ -82,6 +105,22 @@ class BossNightSpecialGun : public SpecialGunNight, public ::testing::WithParamI
     return nearestMonster;
   }
   static constexpr float kCloseToTheChild = 5;
+
+  // Where the finger goes so that the shot passes through `p`: the line of aim runs from the
+  // gun's pivot through the finger, and a muzzle off that line throws parallel to it.
+  static eng::Vec2 fingerFor(const eng::GameObject& gun, eng::Vec2 p) {
+    const eng::Transform* muzzle = gun.transform().find("muzzle");
+    if (!muzzle) return p;
+    const eng::Vec2 pivot = gun.transform().position().xy();
+    const eng::Vec2 u = gun.transform().right(), n{-u.y, u.x};
+    const eng::Vec2 m = muzzle->position().xy() - pivot;
+    const float offset = m.x * n.x + m.y * n.y;
+    const eng::Vec2 to = p - pivot;
+    const float dist = to.length();
+    if (dist <= std::abs(offset) + 1e-3f) return p;
+    const float heading = std::atan2(to.y, to.x) - std::asin(offset / dist);
+    return pivot + eng::Vec2{std::cos(heading), std::sin(heading)} * dist;
+  }
 };
 
 // The last night: the boss must lose its stages to every toy, or a player who bought one of these
@@ -98,7 +137,7 @@ TEST_P(BossNightSpecialGun, TheBossLosesStagesToIt) {
   int frame = 0;
   for (; frame < 60 * 150 && boss->bossStage < 3 && !scr_sceneManager::lost; ++frame) {
     if (auto p = aimPoint(*gun, *boss)) {
-      const eng::Vec2 px = eng::Camera::main()->worldToScreen(*p);
+      const eng::Vec2 px = eng::Camera::main()->worldToScreen(fingerFor(*gun, *p));
       input->push(down ? eng::RawEvent::move(0, px) : eng::RawEvent::down(0, px));
       down = true;
     } else if (down) {
