@@ -104,7 +104,7 @@ void wireGameServices(const eng::Settings& settings) {
 }
 
 void applyPreferences(const eng::Settings& s, eng::RenderBackend& backend) {
-  eng::Audio::setBusVolumes(s.musicVolume, s.soundVolume);
+  eng::Audio::setBusVolumes(s.muted ? 0 : s.musicVolume, s.muted ? 0 : s.soundVolume);
   if (backend.isWindow() && backend.fullscreen() != s.fullScreen) backend.toggleFullscreen();
 }
 }  // namespace
@@ -201,11 +201,12 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   ServiceHooks& h = ServiceHooks::get();
   h.appVersion = versionText();
   h.systemLanguage = systemLanguageCode;
-  h.preferences = [this] { return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen}; };
+  h.preferences = [this] { return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen, settings_.muted}; };
   h.setPreferences = [this](const Preferences& p) {
     settings_.musicVolume = p.musicVolume;
     settings_.soundVolume = p.soundVolume;
     settings_.fullScreen = p.fullScreen;
+    settings_.muted = p.muted;
     applyPreferences(settings_, render_->backend());
     if (std::string why = eng::saveSettings(settingsFile_, settings_); !why.empty())
       eng::Log::error("settings not saved: " + why);

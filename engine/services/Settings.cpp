@@ -51,12 +51,12 @@ std::string applyKey(const std::string& key, const json& v, Settings& s) {
     if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 1))
       return "\"" + key + "\" must be a number from 0 to 1";
     (key == "musicVolume" ? s.musicVolume : s.soundVolume) = v.get<float>();
-  } else if (key == "fullScreen") {
-    if (!v.is_boolean()) return "\"fullScreen\" must be true or false";
-    s.fullScreen = v.get<bool>();
+  } else if (key == "fullScreen" || key == "muted") {
+    if (!v.is_boolean()) return "\"" + key + "\" must be true or false";
+    (key == "fullScreen" ? s.fullScreen : s.muted) = v.get<bool>();
   } else {
     return "unknown key \"" + key +
-           "\" (known: adGameIds, adTestMode, storePage, makerSite, musicVolume, soundVolume, fullScreen)";
+           "\" (known: adGameIds, adTestMode, storePage, makerSite, musicVolume, soundVolume, fullScreen, muted)";
   }
   return "";
 }
@@ -116,6 +116,7 @@ std::string saveSettings(const std::filesystem::path& file, const Settings& sett
   root["musicVolume"] = settings.musicVolume;
   root["soundVolume"] = settings.soundVolume;
   root["fullScreen"] = settings.fullScreen;
+  root["muted"] = settings.muted;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   const std::filesystem::path temp = file.string() + ".new";

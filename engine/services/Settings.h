@@ -10,7 +10,7 @@ namespace eng {
 // The few settings the platform services read, from a JSON file in the user data folder:
 //   { "adGameIds": { "android": "…", "ios": "…", "default": "…" }, "adTestMode": true,
 //     "storePage": "https://…", "makerSite": "https://…",
-//     "musicVolume": 1, "soundVolume": 1, "fullScreen": false }
+//     "musicVolume": 1, "soundVolume": 1, "fullScreen": false, "muted": false }
 // Every key is optional. Addresses must be https.
 struct Settings {
   std::map<std::string, std::string> adGameIds;  // platform -> advertising game id
@@ -21,6 +21,7 @@ struct Settings {
   float musicVolume = 1;  // 0..1
   float soundVolume = 1;  // 0..1
   bool fullScreen = false;
+  bool muted = false;  // silences both volumes without forgetting them
 
   // The id for the platform, else the "default" one, else "".
   std::string adGameId(std::string_view platform) const;

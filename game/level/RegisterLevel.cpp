@@ -1,6 +1,7 @@
 #include "game/level/RegisterLevel.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/level/NightCoinCounter.h"
 #include "game/level/scr_badDream.h"
 #include "game/level/scr_gameReward.h"
 #include "game/level/scr_gameStartButton.h"
@@ -22,4 +23,5 @@ void registerLevelTypes() {
   types.add<scr_healthDisplay>("scr_healthDisplay");
   types.add<scr_badDream>("scr_badDream");
   types.add<scr_roomController>("scr_roomController");
+  types.add<NightCoinCounter>("NightCoinCounter");
 }

@@ -9,3 +9,14 @@ bool networkReachable() {
   auto& h = ServiceHooks::get();
   return h.networkReachable ? h.networkReachable() : false;
 }
+
+Preferences currentPreferences() {
+  const ServiceHooks& h = ServiceHooks::get();
+  return h.preferences ? h.preferences() : h.unhookedPreferences;
+}
+
+void storePreferences(const Preferences& p) {
+  ServiceHooks& h = ServiceHooks::get();
+  if (h.setPreferences) h.setPreferences(p);
+  else h.unhookedPreferences = p;
+}

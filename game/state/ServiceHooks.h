@@ -14,6 +14,7 @@ struct Preferences {
   float musicVolume = 1;  // 0..1
   float soundVolume = 1;  // 0..1
   bool fullScreen = false;
+  bool muted = false;  // all sound off, the volumes kept for when it comes back
 };
 
 struct ServiceHooks {
@@ -38,6 +39,8 @@ struct ServiceHooks {
   // screen shows the defaults and changes last only while the game runs.
   std::function<Preferences()> preferences;
   std::function<void(const Preferences&)> setPreferences;
+  // Where currentPreferences()/storePreferences() keep the choices while those hooks are empty.
+  Preferences unhookedPreferences;
 
   // The device's language as a text-table code, "en" or "sp" ("en" for any other language); the
   // first start stores it in `lan`. Empty hook: English.
@@ -52,3 +55,7 @@ struct ServiceHooks {
 
 // Convenience for callers that only need the answer.
 bool networkReachable();
+// The stored preferences (the defaults without the hook), and storing new ones (kept only while
+// the game runs without it).
+Preferences currentPreferences();
+void storePreferences(const Preferences& p);

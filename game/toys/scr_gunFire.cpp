@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kReloadSound = 0;
+constexpr int kShotSound = 2;
 
 // The toy's own smoke first (every toy has a pair of the same names), else any in the scene.
 eng::GameObject* findSmoke(eng::GameObject& gun, std::string_view name) {
@@ -63,6 +64,7 @@ void scr_gunFire::onStart() {
   smokeTime = 1.1f;
   librarySource_ = sourceOfTag(e, "music_library");
   sounds_ = scr_music_libraryGeneral::find(e);
+  shotSource_ = sourceOfTag(e, "music_player2");
 
   const HeroData stats = scr_gameData::HeroStats(gunNumber);
   clipSize = stats.clipSize;
@@ -184,6 +186,10 @@ void scr_gunFire::FireNow() {
   recoilTimer = 0;
   i = eng::Random::range(0, 4);
   hideLights();
+  // A one-shot, so rapid fire overlaps its pops instead of cutting the last one off; the mixer
+  // keeps the sum under full scale.
+  if (shotSource_ && sounds_)
+    if (auto clip = sounds_->clip(kShotSound)) shotSource_->playOneShot(clip);
 
   eng::Transform& tr = transform();
   const eng::Vec3 origin = tr.position();

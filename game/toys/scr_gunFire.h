@@ -80,4 +80,5 @@ class scr_gunFire final : public eng::Component, public GunPowerUps {
   eng::GameObject* smoke2_ = nullptr;
   eng::AudioSource* librarySource_ = nullptr;  // tag "music_library": the reload sound
   scr_music_libraryGeneral* sounds_ = nullptr;
+  eng::AudioSource* shotSource_ = nullptr;  // tag "music_player2": each shot's pop
 };

@@ -379,6 +379,8 @@ constexpr SpanishText kSpanish[] = {
     {"slot_hint", "abre una casilla esta noche"},
     {"day_caption", "Día "},
     {"touch_continue", "Toca para continuar"},
+    {"sound_on", "CON SONIDO"},
+    {"sound_off", "SIN SONIDO"},
 };
 
 }  // namespace

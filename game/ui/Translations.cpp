@@ -380,7 +380,7 @@ constexpr std::array<TranslationRow, 255> kRows{{
 
 // Texts of our own controls and hints (home screens, power-up tutorial) that the table above has
 // no row for.
-constexpr std::array<TranslationRow, 17> kHomeRows{{
+constexpr std::array<TranslationRow, 19> kHomeRows{{
     {"sound", "SOUND"},
     {"fullscreen", "FULL SCREEN"},
     {"controls", "AIMING"},
@@ -398,6 +398,8 @@ constexpr std::array<TranslationRow, 17> kHomeRows{{
     {"slot_hint", "open a slot for this night"},
     {"day_caption", "Day "},
     {"touch_continue", "Touch to continue"},
+    {"sound_on", "SOUND ON"},
+    {"sound_off", "SOUND OFF"},
 }};
 
 std::string Translations::Writing(const std::string& str, const std::string& lanCode) {

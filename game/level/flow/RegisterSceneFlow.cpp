@@ -1,6 +1,8 @@
 #include "game/level/flow/RegisterSceneFlow.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/level/flow/PauseMuteToggle.h"
+#include "game/level/flow/PauseQuitQuestion.h"
 #include "game/level/flow/scr_GameLoadingManager.h"
 #include "game/level/flow/scr_heroSwitchButton.h"
 #include "game/level/flow/scr_loadLevel.h"
@@ -24,4 +26,6 @@ void registerSceneFlowTypes() {
   types.add<scr_weeklyPage>("scr_weeklyPage");
   types.add<scr_ui_storyBook_collection>("scr_ui_storyBook_collection");
   types.add<scr_ui_loadingScreen_image>("scr_ui_loadingScreen_image");
+  types.add<PauseMuteToggle>("PauseMuteToggle");
+  types.add<PauseQuitQuestion>("PauseQuitQuestion");
 }

@@ -56,19 +56,22 @@ TEST(Settings, PlayerChoicesAreSavedAndReadBack) {
   s.musicVolume = 0.25f;
   s.soundVolume = 0.75f;
   s.fullScreen = true;
+  s.muted = true;
   ASSERT_EQ(saveSettings(file, s), "");
   Settings back = loadSettings(file, Settings{});
   EXPECT_TRUE(back == s);
   EXPECT_FLOAT_EQ(back.musicVolume, 0.25f);
   EXPECT_FLOAT_EQ(back.soundVolume, 0.75f);
   EXPECT_TRUE(back.fullScreen);
-  write(file, R"({"musicVolume": 1.5, "soundVolume": "loud", "fullScreen": 1})");
+  EXPECT_TRUE(back.muted);
+  write(file, R"({"musicVolume": 1.5, "soundVolume": "loud", "fullScreen": 1, "muted": "yes"})");
   LogCapture log;
   back = loadSettings(file, Settings{});
   EXPECT_FLOAT_EQ(back.musicVolume, 1);
   EXPECT_FLOAT_EQ(back.soundVolume, 1);
   EXPECT_FALSE(back.fullScreen);
-  EXPECT_EQ(log.lines().size(), 3u);
+  EXPECT_FALSE(back.muted);
+  EXPECT_EQ(log.lines().size(), 4u);
 }
 
 TEST(Settings, BadFileOrValueGivesOneLineAndTheDefault) {

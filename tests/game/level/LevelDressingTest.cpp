@@ -16,6 +16,7 @@
 #include "game/monsters/scr_objectPooler.h"
 #include "game/toys/scr_gunFire.h"
 #include "support/RealScenes.h"
+#include "support/RecordingAudio.h"
 
 namespace {
 
@@ -159,42 +160,10 @@ TEST_F(LevelDressing, ABubbleCarriesItsGhostsToTheBedAndGoesWithTheLast) {
   }
 }
 
-// The sound output as the fuse hiss reaches it: what each play was started with.
-class RecordingBackend final : public eng::AudioBackend {
- public:
-  std::vector<eng::PlayParams> plays;
-  std::string_view name() const override { return "recording"; }
-  bool open() override { return inner_->open(); }
-  void close() override { inner_->close(); }
-  bool isOpen() const override { return inner_->isOpen(); }
-  int channelCount() const override { return inner_->channelCount(); }
-  bool needsSamples() const override { return false; }
-  eng::ClipHandle createClip(std::span<const float> s) override { return inner_->createClip(s); }
-  eng::ClipHandle createClipOfLength(std::size_t n) override { return inner_->createClipOfLength(n); }
-  void destroyClip(eng::ClipHandle c) override { inner_->destroyClip(c); }
-  eng::PlayHandle play(eng::ClipHandle c, const eng::PlayParams& p) override {
-    plays.push_back(p);
-    return inner_->play(c, p);
-  }
-  void stop(eng::PlayHandle h) override { inner_->stop(h); }
-  void pause(eng::PlayHandle h) override { inner_->pause(h); }
-  void resume(eng::PlayHandle h) override { inner_->resume(h); }
-  void setVolume(eng::PlayHandle h, float v) override { inner_->setVolume(h, v); }
-  bool isPlaying(eng::PlayHandle h) const override { return inner_->isPlaying(h); }
-  bool isPaused(eng::PlayHandle h) const override { return inner_->isPaused(h); }
-  void stopAll() override { inner_->stopAll(); }
-  void setMasterVolume(float v) override { inner_->setMasterVolume(v); }
-  float masterVolume() const override { return inner_->masterVolume(); }
-  void update(double s) override { inner_->update(s); }
-
- private:
-  std::unique_ptr<eng::AudioBackend> inner_ = eng::makeNullAudioBackend();
-};
-
 // Two boxes on the floor must not hiss as one: each starts its fuse at its own pitch and volume.
 TEST_F(LevelDressing, EachBoxHissesAtItsOwnPitchAndVolume) {
-  auto owned = std::make_unique<RecordingBackend>();
-  RecordingBackend* recorder = owned.get();
+  auto owned = std::make_unique<RecordingAudio>();
+  RecordingAudio* recorder = owned.get();
   recorder->open();
   eng::Audio::init(std::move(owned));
   open("level_44");
@@ -203,8 +172,8 @@ TEST_F(LevelDressing, EachBoxHissesAtItsOwnPitchAndVolume) {
     recorder->plays.clear();
     box->setActive(false);
     box->setActive(true);
-    for (const eng::PlayParams& p : recorder->plays)
-      if (p.loop) pitches.push_back(p.pitch);
+    for (const RecordingAudio::Play& p : recorder->plays)
+      if (p.params.loop) pitches.push_back(p.params.pitch);
     return pitches;
   };
   std::vector<float> heard;
