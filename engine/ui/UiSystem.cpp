@@ -60,7 +60,7 @@ void UiSystem::layout() {
     if (!(s > 0)) s = 1;
     c->scale_ = s;
     c->rect_ = vp;
-    layoutTree(c->gameObject(), vp, MapXY{}, s, true, nullptr);
+    layoutTree(c->gameObject(), vp, MapXY{}, s, true, nullptr, false);
   }
   stale_ = false;
   laidOutAfter_ = Graphic::destroyedCount();
@@ -82,7 +82,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root, const Rect* clip) {
+void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root, const Rect* clip,
+                          bool beyond) {
   UiRect* u = nullptr;
   auto graphicsBegin = static_cast<uint32_t>(graphics_.size());
   for (auto& comp : o.components()) {
@@ -127,16 +128,22 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
     u->scale_ = s * std::fabs(m.ay);
   }
   nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size()),
-                    clip != nullptr, clip ? *clip : Rect{}, !clip && covers(screen, picture_)});
+                    clip != nullptr, clip ? *clip : Rect{}, !clip && covers(screen, picture_), beyond});
   Rect childClip{};
   const Rect* passed = clip;
   if (u && u->clipChildren) {
-    childClip = clip ? intersect(*clip, screen) : screen;
+    Rect own = screen;
+    if (u->clipToWindowSides) {
+      own.x = window_.x;
+      own.w = window_.w;
+      beyond = true;
+    }
+    childClip = clip ? intersect(*clip, own) : own;
     passed = &childClip;
   }
   for (Transform* ch : o.transform().children()) {
     GameObject& c = ch->gameObject();
-    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false, passed);
+    if ((c.activeInHierarchy() || layoutHidden_) && !c.isDestroyed()) layoutTree(c, r, m, s, false, passed, beyond);
   }
 }
 
@@ -158,10 +165,11 @@ GameObject* UiSystem::raycast(Vec2 px) {
   if (!inPicture && !window_.contains(px)) return nullptr;
   for (size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
-    if (inPicture ? !n.rect.contains(px) || (n.clipped && !n.clip.contains(px)) : !n.wholeCanvas) continue;
+    const bool within = n.rect.contains(px) && (!n.clipped || n.clip.contains(px));
+    if (inPicture || n.beyond ? !within : !n.wholeCanvas) continue;
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
       const Graphic& g = *graphics_[k];
-      if (g.raycastTarget && g.isActiveAndEnabled() && (inPicture || g.fillsPlainly())) return n.object;
+      if (g.raycastTarget && g.isActiveAndEnabled() && (inPicture || n.beyond || g.fillsPlainly())) return n.object;
     }
   }
   return nullptr;
@@ -296,9 +304,11 @@ void UiSystem::draw(Painter& painter) {
         painter.setClip(picture_);
         continue;
       }
+      if (n.beyond) painter.clearClip();  // its clip lies partly outside the picture's
       if (n.clipped) painter.setClip(n.clip);
       g.drawUi(painter, n.rect, n.scale);
       if (n.clipped) painter.clearClip();
+      if (n.beyond) painter.setClip(picture_);
     }
   }
   painter.clearClip();

@@ -81,6 +81,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool clipped = false;  // drawn and touched only inside `clip` (a clipping ancestor)
     Rect clip{};
     bool wholeCanvas = false;  // covers its canvas: plain fills reach the window's edges
+    bool beyond = false;       // its clip reaches past the picture to the window's sides
   };
   struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
     float ax = 1, bx = 0, ay = 1, by = 0;
@@ -91,7 +92,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool over;  // the touch is over its control now
   };
   InputSystem* input() const;
-  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip);
+  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip,
+                  bool beyond);
   // What a component is to the layout, decided once per registered type: casting every
   // component of the interface every frame costs more than the layout itself.
   enum class Role : uint8_t { Other, Graphic, Rect };
