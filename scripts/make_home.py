@@ -34,11 +34,13 @@ STORY_KEYS = [["str_m_1_a", "str_m_1_b", "str_m_1_c"], ["str_m_2_a", "str_m_2_b"
 
 
 # ---------------------------------------------------------------- building blocks
-def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), clip=False):
+def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), clip=False, to_sides=False):
     f = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
          "anchoredPosition": list(pos), "sizeDelta": list(size)}
     if clip:
         f["clipChildren"] = True
+    if to_sides:
+        f["clipToWindowSides"] = True
     return {"type": "UiRect", "fields": f}
 
 
@@ -211,7 +213,8 @@ def level_map():
                   [week_group(w) for w in range(8)]
                   + [obj("individualLine", [rect((0, 0.5), pos=(day_x(1), -230), size=(60, 76)),
                                             image("home/pin", ray=False, aspect=True)], tag="individualLine")])
-    view = obj("mapView", [rect((0, 0.38), (1, 0.9), clip=True, size=(0, 0)),
+    # The days scroll on past the picture's sides on a window wider than 16:9: no cut line.
+    view = obj("mapView", [rect((0, 0.38), (1, 0.9), clip=True, to_sides=True, size=(0, 0)),
                            image(color="#00000000")], [content])
     scroll = obj("Scrollbar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 238), size=(1500, 30)), image(color="#2a1f5c"),
                                {"type": "ScrollBar", "fields": {

@@ -482,6 +482,10 @@ def scene(level, pickups=(), pool=None):
         out["overrides"]["objectPooler"] = {"scr_objectPooler": level_pool(night_table(level)[3])}
     if ROOM_ART.get(week, ROOM_ART[0]) != ROOM_ART[0]:
         out["overrides"]["room/outerRoom"] = {"SpriteRenderer": {"sprite": ROOM_ART[week]}}
+        # The wall beyond the picture on wider windows goes on in the week's own colours.
+        beyond = ROOM_ART[week].replace("room_night", "wall_extension")
+        for side in ("room/wallBeyondLeft", "room/wallBeyondRight"):
+            out["overrides"][side] = {"SpriteRenderer": {"sprite": beyond}}
     if level in PLANE_NIGHTS:
         out.setdefault("objects", []).append(plane_markers())
     if level == BOSS_NIGHT:

@@ -8,7 +8,8 @@ void UiRect::describe(TypeBuilder<UiRect>& b) {
       .field("pivot", &UiRect::pivot)
       .field("anchoredPosition", &UiRect::anchoredPosition)
       .field("sizeDelta", &UiRect::sizeDelta)
-      .field("clipChildren", &UiRect::clipChildren);
+      .field("clipChildren", &UiRect::clipChildren)
+      .field("clipToWindowSides", &UiRect::clipToWindowSides);
 }
 
 }  // namespace eng

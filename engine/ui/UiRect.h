@@ -30,6 +30,9 @@ class UiRect : public Component {
   Vec2 sizeDelta{100, 100};
   // Children draw and take touches only inside this rectangle (a scrolling view's window).
   bool clipChildren = false;
+  // With clipChildren: the window reaches on to the window's left and right edges, past the
+  // picture, so a view scrolled sideways shows and takes touches on its content there too.
+  bool clipToWindowSides = false;
 
   static void describe(TypeBuilder<UiRect>& b);
 

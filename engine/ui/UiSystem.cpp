@@ -66,7 +66,7 @@ void UiSystem::layout() {
     if (!(s > 0)) s = 1;
     c->scale_ = s;
     c->rect_ = vp;
-    layoutTree(c->gameObject(), vp, MapXY{}, s, true, nullptr);
+    layoutTree(c->gameObject(), vp, MapXY{}, s, true, nullptr, false);
   }
   canvasReads_ = std::move(canvases);
   laidOutHidden_ = layoutHidden_;
@@ -82,7 +82,7 @@ UiSystem::Read UiSystem::readOf(GameObject& o, UiRect* u) const {
   uint64_t children = 0;
   for (Transform* ch : t.children())
     if (laidOut(ch->gameObject())) children = children * 1099511628211u + reinterpret_cast<uintptr_t>(ch);
-  Read r{u, o.components().size(), children, t.localPosition().xy(), t.localScale().xy(), {}, {}, {}, {}, {}, false};
+  Read r{u, o.components().size(), children, t.localPosition().xy(), t.localScale().xy(), {}, {}, {}, {}, {}, false, false};
   if (u) {
     r.anchorMin = u->anchorMin;
     r.anchorMax = u->anchorMax;
@@ -90,6 +90,7 @@ UiSystem::Read UiSystem::readOf(GameObject& o, UiRect* u) const {
     r.anchoredPosition = u->anchoredPosition;
     r.sizeDelta = u->sizeDelta;
     r.clipChildren = u->clipChildren;
+    r.clipToWindowSides = u->clipToWindowSides;
   }
   return r;
 }
@@ -124,7 +125,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root, const Rect* clip) {
+void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root, const Rect* clip,
+                          bool beyond) {
   UiRect* u = nullptr;
   auto graphicsBegin = static_cast<uint32_t>(graphics_.size());
   for (auto& comp : o.components()) {
@@ -170,16 +172,22 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
   }
   reads_.push_back(readOf(o, u));
   nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size()),
-                    clip != nullptr, clip ? *clip : Rect{}, !clip && covers(screen, picture_)});
+                    clip != nullptr, clip ? *clip : Rect{}, !clip && covers(screen, picture_), beyond});
   Rect childClip{};
   const Rect* passed = clip;
   if (u && u->clipChildren) {
-    childClip = clip ? intersect(*clip, screen) : screen;
+    Rect own = screen;
+    if (u->clipToWindowSides) {
+      own.x = window_.x;
+      own.w = window_.w;
+      beyond = true;
+    }
+    childClip = clip ? intersect(*clip, own) : own;
     passed = &childClip;
   }
   for (Transform* ch : o.transform().children()) {
     GameObject& c = ch->gameObject();
-    if (laidOut(c)) layoutTree(c, r, m, s, false, passed);
+    if (laidOut(c)) layoutTree(c, r, m, s, false, passed, beyond);
   }
 }
 
@@ -201,10 +209,11 @@ GameObject* UiSystem::raycast(Vec2 px) {
   if (!inPicture && !window_.contains(px)) return nullptr;
   for (size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
-    if (inPicture ? !n.rect.contains(px) || (n.clipped && !n.clip.contains(px)) : !n.wholeCanvas) continue;
+    const bool within = n.rect.contains(px) && (!n.clipped || n.clip.contains(px));
+    if (inPicture || n.beyond ? !within : !n.wholeCanvas) continue;
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
       const Graphic& g = *graphics_[k];
-      if (g.raycastTarget && g.isActiveAndEnabled() && (inPicture || g.fillsPlainly())) return n.object;
+      if (g.raycastTarget && g.isActiveAndEnabled() && (inPicture || n.beyond || g.fillsPlainly())) return n.object;
     }
   }
   return nullptr;
@@ -339,9 +348,11 @@ void UiSystem::draw(Painter& painter) {
         painter.setClip(picture_);
         continue;
       }
+      if (n.beyond) painter.clearClip();  // its clip lies partly outside the picture's
       if (n.clipped) painter.setClip(n.clip);
       g.drawUi(painter, n.rect, n.scale);
       if (n.clipped) painter.clearClip();
+      if (n.beyond) painter.setClip(picture_);
     }
   }
   painter.clearClip();

@@ -87,6 +87,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool clipped = false;  // drawn and touched only inside `clip` (a clipping ancestor)
     Rect clip{};
     bool wholeCanvas = false;  // covers its canvas: plain fills reach the window's edges
+    bool beyond = false;       // its clip reaches past the picture to the window's sides
   };
   // What laying out one object read, to tell whether doing it again would give the same.
   struct Read {
@@ -95,7 +96,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     uint64_t children;  // the laid-out children, in order (a hash of who they are)
     Vec2 position, scale;
     Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    bool clipChildren;
+    bool clipChildren, clipToWindowSides;
     bool operator==(const Read&) const = default;
   };
   struct CanvasRead {
@@ -116,7 +117,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool over;  // the touch is over its control now
   };
   InputSystem* input() const;
-  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip);
+  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip,
+                  bool beyond);
   // What a component is to the layout, decided once per registered type: casting every
   // component of the interface every frame costs more than the layout itself.
   enum class Role : uint8_t { Other, Graphic, Rect };

@@ -228,6 +228,46 @@ TEST(UiDraw, AClippingRectangleLimitsItsChildrenAndTheirTouches) {
                         "clip 400,480 200x200", "fill 1275,555 50x50 a100", "unclip", "line", "unclip"}));
 }
 
+// A sideways scrolling view that clips to the window's sides shows and takes touches on what it
+// holds in the side bands of a wide window; an ordinary clipping view keeps it in the picture.
+TEST(UiDraw, AViewClippedToTheWindowSidesShowsItsContentInTheSideBands) {
+  for (bool toSides : {true, false}) {
+    SCOPED_TRACE(toSides);
+    Engine engine;
+    registerUiTypes();
+    auto render = std::make_unique<RenderSystem>(engine, createOffscreenBackend(400, 180));  // picture x 40 .. 360
+    UiSystem ui(engine);
+    engine.addSystem(render.get());
+    engine.addSystem(&ui);
+    render->addOverlay(&ui);
+    auto& c = engine.createObject("Canvas");
+    c.addComponent<Canvas>();
+    auto& view = engine.createObject("View", &c);
+    auto& vr = view.addComponent<UiRect>();
+    vr.anchorMin = {0, 0.25f};
+    vr.anchorMax = {1, 0.75f};
+    vr.sizeDelta = {0, 0};
+    vr.clipChildren = true;
+    vr.clipToWindowSides = toSides;
+    auto& day = engine.createObject("Day", &view);  // scrolled past the picture's right edge
+    auto& dr = day.addComponent<UiRect>();
+    dr.anchorMin = dr.anchorMax = {1, 0.5f};
+    dr.pivot = {0, 0.5f};
+    dr.anchoredPosition = {60, 0};
+    dr.sizeDelta = {180, 900};  // taller than the view
+    day.addComponent<Image>().color = {1, 0, 0, 1};
+    engine.tick(1.0 / 60);
+    PixelImage shot = render->capture();
+    EXPECT_EQ(shot.at(385, 90).r > 0.9f, toSides);
+    EXPECT_EQ(ui.raycast({385, 90}), toSides ? &day : nullptr);
+    EXPECT_LT(shot.at(385, 40).r, 0.1f) << "the band keeps to the view's height";
+    EXPECT_EQ(ui.raycast({385, 40}), nullptr);
+    render->removeOverlay(&ui);
+    engine.removeSystem(&ui);
+    engine.removeSystem(render.get());
+  }
+}
+
 // On a window of another shape a dimming layer (a plain fill over the whole canvas) covers the
 // bars too, and takes their touches; pictures and the layer's children keep to the 16:9 picture.
 TEST(UiDraw, AWholeCanvasFillCoversTheWindowAndItsChildrenStayInThePicture) {
