@@ -1,4 +1,4 @@
-// Browser build figures in headless Chromium: frames per second of a week-1 night played by the
+// Browser build figures in headless Chromium (bench/web/throttle.mjs: the same under CPU throttling): frames per second of a week-1 night played by the
 // bot at a phone's size (915 x 412, pixel ratio 2) and at 1920 x 1080, the page's load time to
 // its first frame, and the size of build-web/. Run: node bench/web/bench.mjs (after
 // scripts/build-web and tests/web/run, which installs the driver).

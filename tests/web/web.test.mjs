@@ -108,6 +108,20 @@ describe('the page around the game', () => {
     await context.close();
   });
 
+  test('the canvas has the device\'s pixels up to two per page pixel; beyond that nothing more is seen', async () => {
+    for (const [ratio, size] of [[1, [915, 412]], [1.5, [1373, 618]], [3, [1830, 824]], [4, [1830, 824]]]) {
+      const context = await browser.newContext({ ...phone, deviceScaleFactor: ratio });
+      const page = await openGame(context, server.url);
+      const s = await until(page, 'the title', (st) => st.scene === '01_home' && !!control(st, 'play'));
+      assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), size, `pixel ratio ${ratio}`);
+      // Touches land where they are drawn whatever the canvas's own ratio.
+      const play = control(s, 'play');
+      await tap(page, play.x + play.w / 2, play.y + play.h / 2);
+      await until(page, `the home screen after a tap at pixel ratio ${ratio}`, (st) => st.scene === '03_home_2');
+      await context.close();
+    }
+  });
+
   test('held upright, the page asks to rotate the phone; sideways it draws at the pixel ratio and takes clicks', async () => {
     const context = await browser.newContext({ ...phone, viewport: { width: 412, height: 915 } });
     const page = await openGame(context, server.url);

@@ -117,8 +117,13 @@ Module.dg = (function () {
   });
 
   // ---- frames
+  // Past two canvas pixels to a CSS pixel a phone's screen shows no more detail at arm's length,
+  // while the pixels to fill grow with the square of the ratio (3 would be 2.25 times the work).
+  var kMaxPixelRatio = 2;
+  function canvasRatio() { return Math.min(kMaxPixelRatio, window.devicePixelRatio || 1); }
+
   dg.beginFrame = function (r, g, b) {
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = canvasRatio();
     var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
