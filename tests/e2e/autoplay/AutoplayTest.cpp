@@ -171,7 +171,7 @@ TEST(Autoplay, ASeededRunPlaysTheSameWithOrWithoutAScreenshot) {
     nlohmann::json j = report(r);
     // Timing, memory and textures are the machine's, not the game's.
     for (const char* key : {"wall_seconds", "frame_work_ms", "frame_work_p99_ms", "frame_work_worst_ms",
-                            "peak_resident_mb", "peak_texture_mb", "memory"})
+                            "frame_p99_ms", "peak_resident_mb", "peak_texture_mb", "memory"})
       j.erase(key);
     return j;
   };
