@@ -43,8 +43,8 @@ const fillStorage = (page) => page.evaluate(fill);
 
 // The control scheme in the settings is a save key: a change the player makes in a moment.
 async function chooseScheme(page, n) {
-  if (!control(await probe(page), `scheme${n}`)) await tapControl(page, 'settingsButton');
-  await tapControl(page, `scheme${n}`);
+  if (!control(await probe(page), `button${n}`)) await tapControl(page, 'settingsButton');
+  await tapControl(page, `button${n}`);
   await until(page, `scheme ${n} saved`, (s) => s.save.setting_controller === n);
   await framesPass(page, 3);
 }
@@ -172,7 +172,7 @@ describe('one game at a time', () => {
     const old = await openGame(context, server.plainUrl + home);
     await until(old, 'the home screen', atHome);
     await tapControl(old, 'settingsButton');
-    const scheme1 = control(await until(old, 'the settings', (st) => !!control(st, 'scheme1')), 'scheme1');
+    const scheme1 = control(await until(old, 'the settings', (st) => !!control(st, 'button1')), 'button1');
     // Its script stopped, as a tab the browser froze in the background or one stuck in a long task.
     await old.touch.send('Debugger.enable');
     await old.touch.send('Debugger.pause');

@@ -2,7 +2,7 @@
 // Chromium: real touches in, the game's own state and the canvas's pixels out.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasColours, control, fightNight, launch, openGame, phone, serve, startNight, tapControl, touch, until } from './harness.mjs';
+import { canvasColours, control, fightNight, launch, openGame, phone, serve, startNight, tap, tapControl, touch, until } from './harness.mjs';
 
 let server, browser;
 before(async () => {
