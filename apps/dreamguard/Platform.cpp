@@ -153,6 +153,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   render_ = std::make_unique<eng::RenderSystem>(engine, std::move(backend));
   engine.addSystem(render_.get());
   if (!windowed_ && o.screenshot) render_->setRenderEveryFrame(false);
+  engine.setShown(windowed_ || o.screenshot.has_value());
 
   input_ = std::make_unique<eng::InputSystem>(engine);
   engine.addSystem(input_.get());

@@ -102,6 +102,11 @@ class Engine {
   // Disables every object and destroys the world (quit).
   void shutdown();
   bool quitRequested() const { return quitRequested_; }
+  // Whether anyone sees the frames (a window, a screenshot to come). When not, purely visual
+  // work skips itself (particles are not made); what the game does and keeps never depends on
+  // it, so work that feeds the game (camera shake moves where touches land) keeps running.
+  void setShown(bool shown) { shown_ = shown; }
+  bool shown() const { return shown_; }
   void requestQuit() { quitRequested_ = true; }
 
   SceneManager& scenes() { return *scenes_; }
@@ -176,6 +181,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   bool destroyPending_ = false;
   bool quitRequested_ = false;
+  bool shown_ = true;
   Engine* previous_ = nullptr;
 };
 

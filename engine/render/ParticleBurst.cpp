@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -38,11 +39,14 @@ void ParticleBurst::play() {
   Vec2 origin = transform().position().xy();
   float lo = std::min(speedMin, speedMax), hi = std::max(speedMin, speedMax);
   float half = std::clamp(spread, 0.f, 360.f) * 0.5f;
-  puffs_.reserve(puffs_.size() + static_cast<size_t>(count));
+  // Unseen, the puffs are not made, but their random draws are: the game's later draws stay
+  // the same whether or not anyone watches.
+  const bool shown = gameObject().engine().shown();
+  if (shown) puffs_.reserve(puffs_.size() + static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     float a = (direction + Random::range(-half, half)) * kDegToRad;
     float speed = Random::range(lo, hi);
-    puffs_.push_back({origin, Vec2{std::cos(a), std::sin(a)} * speed, 0});
+    if (shown) puffs_.push_back({origin, Vec2{std::cos(a), std::sin(a)} * speed, 0});
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleBurst.h"
 
@@ -94,4 +95,16 @@ TEST_F(ParticleTest, PuffsFlyWithinTheirSpreadAndFall) {
   EXPECT_EQ(litNear({0, 0}), 0);
   EXPECT_EQ(litNear({-2, -2}), 0);
   EXPECT_EQ(litNear({2, 0}), 0);
+}
+
+TEST_F(ParticleTest, UnseenMakesNoPuffsButDrawsTheSameRandomNumbers) {
+  auto nextDrawAfterBurst = [this](bool shown) {
+    engine.setShown(shown);
+    Random::seed(7);
+    ParticleBurst& b = addBurst();
+    EXPECT_EQ(b.aliveCount(), shown ? 8u : 0u) << (shown ? "shown" : "unseen");
+    return Random::range(0.f, 1.f);
+  };
+  const float seen = nextDrawAfterBurst(true);
+  EXPECT_EQ(nextDrawAfterBurst(false), seen) << "the game's next draw does not depend on being watched";
 }
