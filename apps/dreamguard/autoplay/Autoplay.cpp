@@ -278,8 +278,6 @@ Autoplay::Aim Autoplay::aim() const {
   }
   a.target = target;
   a.nearest = threats.empty() ? std::numeric_limits<float>::max() : threats.front().toChild;
-  a.nearChild = static_cast<size_t>(std::count_if(threats.begin(), threats.end(),
-                                                  [](const Threat& t) { return t.toChild < GunPlay::kCrowdReach; }));
   if (target == target_) goal = goal + aimError_;
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
@@ -338,7 +336,7 @@ void Autoplay::fight(eng::InputSystem& in) {
   }
   // A gun that wants rest gets it at once, new target or not.
   const GunPlay play(engine_.findWithTag("gun"));
-  if (!play.firingPays(a.nearest <= kDanger, a.nearChild, resting_)) {
+  if (!play.firingPays(a.nearest <= kDanger, resting_)) {
     release(in);
     return;
   }

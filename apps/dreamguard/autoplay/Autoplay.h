@@ -39,7 +39,7 @@ namespace dreamguard {
 // is close) and stays down to keep firing, and a filled power-up slot is pressed when monsters
 // crowd in. Every aim leads its target by the time the shot takes to get there; boomerangs go
 // along the line on which they come back through the most monsters; a magic gun is let go before
-// it overheats, and a laser keeps its wide beam for a crowd (GunPlay). The idle mode does
+// it overheats, and a laser fires its wide beam once charged (GunPlay). The idle mode does
 // everything but aim, fire and use power-ups. With a preferred toy (--autoplay-toy) the home
 // errands buy and keep that one whenever it can be had.
 //
@@ -61,7 +61,6 @@ class Autoplay : public eng::InputSource {
     bool found = false;
     const eng::GameObject* target = nullptr;
     float nearest = 0;  // world units from the child to the nearest monster on screen
-    size_t nearChild = 0;  // monsters on screen within GunPlay::kCrowdReach of the child
   };
 
   // The controls to press now, most wanted first (`anywhere` set: a touch anywhere on the

@@ -11,7 +11,6 @@
 #include "game/toys/scr_gunBomb.h"
 #include "game/toys/scr_gunBoomerang.h"
 #include "game/toys/scr_gunSuperHot.h"
-#include "game/toys/scr_gun_laser.h"
 #include "game/toys/scr_moveBullet.h"
 #include "game/toys/scr_moveBullet2.h"
 
@@ -60,7 +59,7 @@ GunPlay::GunPlay(const eng::GameObject* gun) : gun_(gun) {
   }
 }
 
-bool GunPlay::firingPays(bool danger, size_t nearChild, bool& resting) const {
+bool GunPlay::firingPays(bool danger, bool& resting) const {
   if (const auto* magic = gun_ ? gun_->getComponent<scr_gunSuperHot>() : nullptr) {
     if (magic->infinite()) {
       resting = false;
@@ -72,11 +71,6 @@ bool GunPlay::firingPays(bool danger, size_t nearChild, bool& resting) const {
     return !resting;
   }
   resting = false;
-  if (const auto* laser = gun_ ? gun_->getComponent<scr_gun_laser>() : nullptr) {
-    // While the wide beam runs the finger only steers it; a held beam waits for a crowd.
-    if (laser->secFireNow) return true;
-    if (laser->secondaryFire) return danger || nearChild >= kCrowdSize;
-  }
   return true;
 }
 

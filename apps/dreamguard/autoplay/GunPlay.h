@@ -22,10 +22,6 @@ struct Threat {
 // they start, and when holding the trigger pays.
 class GunPlay {
  public:
-  // The monsters within this distance of the child, at least `kCrowdSize` of them, are a crowd: the
-  // laser's wide beam is kept for them.
-  static constexpr float kCrowdReach = 6.0f;
-  static constexpr size_t kCrowdSize = 3;
   // A magic gun lets go with this many shots left: the next one could be the last, which
   // overheats it (a finger lifted in one frame still holds the trigger in that frame).
   static constexpr int kMagicReserve = 2;
@@ -37,10 +33,11 @@ class GunPlay {
   eng::Vec2 muzzle() const { return muzzle_; }
   bool throwsBoomerangs() const { return boomerang_; }
   // Whether holding the trigger now pays: a magic gun rests before it overheats (and, when
-  // nothing is close, until it is full again, for its big shots); a laser that holds its wide
-  // beam keeps it for a crowd or a monster close to the child; every other gun fires.
-  // `resting` carries the magic gun's rest from frame to frame.
-  bool firingPays(bool danger, size_t nearChild, bool& resting) const;
+  // nothing is close, until it is full again, for its big shots); every other gun fires. A laser
+  // fires its wide beam as soon as it holds the charges: a full gauge gains no more, and while the
+  // beam is kept the gun does not fire at all. `resting` carries the magic gun's rest from frame
+  // to frame.
+  bool firingPays(bool danger, bool& resting) const;
   // Whether a touch anywhere (a slot pressed by a second finger) is harmless now: it pulls the
   // trigger of a special gun, and one more magic shot may overheat it.
   bool touchIsSafe() const;

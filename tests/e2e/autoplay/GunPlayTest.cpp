@@ -1,5 +1,6 @@
 // The bot's handling of the special guns on real nights, in process so every frame can be watched.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "autoplay/MotionTracker.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/scr_levelStats.h"
 #include "game/powerups/scr_powerUpSelector.h"
@@ -115,22 +117,31 @@ TEST_F(BotNight, TheUnicornNeverOverheats) {
   EXPECT_EQ(overheated, 0) << "frames spent cooling down after an overheat";
 }
 
-// With two charges held the owl's next shot starts the wide beam: the bot keeps it until at
-// least three monsters are within 6 units of the child (or one within 4), and does use it.
-TEST_F(BotNight, TheOwlKeepsItsWideBeamForACrowd) {
-  int crowdBeams = 0, closeBeams = 0, earlyBeams = 0;
+// With two charges held the owl's next shot starts the wide beam, and until it does the gun fires
+// nothing and its gauge gains no more: the bot starts it at once while monsters are on screen,
+// rather than waiting for a crowd with the toy idle.
+TEST_F(BotNight, TheOwlFiresItsWideBeamOnceCharged) {
+  int beams = 0, held = 0, longestHeld = 0;
   bool running = false;
-  size_t crowd = 0, close = 0;
   play("level_14", 10, [&] {
     auto* laser = gun<scr_gun_laser>();
     if (!laser) return;
-    // A beam that started in the last frame, from what the bot saw before it.
-    if (laser->secFireNow && !running && !laser->infinite()) ++(crowd >= 3 ? crowdBeams : close > 0 ? closeBeams : earlyBeams);
+    if (laser->secFireNow && !running) ++beams;
     running = laser->secFireNow;
-    crowd = near(6), close = near(4);
+    const eng::Camera* cam = eng::Camera::main();
+    const eng::Vec2 half = cam->worldSize() * 0.5f, mid = cam->center();
+    bool shown = false;
+    for (auto* g : engine.findAllWithTag("ghost")) {
+      const eng::Vec2 p = g->transform().position().xy();
+      shown |= g->activeInHierarchy() && std::abs(p.x - mid.x) < half.x && std::abs(p.y - mid.y) < half.y;
+    }
+    held = laser->secondaryFire && !laser->secFireNow && shown && scr_sceneManager::interactionOn ? held + 1 : 0;
+    longestHeld = std::max(longestHeld, held);
   });
-  EXPECT_GT(crowdBeams, 0) << closeBeams << " wide beams for a monster close to the child";
-  EXPECT_EQ(earlyBeams, 0) << "wide beams started with fewer than three monsters near and none close";
+  EXPECT_TRUE(scr_sceneManager::won);
+  EXPECT_GT(beams, 3);
+  // The finger is down already: the next shot, a fifth of a second on, starts the beam.
+  EXPECT_LE(longestHeld, 30) << "frames a charged beam was kept with monsters on screen";
 }
 
 // Trying a night again reloads its scene: the bot fills the power-up slots again as on the first

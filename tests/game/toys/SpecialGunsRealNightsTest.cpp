@@ -38,23 +38,25 @@ class SpecialGunNight : public RealScenes {
   }
 };
 
-// Bomb and box pushers walk on the floor, and the toy's shoulder sits on the floor's edge: a shot
-// thrown at one must reach it, not meet the floor beside the toy (a boomerang would turn back
-// there, a bomb stick, a magic shot burst).
+// Pushers and crawling spiders move on the floor, and the toy's shoulder sits on the floor's
+// edge: a shot thrown at one must reach it, not meet the floor beside the toy (a boomerang would
+// turn back there, a bomb stick, a magic shot burst).
 struct FloorShot {
   int toy;
   const char* scene;
   const char* pool;  // the projectile's pool tag
+  float y;           // the height aimed at
+  const char* what;
 };
 
 class ThrownAtTheFloor : public SpecialGunNight, public ::testing::WithParamInterface<FloorShot> {};
 
-TEST_P(ThrownAtTheFloor, ReachesAPusherOnIt) {
+TEST_P(ThrownAtTheFloor, ReachesWhatWalksOnIt) {
   const FloorShot& c = GetParam();
   eng::GameObject* gun = startNight(c.toy, c.scene);
   ASSERT_NE(gun, nullptr);
-  const eng::Vec2 pusher{7, -3.35f};  // where a pusher's body walks on the floor
-  const eng::Vec2 px = eng::Camera::main()->worldToScreen(pusher);
+  const eng::Vec2 target{7, c.y};
+  const eng::Vec2 px = eng::Camera::main()->worldToScreen(target);
   input->push(eng::RawEvent::down(0, px));
   eng::GameObject* shot = nullptr;
   for (int k = 0; k < 60 && !shot; ++k) {
@@ -70,14 +72,19 @@ TEST_P(ThrownAtTheFloor, ReachesAPusherOnIt) {
     farthest = std::max(farthest, shot->transform().position().x);
     frames(1);
   }
-  EXPECT_GT(farthest, pusher.x - 1) << "it met the floor on the way, at x " << farthest;
+  EXPECT_GT(farthest, target.x - 1) << "it met the floor on the way, at x " << farthest;
 }
 
+// A pusher's body rides at y -3.35 on the floor, whose top is at -3.75; a crawling spider's at -3.72.
 INSTANTIATE_TEST_SUITE_P(Toys, ThrownAtTheFloor,
-                         ::testing::Values(FloorShot{1, "level_50", "bullet2"}, FloorShot{9, "level_43", "sticky_bomb"},
-                                           FloorShot{11, "level_50", "bullet_magic1_big"}),
+                         ::testing::Values(FloorShot{1, "level_50", "bullet2", -3.35f, "pusher"},
+                                           FloorShot{1, "level_22", "bullet2", -3.72f, "spider"},
+                                           FloorShot{9, "level_43", "sticky_bomb", -3.35f, "pusher"},
+                                           FloorShot{9, "level_22", "sticky_bomb", -3.72f, "spider"},
+                                           FloorShot{11, "level_50", "bullet_magic1", -3.35f, "pusher"},
+                                           FloorShot{11, "level_22", "bullet_magic1", -3.72f, "spider"}),
                          [](const ::testing::TestParamInfo<FloorShot>& info) {
-                           return "toy" + std::to_string(info.param.toy);
+                           return "toy" + std::to_string(info.param.toy) + "_" + info.param.what;
                          });
 
 class BossNightSpecialGun : public SpecialGunNight, public ::testing::WithParamInterface<int> {
