@@ -4,8 +4,9 @@
 // percentile frame time, the engine's own work per frame, the time from navigation to the first
 // frame and the bytes the page transferred. Run: node bench/web/throttle.mjs (after
 // scripts/build-web and tests/web/run). BENCH_SECONDS sets the measured span (default 12),
-// BENCH_RATES the rates ("1,4,6"), BENCH_SCENES the scenes.
-const { serve, launch, until } = await import(new URL('../../tests/web/harness.mjs', import.meta.url));
+// BENCH_RATES the rates ("1,4,6"), BENCH_SCENES the scenes; BENCH_WEBGL=gpu makes the page take
+// headless Chromium's software WebGL for a GPU one (the page declines it otherwise).
+const { serve, launch, until, pretendGpuWebGL } = await import(new URL('../../tests/web/harness.mjs', import.meta.url));
 
 const seconds = Number(process.env.BENCH_SECONDS || 12);
 const rates = (process.env.BENCH_RATES || '1,4,6').split(',').map(Number);
@@ -31,6 +32,7 @@ function percentile(sorted, p) {
 async function measure(browser, url, scene, rate) {
   const context = await browser.newContext(device);
   await context.addInitScript(recordFrames);
+  if (process.env.BENCH_WEBGL === 'gpu') await context.addInitScript(pretendGpuWebGL);
   const page = await context.newPage();
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));

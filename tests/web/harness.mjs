@@ -165,9 +165,8 @@ export async function fightNight(page) {
 
 // How much of the canvas is one colour, and how many colours it has (in steps of 16 per channel).
 export async function canvasColours(page) {
-  return page.evaluate(() => {
-    const c = Module.canvas;
-    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  return page.evaluate(async () => {
+    const { data } = await Module.dg.snapshot();  // the next frame's pixels, WebGL or 2D
     const counts = new Map();
     for (let i = 0; i < data.length; i += 16) {
       const key = ((data[i] >> 4) << 8) | ((data[i + 1] >> 4) << 4) | (data[i + 2] >> 4);
@@ -175,5 +174,33 @@ export async function canvasColours(page) {
     }
     const total = data.length / 16;
     return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
+  });
+}
+
+// Init scripts for a context: WebGL reported as drawn by a GPU (headless Chromium has only a
+// software one, which the page declines), or no WebGL at all.
+export function pretendGpuWebGL() {
+  const real = WebGLRenderingContext.prototype.getParameter;
+  WebGLRenderingContext.prototype.getParameter = function (p) {
+    return p === 0x9246 || p === this.RENDERER ? 'a GPU' : real.call(this, p);  // 0x9246: the unmasked renderer
+  };
+}
+export function withoutWebGL() {
+  const real = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, options) {
+    return /webgl/.test(kind) ? null : real.call(this, kind, options);
+  };
+}
+
+// The mean colour of the next frame, and how many colours it has (steps of 16 per channel).
+export async function frameLook(page) {
+  return page.evaluate(async () => {
+    const { data } = await Module.dg.snapshot();
+    const mean = [0, 0, 0], seen = new Set();
+    for (let i = 0; i < data.length; i += 16) {
+      for (let c = 0; c < 3; ++c) mean[c] += data[i + c];
+      seen.add(((data[i] >> 4) << 8) | ((data[i + 1] >> 4) << 4) | (data[i + 2] >> 4));
+    }
+    return { mean: mean.map((m) => m / (data.length / 16)), colours: seen.size, renderer: Module.dg.renderer };
   });
 }

@@ -2,7 +2,8 @@
 // Chromium: real touches in, the game's own state and the canvas's pixels out.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasColours, control, fightNight, launch, openGame, phone, serve, startNight, tap, tapControl, touch, until } from './harness.mjs';
+import { canvasColours, control, fightNight, frameLook, launch, openGame, phone, pretendGpuWebGL, probe, serve, startNight, tap,
+  tapControl, touch, until, withoutWebGL } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -120,6 +121,29 @@ describe('the page around the game', () => {
       await until(page, `the home screen after a tap at pixel ratio ${ratio}`, (st) => st.scene === '03_home_2');
       await context.close();
     }
+  });
+
+  test('WebGL draws where a GPU runs it; a software WebGL or none at all leaves the 2D canvas, and both draw the same picture', async () => {
+    const looks = {};
+    for (const [setup, expected] of [[pretendGpuWebGL, 'webgl'], [null, '2d'], [withoutWebGL, '2d']]) {
+      const context = await browser.newContext(phone);
+      if (setup) await context.addInitScript(setup);
+      const page = await openGame(context, server.url + '?scene=03_home_2');
+      await until(page, 'the home map', (st) => st.scene === '03_home_2' && st.frames > 90);
+      await page.waitForTimeout(1500);  // the art decoded and drawn
+      const look = await frameLook(page);
+      const name = setup ? setup.name : 'headless software WebGL';
+      assert.equal(look.renderer, expected, name);
+      assert.ok(look.colours > 40, `${name}: the map is drawn, ${look.colours} colours`);
+      looks[expected] = look;
+      // Touches reach the game whichever draws it.
+      await tapControl(page, 'settingsButton');
+      await until(page, `the settings (${name})`, (st) => !!control(st, 'privacy'));
+      assert.ok(!page.lines.some((l) => /pageerror|Aborted/.test(l)), page.lines.join('\n'));
+      await context.close();
+    }
+    looks.webgl.mean.forEach((m, c) => assert.ok(Math.abs(m - looks['2d'].mean[c]) < 6,
+      `channel ${c}: WebGL mean ${m.toFixed(1)}, 2D ${looks['2d'].mean[c].toFixed(1)}`));
   });
 
   test('held upright, the page asks to rotate the phone; sideways it draws at the pixel ratio and takes clicks', async () => {

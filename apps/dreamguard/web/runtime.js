@@ -4,9 +4,12 @@
 Module.dg = (function () {
   'use strict';
   var canvas = Module.canvas;
-  var ctx = canvas.getContext('2d', { alpha: false });
+  // WebGL when the browser has it; a 2D canvas otherwise (a canvas takes one kind of context only).
+  var gl = openWebGL(canvas);
+  var ctx = gl ? null : canvas.getContext('2d', { alpha: false });
+  var measurer = document.createElement('canvas').getContext('2d');
   var statusBox = document.getElementById('status');
-  var dg = { frames: 0, firstFrameMs: 0, width: 1, height: 1, ratio: 1 };
+  var dg = { frames: 0, firstFrameMs: 0, width: 1, height: 1, ratio: 1, renderer: gl ? 'webgl' : '2d' };
 
   function showStatus(text, isError) {
     if (!statusBox) return;
@@ -122,12 +125,17 @@ Module.dg = (function () {
   var kMaxPixelRatio = 2;
   function canvasRatio() { return Math.min(kMaxPixelRatio, window.devicePixelRatio || 1); }
 
-  dg.beginFrame = function (r, g, b) {
+  function fitCanvas() {
     var ratio = canvasRatio();
     var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
     dg.width = w; dg.height = h; dg.ratio = ratio;
+  }
+
+  dg.beginFrame = function (r, g, b) {
+    fitCanvas();
+    var w = dg.width, h = dg.height;
     clipped = false;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -137,15 +145,28 @@ Module.dg = (function () {
     ctx.imageSmoothingQuality = 'low';
     ctx.fillStyle = rgba(r, g, b, 1);
     ctx.fillRect(0, 0, w, h);
-    if (++frameClock % 600 === 0) sweepRasters();
+    nextFrame();
   };
+  function nextFrame() { if (++frameClock % 600 === 0) sweepRasters(); }
   dg.endFrame = function () {
     if (clipped) { ctx.restore(); clipped = false; }
+    frameDone();
+  };
+  // Counts the frame and hands its pixels to whoever waits for them (the page's checks).
+  var snapshotWaiters = [];
+  dg.snapshot = function () { return new Promise(function (done) { snapshotWaiters.push(done); }); };
+  function frameDone() {
+    if (snapshotWaiters.length) {
+      var data = new Uint8Array(dg.width * dg.height * 4);
+      dg.readPixels(data);
+      var shot = { width: dg.width, height: dg.height, data: data };
+      snapshotWaiters.splice(0).forEach(function (done) { done(shot); });
+    }
     if (++dg.frames === 1) {
       dg.firstFrameMs = performance.now();
       showStatus('');
     }
-  };
+  }
 
   function channel(v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); }
   function rgba(r, g, b, a) {
@@ -221,7 +242,12 @@ Module.dg = (function () {
     entry.img.src = URL.createObjectURL(blob);
     sprites.set(id, entry);
   };
-  dg.forgetSprite = function (id) { sprites.delete(id); };
+  dg.forgetSprite = function (id) {
+    var entry = sprites.get(id);
+    if (entry) entry.rasters.forEach(function (r) { dg.releaseRaster(r); });
+    sprites.delete(id);
+  };
+  dg.releaseRaster = function () {};  // the WebGL path frees the raster's texture
 
   function raster(entry, pxW, pxH) {
     if (!entry.svg) {
@@ -268,7 +294,12 @@ Module.dg = (function () {
 
   function sweepRasters() {
     sprites.forEach(function (entry) {
-      if (entry.svg) entry.rasters = entry.rasters.filter(function (r) { return frameClock - r.used <= kKeepFrames; });
+      if (!entry.svg) return;
+      entry.rasters = entry.rasters.filter(function (r) {
+        if (frameClock - r.used <= kKeepFrames) return true;
+        dg.releaseRaster(r);
+        return false;
+      });
     });
   }
 
@@ -291,8 +322,8 @@ Module.dg = (function () {
   function lineMetrics(font) {
     var m = metrics.get(font);
     if (m) return m;
-    ctx.font = font;
-    var t = ctx.measureText('Hg');
+    measurer.font = font;
+    var t = measurer.measureText('Hg');
     var asc = t.fontBoundingBoxAscent || t.actualBoundingBoxAscent || 0;
     var desc = t.fontBoundingBoxDescent || t.actualBoundingBoxDescent || 0;
     m = { ascent: asc, line: asc + desc };
@@ -302,9 +333,9 @@ Module.dg = (function () {
   }
   dg.lineHeight = function (size, bold) { return lineMetrics(fontOf(size, bold)).line; };
   dg.measureWidth = function (text, size, bold) {
-    ctx.font = fontOf(size, bold);
+    measurer.font = fontOf(size, bold);
     var widest = 0;
-    text.split('\n').forEach(function (line) { widest = Math.max(widest, ctx.measureText(line).width); });
+    text.split('\n').forEach(function (line) { widest = Math.max(widest, measurer.measureText(line).width); });
     return widest;
   };
   // align: 0 left, 1 centre, 2 right; lines are centred vertically in the box as a block
@@ -329,10 +360,308 @@ Module.dg = (function () {
     });
   };
 
+  // Into wasm memory at `ptr`, or into a typed array.
   dg.readPixels = function (ptr) {
     var img = ctx.getImageData(0, 0, canvas.width, canvas.height);
-    HEAPU8.set(img.data, ptr);
+    if (typeof ptr === 'number') HEAPU8.set(img.data, ptr);
+    else ptr.set(img.data);
   };
+  if (gl) drawWithWebGL(dg, gl, { sprites: sprites, raster: raster, lineMetrics: lineMetrics, fontOf: fontOf,
+                                  fitCanvas: fitCanvas, frameDone: frameDone, nextFrame: nextFrame,
+                                  frameClock: function () { return frameClock; } });
+
+  // ---- WebGL: each sprite raster and each line of text is a texture; rectangles, triangles,
+  // strokes and sprites are all triangles of one program, batched until the texture or the clip
+  // changes. A clip is a scissor rectangle, so it costs nothing to set or drop.
+  // Only a WebGL the GPU draws: a software one (no GPU, or one the browser distrusts) fills pixels
+  // more slowly than the browser's own 2D canvas does, so there the 2D path is the faster one.
+  function openWebGL(target) {
+    var options = { alpha: false, antialias: true, depth: false, stencil: false, premultipliedAlpha: true,
+                    preserveDrawingBuffer: false, powerPreference: 'high-performance',
+                    failIfMajorPerformanceCaveat: true };
+    try {
+      // Asked on a spare canvas first: once the page's canvas has a WebGL context it cannot have a 2D one.
+      var trial = document.createElement('canvas').getContext('webgl', options);
+      if (!trial || softwareGL(trial)) return null;
+      var lose = trial.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return target.getContext('webgl', options) || null;
+    } catch (err) {
+      return null;
+    }
+  }
+  // Browsers that fall back to a CPU rasteriser do not all refuse failIfMajorPerformanceCaveat.
+  function softwareGL(context) {
+    var info = context.getExtension('WEBGL_debug_renderer_info');
+    var name = String(context.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : context.RENDERER));
+    return /swiftshader|llvmpipe|softpipe|software|basic render/i.test(name);
+  }
+
+  function drawWithWebGL(dg, gl, shared) {
+    var kFloats = 8, kVertices = 6 * 2048;  // x, y, u, v, r, g, b, a (colour premultiplied)
+    var data = new Float32Array(kVertices * kFloats), count = 0;
+    var program, buffer, white, sizeUniform, bound = null, lost = false, scissored = false;
+    var texts = new Map(), kKeepTextFrames = 120, draws = 0;
+
+    function compile(type, source) {
+      var sh = gl.createShader(type);
+      gl.shaderSource(sh, source);
+      gl.compileShader(sh);
+      if (!gl.getShaderParameter(sh, gl.COMPILE_STATUS)) throw new Error('shader: ' + gl.getShaderInfoLog(sh));
+      return sh;
+    }
+    function setUp() {
+      program = gl.createProgram();
+      gl.attachShader(program, compile(gl.VERTEX_SHADER,
+        'attribute vec2 p; attribute vec2 uv; attribute vec4 c; uniform vec2 size; varying vec2 vUv; varying vec4 vC;\n' +
+        'void main() { gl_Position = vec4(p.x / size.x * 2.0 - 1.0, 1.0 - p.y / size.y * 2.0, 0.0, 1.0); vUv = uv; vC = c; }'));
+      gl.attachShader(program, compile(gl.FRAGMENT_SHADER,
+        'precision mediump float; uniform sampler2D tex; varying vec2 vUv; varying vec4 vC;\n' +
+        'void main() { gl_FragColor = texture2D(tex, vUv) * vC; }'));
+      gl.linkProgram(program);
+      if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error('program: ' + gl.getProgramInfoLog(program));
+      gl.useProgram(program);
+      buffer = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+      gl.bufferData(gl.ARRAY_BUFFER, data.byteLength, gl.DYNAMIC_DRAW);
+      [['p', 2, 0], ['uv', 2, 2], ['c', 4, 4]].forEach(function (a) {
+        var at = gl.getAttribLocation(program, a[0]);
+        gl.enableVertexAttribArray(at);
+        gl.vertexAttribPointer(at, a[1], gl.FLOAT, false, kFloats * 4, a[2] * 4);
+      });
+      sizeUniform = gl.getUniformLocation(program, 'size');
+      gl.uniform1i(gl.getUniformLocation(program, 'tex'), 0);
+      gl.enable(gl.BLEND);
+      gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+      white = texture(new ImageData(new Uint8ClampedArray([255, 255, 255, 255]), 1, 1));
+      bound = null;
+    }
+    function texture(source) {
+      flush();  // the batch so far was made for the texture bound now
+      var tex = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, tex);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
+      bound = tex;
+      return tex;
+    }
+
+    function flush() {
+      if (!count) return;
+      gl.bufferSubData(gl.ARRAY_BUFFER, 0, data.subarray(0, count * kFloats));
+      gl.drawArrays(gl.TRIANGLES, 0, count);
+      count = 0;
+      ++draws;
+    }
+    // Room for `n` more vertices drawn with `tex`.
+    function use(tex, n) {
+      if (tex !== bound) {
+        flush();
+        gl.bindTexture(gl.TEXTURE_2D, tex);
+        bound = tex;
+      }
+      if (count + n > kVertices) flush();
+    }
+    var cr = 0, cg = 0, cb = 0, ca = 0;
+    function colour(r, g, b, a) {
+      ca = Math.min(1, Math.max(0, a));
+      cr = Math.min(1, Math.max(0, r)) * ca;
+      cg = Math.min(1, Math.max(0, g)) * ca;
+      cb = Math.min(1, Math.max(0, b)) * ca;
+    }
+    function vertex(x, y, u, v) {
+      var i = count++ * kFloats;
+      data[i] = x; data[i + 1] = y; data[i + 2] = u; data[i + 3] = v;
+      data[i + 4] = cr; data[i + 5] = cg; data[i + 6] = cb; data[i + 7] = ca;
+    }
+    // A quad from its top-left, top-right and bottom-left corners.
+    function quad(tex, x0, y0, x1, y1, x3, y3) {
+      use(tex, 6);
+      var x2 = x1 + x3 - x0, y2 = y1 + y3 - y0;
+      vertex(x0, y0, 0, 0); vertex(x1, y1, 1, 0); vertex(x3, y3, 0, 1);
+      vertex(x1, y1, 1, 0); vertex(x2, y2, 1, 1); vertex(x3, y3, 0, 1);
+    }
+
+    dg.beginFrame = function (r, g, b) {
+      shared.fitCanvas();
+      shared.nextFrame();
+      if (lost) return;
+      gl.viewport(0, 0, dg.width, dg.height);
+      gl.uniform2f(sizeUniform, dg.width, dg.height);
+      gl.disable(gl.SCISSOR_TEST);
+      scissored = false;
+      gl.clearColor(r, g, b, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      if (shared.frameClock() % kKeepTextFrames === 0) sweepTexts();
+    };
+    dg.endFrame = function () {
+      if (!lost) flush();
+      dg.drawCalls = draws;  // of the frame just drawn: what batching saves shows here
+      draws = 0;
+      shared.frameDone();
+    };
+    dg.setClip = function (x, y, w, h) {
+      if (lost) return;
+      flush();
+      var left = Math.floor(x), top = Math.floor(y), right = Math.ceil(x + w), bottom = Math.ceil(y + h);
+      gl.enable(gl.SCISSOR_TEST);
+      gl.scissor(left, dg.height - bottom, Math.max(0, right - left), Math.max(0, bottom - top));
+      scissored = true;
+    };
+    dg.clearClip = function () {
+      if (lost || !scissored) return;
+      flush();
+      gl.disable(gl.SCISSOR_TEST);
+      scissored = false;
+    };
+    dg.fillRect = function (x, y, w, h, r, g, b, a) {
+      if (lost) return;
+      colour(r, g, b, a);
+      quad(white, x, y, x + w, y, x, y + h);
+    };
+    dg.fillTriangles = function (ptr, n, r, g, b, a) {
+      if (lost) return;
+      var p = HEAPF32.subarray(ptr >> 2, (ptr >> 2) + n * 2);
+      colour(r, g, b, a);
+      for (var i = 0; i + 5 < p.length; i += 6) {
+        use(white, 3);
+        vertex(p[i], p[i + 1], 0, 0); vertex(p[i + 2], p[i + 3], 0, 0); vertex(p[i + 4], p[i + 5], 0, 0);
+      }
+    };
+    // A stroke as one strip of quads with mitred joins (the miter held to twice the half width, as
+    // the 2D path's miter limit does), so no part of it is covered twice.
+    dg.polyline = function (ptr, n, width, r, g, b, a) {
+      if (lost) return;
+      var p = HEAPF32.subarray(ptr >> 2, (ptr >> 2) + n * 2);
+      var pts = [];
+      for (var i = 0; i + 1 < p.length; i += 2)
+        if (!pts.length || p[i] !== pts[pts.length - 2] || p[i + 1] !== pts[pts.length - 1]) pts.push(p[i], p[i + 1]);
+      var m = pts.length / 2;
+      if (m < 2) return;
+      var half = width / 2, left = [], right = [];
+      for (var k = 0; k < m; ++k) {
+        var ax = pts[2 * Math.max(0, k - 1)], ay = pts[2 * Math.max(0, k - 1) + 1];
+        var bx = pts[2 * Math.min(m - 1, k + 1)], by = pts[2 * Math.min(m - 1, k + 1) + 1];
+        var nx0 = 0, ny0 = 0, nx1 = 0, ny1 = 0;
+        if (k > 0) { var d0 = Math.hypot(pts[2 * k] - ax, pts[2 * k + 1] - ay); nx0 = -(pts[2 * k + 1] - ay) / d0; ny0 = (pts[2 * k] - ax) / d0; }
+        if (k < m - 1) { var d1 = Math.hypot(bx - pts[2 * k], by - pts[2 * k + 1]); nx1 = -(by - pts[2 * k + 1]) / d1; ny1 = (bx - pts[2 * k]) / d1; }
+        if (k === 0) { nx0 = nx1; ny0 = ny1; }
+        if (k === m - 1) { nx1 = nx0; ny1 = ny0; }
+        var mx = nx0 + nx1, my = ny0 + ny1, ml = Math.hypot(mx, my);
+        if (ml < 1e-6) { mx = nx0; my = ny0; ml = 1; }
+        mx /= ml; my /= ml;
+        var len = Math.min(2, 1 / Math.max(1e-6, mx * nx0 + my * ny0)) * half;
+        left.push(pts[2 * k] + mx * len, pts[2 * k + 1] + my * len);
+        right.push(pts[2 * k] - mx * len, pts[2 * k + 1] - my * len);
+      }
+      colour(r, g, b, a);
+      for (var s = 0; s + 1 < m; ++s) {
+        use(white, 6);
+        var l0x = left[2 * s], l0y = left[2 * s + 1], l1x = left[2 * s + 2], l1y = left[2 * s + 3];
+        var r0x = right[2 * s], r0y = right[2 * s + 1], r1x = right[2 * s + 2], r1y = right[2 * s + 3];
+        vertex(l0x, l0y, 0, 0); vertex(l1x, l1y, 0, 0); vertex(r0x, r0y, 0, 0);
+        vertex(l1x, l1y, 0, 0); vertex(r1x, r1y, 0, 0); vertex(r0x, r0y, 0, 0);
+      }
+    };
+
+    // The raster's texture, made the first time it is drawn; the 2D raster is then let go.
+    function rasterTexture(ras) {
+      if (!ras.tex) {
+        ras.tex = texture(ras.src);
+        if (ras.src instanceof HTMLCanvasElement) { ras.src.width = ras.src.height = 1; }
+        ras.tints.clear();
+      }
+      return ras.tex;
+    }
+    dg.releaseRaster = function (ras) {
+      if (ras.tex && !lost) gl.deleteTexture(ras.tex);
+      ras.tex = null;
+    };
+    dg.drawSprite = function (id, x0, y0, x1, y1, x3, y3, pxW, pxH, r, g, b, a) {
+      if (lost) return;
+      var entry = shared.sprites.get(id);
+      if (!entry || !entry.ready) return;
+      var ras = shared.raster(entry, pxW, pxH);
+      ras.used = shared.frameClock();
+      var tex = rasterTexture(ras);
+      colour(r, g, b, a);
+      quad(tex, x0, y0, x1, y1, x3, y3);
+    };
+
+    // A line of text rastered once in white (tinted when drawn), kept while it is shown.
+    function textLine(line, font, size) {
+      var key = font + '\n' + line;
+      var t = texts.get(key);
+      if (!t) {
+        var m = shared.lineMetrics(font), pad = Math.ceil(size * 0.25) + 1;
+        var c = document.createElement('canvas'), k = c.getContext('2d');
+        k.font = font;
+        var width = k.measureText(line).width;
+        c.width = Math.ceil(width) + 2 * pad;
+        c.height = Math.ceil(m.line) + 2 * pad;
+        k.font = font;
+        k.textBaseline = 'alphabetic';
+        k.fillStyle = '#fff';
+        k.fillText(line, pad, pad + m.ascent);
+        t = { tex: texture(c), w: c.width, h: c.height, pad: pad, width: width, used: 0 };
+        texts.set(key, t);
+      }
+      t.used = shared.frameClock();
+      return t;
+    }
+    function sweepTexts() {
+      var now = shared.frameClock();
+      texts.forEach(function (t, key) {
+        if (now - t.used <= kKeepTextFrames) return;
+        gl.deleteTexture(t.tex);
+        texts.delete(key);
+      });
+    }
+    dg.drawText = function (text, size, bold, align, x, y, w, h, r, g, b, a) {
+      if (lost) return;
+      var font = shared.fontOf(size, bold);
+      var m = shared.lineMetrics(font);
+      var lines = text.split('\n');
+      var top = y + h * 0.5 - m.line * lines.length * 0.5;
+      colour(r, g, b, a);
+      lines.forEach(function (line) {
+        if (line.length) {
+          var t = textLine(line, font, size);
+          var lx = align === 0 ? x : align === 2 ? x + w - t.width : x + (w - t.width) * 0.5;
+          // Whole pixels, so the glyphs keep the edges they were rastered with.
+          var qx = Math.round(lx) - t.pad, qy = Math.round(top) - t.pad;
+          quad(t.tex, qx, qy, qx + t.w, qy, qx, qy + t.h);
+        }
+        top += m.line;
+      });
+    };
+
+    dg.readPixels = function (out) {
+      var w = dg.width, h = dg.height, row = w * 4;
+      var pixels = new Uint8Array(w * h * 4);
+      if (!lost) {
+        flush();
+        gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+      }
+      var target = typeof out === 'number' ? HEAPU8.subarray(out, out + w * h * 4) : out;
+      for (var y = 0; y < h; ++y) target.set(pixels.subarray((h - 1 - y) * row, (h - y) * row), y * row);
+    };
+
+    // A lost context (the GPU reset, or the tab's memory reclaimed) draws nothing until it is back;
+    // then every texture is made again from the art.
+    gl.canvas.addEventListener('webglcontextlost', function (e) { e.preventDefault(); lost = true; count = 0; });
+    gl.canvas.addEventListener('webglcontextrestored', function () {
+      shared.sprites.forEach(function (entry) { entry.rasters = []; });
+      texts.clear();
+      setUp();
+      lost = false;
+    });
+    setUp();
+  }
 
   // ---- full screen, landscape on phones
   dg.toggleFullscreen = function () {

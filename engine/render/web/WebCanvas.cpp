@@ -1,6 +1,7 @@
-// The browser's drawing target: a 2D canvas the size of the page at the device's pixel ratio.
-// The page side (Module.dg in the web runtime) rasterises SVG art itself, so sprites are sharp
-// at any size; here sprites are handed over once and then drawn by id.
+// The browser's drawing target: the page's canvas, drawn with WebGL where the browser has it and
+// as a 2D canvas otherwise (the page side, Module.dg in the web runtime, chooses). The page
+// rasterises SVG art itself, so sprites are sharp at any size; here sprites are handed over once
+// and then drawn by id.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -44,13 +45,14 @@ EM_JS(double, dg_line_height, (float size, int bold), { return Module.dg.lineHei
 EM_JS(void, dg_read_pixels, (unsigned char* out), { Module.dg.readPixels(out); });
 EM_JS(void, dg_toggle_fullscreen, (), { Module.dg.toggleFullscreen(); });
 EM_JS(int, dg_is_fullscreen, (), { return Module.dg.isFullscreen() ? 1 : 0; });
+EM_JS(int, dg_uses_webgl, (), { return Module.dg.renderer === 'webgl' ? 1 : 0; });
 // clang-format on
 
 int lineCount(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 class WebCanvas final : public RenderBackend {
  public:
-  std::string name() const override { return "browser (2d canvas)"; }
+  std::string name() const override { return dg_uses_webgl() ? "browser (WebGL)" : "browser (2d canvas)"; }
   bool isWindow() const override { return true; }
 
   void beginFrame(Color clear) override {
