@@ -381,6 +381,8 @@ constexpr SpanishText kSpanish[] = {
     {"touch_continue", "Toca para continuar"},
     {"sound_on", "CON SONIDO"},
     {"sound_off", "SIN SONIDO"},
+    {"touch_aim_fire", "TOCA PARA APUNTAR Y DISPARAR"},
+    {"zs_sleep", "LAS Z SON EL SUEÑO DE VURE.\n¡ALEJA A LOS MONSTRUOS!"},
 };
 
 }  // namespace

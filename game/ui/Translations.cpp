@@ -380,7 +380,7 @@ constexpr std::array<TranslationRow, 255> kRows{{
 
 // Texts of our own controls and hints (home screens, power-up tutorial) that the table above has
 // no row for.
-constexpr std::array<TranslationRow, 19> kHomeRows{{
+constexpr std::array<TranslationRow, 21> kHomeRows{{
     {"sound", "SOUND"},
     {"fullscreen", "FULL SCREEN"},
     {"controls", "AIMING"},
@@ -400,6 +400,8 @@ constexpr std::array<TranslationRow, 19> kHomeRows{{
     {"touch_continue", "Touch to continue"},
     {"sound_on", "SOUND ON"},
     {"sound_off", "SOUND OFF"},
+    {"touch_aim_fire", "TOUCH TO AIM AND FIRE"},
+    {"zs_sleep", "THE Zs ARE VURE'S SLEEP.\nKEEP THE MONSTERS AWAY!"},
 }};
 
 std::string Translations::Writing(const std::string& str, const std::string& lanCode) {
