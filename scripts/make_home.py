@@ -16,9 +16,13 @@ CREAM = "#fff3c4"
 GOLD = "#ffd66b"
 TOYS = ["00_bear", "01_kangaroo", "02_monkey", "03_tiger", "04_polar", "05_cow",
         "06_bunny", "07_turtle", "08_panda", "09_elephant", "10_owl", "11_unicorn"]
+# What each toy's gun does: eight toys carry the main gun, four a special one.
+GUN_KEYS = ["gun_pop", "gun_boomerang", "gun_pop", "gun_pop", "gun_pop", "gun_pop", "gun_pop", "gun_pop", "gun_pop",
+            "gun_bomb", "gun_laser", "gun_magic"]
 # Locked toys and power-ups name the night, numbered as on the map, whose win brings them.
 TOY_UNLOCK_DAY = [1, 3, 3, 10, 10, 10, 24, 24, 24, 38, 38, 38]
 POWER_UP_UNLOCK_DAY = {2: 7, 3: 21, 4: 35}
+PU_ABOUT = {1: "pu_about_infy", 2: "pu_about_slowmo", 3: "pu_about_burst", 4: "pu_about_extraz"}
 MEDAL_KEYS = (["pu_powerUp_unlock", "dreamBurst_unlock", "extraZ_unlock", "rew_f_retry",
                "new_hero1", "new_hero2", "new_hero3", "new_hero4"]
               + [f"b_lev{i}" for i in range(1, 6)]
@@ -27,6 +31,22 @@ MEDAL_KEYS = (["pu_powerUp_unlock", "dreamBurst_unlock", "extraZ_unlock", "rew_f
               + [f"gn{i}" for i in range(7)] + ["gameComplete"] + [f"levLoc{i}" for i in range(5)]
               + [f"heroBadge{i}" for i in range(12)] + ["secretAllStar"])
 assert len(MEDAL_KEYS) == 52
+# How each medal is earned, as the detail says it: a text, a number, a text ("Win Day " 7).
+# Nights are numbered as on the map.
+def _medal_how():
+    win = lambda level: ("earn_win_day", str(level + 1), "")
+    how = [win(6), win(20), win(34), ("earn_retry", "", ""), win(2), win(9), win(23), win(37)]
+    how += [("earn_kills", str(k), "earn_kills_end") for k in (50, 200, 800, 3000, 10000)]
+    how += [win(level) for level in (0, 2, 13, 6, 20, 27, 30, 34, 44, 32, 41, 37, 48)]
+    how += [("earn_week", str(w + 1), "earn_week_end") for w in range(7)]
+    how += [win(49)] + [win(level) for level in (3, 10, 24, 38, 45)]
+    how += [("earn_toy", "", f"toy_name_{t}") for t in range(12)]
+    how += [("earn_all_stars", "", "")]
+    assert len(how) == 52
+    return how
+
+
+MEDAL_HOW = _medal_how()
 STORY_KEYS = [["str_m_1_a", "str_m_1_b", "str_m_1_c"], ["str_m_2_a", "str_m_2_b"], ["str_m_3_a", "str_m_3_b"],
               ["str_m_4_a", "str_m_4_b", "str_m_4_c"], ["str_m_5_a", "str_m_5_b", "str_m_5_c"],
               ["str_m_6_a", "str_m_6_b"], ["str_m_7_a", "str_m_7_b"], ["str_m_8_a", "str_m_8_b"],
@@ -80,6 +100,12 @@ def text(t="", size=40, color=CREAM, bold=True, align=None, wrap=False):
     if align:
         f["alignment"] = align
     return {"type": "Text", "fields": f}
+
+
+def fitted(t):
+    """A text that steps down rather than running over."""
+    t["fields"]["shrinkToFit"] = True
+    return t
 
 
 def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False, shrink=False):
@@ -254,6 +280,11 @@ def level_map():
         icon_button("settingsButton", "home/icon_settings", rect((1, 1), pivot=(1, 1), pos=(-40, -28), size=(110, 110)),
                     [call(SWITCH, "Switch", 6)]),
         icon_button("titleButton", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(40, -28), size=(110, 110)), [BACK]),
+        # What the week's flag on the map means.
+        obj("flagLegend", [rect((0, 0), pivot=(0, 0), pos=(50, 290), size=(540, 90))],
+            [obj("flag", [rect((0, 0.5), pivot=(0, 0.5), size=(60, 60)), image("home/flag", ray=False, aspect=True)],),
+             label("text", "flag_legend", rect((0, 0.5), pivot=(0, 0.5), pos=(72, 0), size=(468, 90)), 24, "#cbbcf2", "left",
+                   bold=False, wrap=True, shrink=True)]),
     ]
     touch = obj("touchIndicator", [rect(size=(170, 170)), image("home/touch_ring", ray=False),
                                    {"type": "Animator", "fields": {"controller": "touch_mark", "updateMode": "unscaled"}},
@@ -307,9 +338,25 @@ def toys_page():
                                                                 "contentStart": [0, 0], "contentEnd": [-(tiles_w - view_w), 0]}},
                                {"type": "scr_ui_scrollBar_toy"}],
                  [obj("handle", [rect((0, 0), (0.3, 1), size=(0, 0)), image(color="#8f7dff")])])
-    showcase = obj("showcase", [rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(380, 560)), image("home/slot_card", ray=False)],
-                   [obj("picture", [rect(pos=(0, 20), size=(240, 420)), image("toys/00_bear_seated", ray=False, aspect=True),
-                                    {"type": "scr_ui_toyShowcase", "fields": {"toy": [f"toys/{n}_seated" for n in TOYS]}}])])
+    # Under the chosen toy's picture: its name, what its gun does, and its gun's figures as bars.
+    sc = "/Canvas/toys/showcase"
+
+    def bar(name, key, y):
+        return obj(name, [rect(pos=(0, y), size=(340, 34))],
+                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(140, 34)), 22, "#cbbcf2", "left", shrink=True),
+                    obj("track", [rect((1, 0.5), pivot=(1, 0.5), size=(190, 18)), image("home/motiv_track", ray=False)],
+                        [obj("fill", [rect((0, 0), (1, 1), pivot=(0, 0.5), size=(0, 0)), image(color=GOLD, ray=False)])])])
+    facts = {"type": "ToyFacts", "fields": {
+        "nameKeys": [f"toy_name_{t}" for t in range(12)], "gunKeys": [GUN_KEYS[t] for t in range(12)],
+        "nameLabel": f"{sc}/name", "gunLabel": f"{sc}/gun",
+        "damageBar": f"{sc}/damage/track/fill", "rateBar": f"{sc}/rate/track/fill", "clipBar": f"{sc}/clip/track/fill"}}
+    showcase = obj("showcase", [rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(380, 560)), image("home/slot_card", ray=False),
+                                facts],
+                   [obj("picture", [rect(pos=(0, 130), size=(200, 270)), image("toys/00_bear_seated", ray=False, aspect=True),
+                                    {"type": "scr_ui_toyShowcase", "fields": {"toy": [f"toys/{n}_seated" for n in TOYS]}}]),
+                    obj("name", [rect(pos=(0, -24), size=(340, 50)), fitted(text("", 32, GOLD))]),
+                    obj("gun", [rect(pos=(0, -82), size=(340, 64)), fitted(text("", 22, "#ffffff", False, wrap=True))]),
+                    bar("damage", "toy_damage", -136), bar("rate", "toy_rate", -172), bar("clip", "toy_clip", -208)])
     coins = obj("coins", [rect((1, 1), pivot=(1, 1), pos=(-60, -48), size=(300, 90)), image("home/week_plate", ray=False)],
                 [obj("icon", [rect((0, 0.5), pos=(46, 0), size=(70, 70)), image("ui/zcoin", ray=False, aspect=True)]),
                  plain("count", "0", rect((0, 0.5), pivot=(0, 0.5), pos=(96, 0), size=(190, 70)), 48, "#ffffff", "left",
@@ -325,14 +372,18 @@ def power_up_page():
                                                (3, "dreamburst", "icon_burst"), (4, "extraz", "icon_extraZ")]):
         kids = [obj("icon", [rect((0, 0.5), pos=(60, 0), size=(90, 90)), image(f"powerups/{icon}", ray=False, aspect=True)])]
         comps = [rect((0, 1), pivot=(0, 1), pos=(60, -150 - i * 130), size=(700, 116)), image("home/week_plate", ray=False)]
-        if num == 1:
-            kids.append(label("puName", "infy", rect((0, 0.5), pivot=(0, 0.5), pos=(130, 0), size=(540, 70)), 38, "#ffffff", "left"))
-        else:
-            kids.append(label("puName", name_key, rect((0, 0.5), pivot=(0, 0.5), pos=(130, 0), size=(540, 70)), 38, "#ffffff", "left"))
-            kids[-1]["active"] = False
-            kids.append(obj("textUnlock", [rect((0, 0.5), pivot=(0, 0.5), pos=(130, 0), size=(540, 80))],
-                            [label("label", "unlocks_at_level", rect((0, 1), pivot=(0, 1), size=(540, 40)), 28, "#cbbcf2", "left", False),
-                             plain("day", str(POWER_UP_UNLOCK_DAY[num]), rect((0, 0), pivot=(0, 0), size=(540, 40)), 32, GOLD, "left")]))
+        # The name (a locked row says when it comes instead), and under it what the power-up does.
+        kids.append(label("puName", "infy" if num == 1 else name_key, rect((0, 0.5), pivot=(0, 0.5), pos=(130, 22), size=(540, 50)),
+                          36, "#ffffff", "left", shrink=True))
+        kids.append(label("about", PU_ABOUT[num], rect((0, 0.5), pivot=(0, 0.5), pos=(130, -26), size=(500, 44)), 24,
+                          "#cbbcf2", "left", bold=False, shrink=True))
+        if num != 1:
+            kids[-2]["active"] = False
+            kids.append(obj("textUnlock", [rect((0, 0.5), pivot=(0, 0.5), pos=(130, 22), size=(500, 50))],
+                            [label("label", "unlocks_at_level", rect((0, 0.5), pivot=(0, 0.5), size=(420, 50)), 28, "#cbbcf2", "left",
+                                   False, shrink=True),
+                             plain("day", str(POWER_UP_UNLOCK_DAY[num]), rect((1, 0.5), pivot=(1, 0.5), size=(80, 50)), 32, GOLD,
+                                   "right")]))
             comps[1] = image("home/week_plate", color="#5a5080", ray=False)
             comps.append({"type": "scr_powerUPUnlocks", "fields": {"powerUpNumber": num, "textUnlock": f"{p}/row_{num}/textUnlock",
                                                                    "puName": f"{p}/row_{num}/puName"}})
@@ -371,8 +422,13 @@ def medal_page():
         r, c = divmod(n, cols)
         x, y = 30 + c * cell + cell / 2, -30 - r * row - row / 2
         # The empty place sits where the medal's disc will be (the ribbon rises above it).
+        # Touching the empty place of a medal not earned yet says how to earn it.
+        how, number, end = MEDAL_HOW[n]
         icons.append(obj(f"place_{n}", [rect((0, 1), pos=(x, y - size * 0.13), size=(size * 0.72, size * 0.72)),
-                                        image("home/day_grey", color="#3a2d74", ray=False, aspect=True)]))
+                                        image("home/day_grey", color="#3a2d74", aspect=True),
+                                        button(call(f"{p}/grid/place_{n}", "Show")),
+                                        {"type": "MedalHowTo", "fields": {"medalNumber": n, "howKey": how, "number": number,
+                                                                          "endKey": end}}]))
         icons.append(obj(f"medal_{n}", [rect((0, 1), pos=(x, y), size=(size, size)), image(f"medals/{key}", aspect=True),
                                         button(call(f"{p}/grid/medal_{n}", "IamOpened")),
                                         {"type": "scr_ui_badgeManager", "fields": {"medalNumber": n}},
@@ -468,6 +524,9 @@ def settings_page():
         row("soundRow", "sound", -270, slider("sound")),
         row("fullScreenRow", "fullscreen", -390, checkbox("fullScreen", "ToggleFullScreen", None, "tick")),
         row("controlRow", "controls", -510, control),
+        # What the two aiming choices do, beside them (the right-hand buttons start 250 further on).
+        label("controlHelp", "aim_help", rect((0, 1), pivot=(0, 1), pos=(815, -500), size=(235, 120)), 20, "#cbbcf2", "left",
+              bold=False, wrap=True, shrink=True),
         row("languageRow", "language", -630,
             obj("languages", [rect((0, 0.5), pivot=(0, 0.5), size=(900, 90))],
                 [language("en", "en", "English", 340), language("sp", "sp", "Español", 630)])),

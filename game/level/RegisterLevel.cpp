@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/level/NightCoinCounter.h"
+#include "game/level/NightHint.h"
 #include "game/level/scr_badDream.h"
 #include "game/level/scr_gameReward.h"
 #include "game/level/scr_gameStartButton.h"
@@ -24,4 +25,5 @@ void registerLevelTypes() {
   types.add<scr_badDream>("scr_badDream");
   types.add<scr_roomController>("scr_roomController");
   types.add<NightCoinCounter>("NightCoinCounter");
+  types.add<NightHint>("NightHint");
 }

@@ -11,6 +11,8 @@
 #include "game/progress/scr_ui_unlockToy.h"
 #include "game/progress/scr_ui_toySelect.h"
 #include "game/progress/scr_ui_scrollBar_toy.h"
+#include "game/progress/MedalHowTo.h"
+#include "game/progress/ToyFacts.h"
 #include "game/progress/scr_ui_toyShowcase.h"
 #include "game/progress/scr_moralDisplay.h"
 #include "game/progress/scr_ui_badgeManager.h"
@@ -45,4 +47,6 @@ void registerProgressTypes() {
   types.add<scr_ui_toySelect>("scr_ui_toySelect");
   types.add<scr_ui_scrollBar_toy>("scr_ui_scrollBar_toy");
   types.add<scr_ui_toyShowcase>("scr_ui_toyShowcase");
+  types.add<ToyFacts>("ToyFacts");
+  types.add<MedalHowTo>("MedalHowTo");
 }

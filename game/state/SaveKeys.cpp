@@ -73,6 +73,7 @@ std::vector<SaveKey> build() {
   for (const char* k : {fe_floater, fe_d_floater, fe_freezer, fe_crawler, fe_spiders, fe_planes, fe_s_floater,
                         fe_bag, fe_s_crawler, fe_s_d_floater, fe_bombers, fe_s_spider, fe_bigBoss})
     b.one(k, false);
+  b.absent(sleepNoteSeen, false);
   b.absent(allStar, 0);
   return b.take();
 }

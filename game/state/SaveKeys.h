@@ -60,6 +60,8 @@ inline constexpr const char* setting_controller = "setting_controller";
 inline constexpr const char* homeOpen = "homeOpen";
 inline constexpr const char* engageCount = "engageCount";
 inline constexpr const char* android_rate_done = "android_rate_done";
+// Ours: the note that the Zs above the child are her sleep has been shown.
+inline constexpr const char* sleepNoteSeen = "sleepNoteSeen";
 
 // Families: prefix + decimal index, no separator beyond the prefix's own.
 inline constexpr int kLevelCount = 50;      // level_, highScore_

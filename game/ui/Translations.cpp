@@ -380,7 +380,7 @@ constexpr std::array<TranslationRow, 255> kRows{{
 
 // Texts of our own controls and hints (home screens, power-up tutorial) that the table above has
 // no row for.
-constexpr std::array<TranslationRow, 19> kHomeRows{{
+constexpr std::array<TranslationRow, 55> kHomeRows{{
     {"sound", "SOUND"},
     {"fullscreen", "FULL SCREEN"},
     {"controls", "AIMING"},
@@ -400,6 +400,41 @@ constexpr std::array<TranslationRow, 19> kHomeRows{{
     {"touch_continue", "Touch to continue"},
     {"sound_on", "SOUND ON"},
     {"sound_off", "SOUND OFF"},
+    {"touch_aim_fire", "TOUCH TO AIM AND FIRE"},
+    {"zs_sleep", "THE Zs ARE VURE'S SLEEP.\nKEEP THE MONSTERS AWAY!"},    {"toy_name_0", "BATTLE BEAR"},
+    {"toy_name_1", "BOXING GURU"},
+    {"toy_name_2", "MASTER MONK"},
+    {"toy_name_3", "SERIOUS STRIPES"},
+    {"toy_name_4", "FURIOUS FURBALL"},
+    {"toy_name_5", "SUPER COW"},
+    {"toy_name_6", "BIG BUNNY"},
+    {"toy_name_7", "TURTLE NECK"},
+    {"toy_name_8", "CHUBBY TUBBY"},
+    {"toy_name_9", "BIGFOOT FIREMAN"},
+    {"toy_name_10", "NIGHT WATCHER"},
+    {"toy_name_11", "RAIN-BOW ARCHER"},
+    {"gun_pop", "A pop gun: each shot hits the first monster in its line."},
+    {"gun_boomerang", "Throws boomerangs that hit on the way out and on the way back."},
+    {"gun_bomb", "Throws sticky bombs that burst and hit every monster near them."},
+    {"gun_laser", "A laser beam. Keep firing to charge a big beam."},
+    {"gun_magic", "Magic stars: the first ones fly through monsters. Rest to cool down."},
+    {"toy_damage", "DAMAGE"},
+    {"toy_rate", "RATE"},
+    {"toy_clip", "CLIP"},
+    {"pu_about_infy", "Your toy fires on its own, fast, for a while."},
+    {"pu_about_slowmo", "The monsters slow down for a while."},
+    {"pu_about_burst", "A dream ring pushes monsters away from Vure."},
+    {"pu_about_extraz", "Gives Vure one more Z of sleep."},
+    {"aim_help", "1: aims right under your finger.\n2: aims a little above it, so your finger does not hide the spot."},
+    {"flag_legend", "The flag is the week's checkpoint: if Vure's motivation runs out, you start again from here."},
+    {"earn_win_day", "Win Day "},
+    {"earn_retry", "Lose a day, then try it again and win it"},
+    {"earn_kills", "Stop more than "},
+    {"earn_kills_end", " monsters"},
+    {"earn_week", "Win every day of week "},
+    {"earn_week_end", " with three stars"},
+    {"earn_toy", "Win a day with "},
+    {"earn_all_stars", "Win all fifty days with three stars"},
 }};
 
 std::string Translations::Writing(const std::string& str, const std::string& lanCode) {

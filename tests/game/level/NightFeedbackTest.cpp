@@ -131,4 +131,43 @@ TEST_F(NightFeedback, QuitFromAStartedNightAsksFirst) {
   EXPECT_NE(engine.scenes().activeScene(), "level_1");
 }
 
+// The first night says how to play until the first shot, and no other night does.
+TEST_F(NightFeedback, TheFirstNightSaysHowToPlayUntilTheFirstShot) {
+  open("level_1");
+  EXPECT_FALSE(shown("Canvas/firstShotHint/note")) << "not before the night starts";
+  engine.find("Canvas/startHolder/startButton")->sendMessage("gameStart");
+  for (int k = 0; k < 600 && !scr_sceneManager::interactionOn; ++k) frames(1);
+  frames(1);
+  ASSERT_TRUE(shown("Canvas/firstShotHint/note"));
+  EXPECT_EQ(text("Canvas/firstShotHint/note/label"), "TOUCH TO AIM AND FIRE");
+  frames(60 * 10);
+  EXPECT_TRUE(shown("Canvas/firstShotHint/note")) << "it waits for the shot, however long";
+  engine.findWithTag("GameController")->getComponent<scr_levelStats>()->shotsFired = 1;
+  frames(1);
+  EXPECT_FALSE(shown("Canvas/firstShotHint/note"));
+  frames(60);
+  EXPECT_FALSE(shown("Canvas/firstShotHint/note")) << "gone for the rest of the night";
+
+  store->saveInt(keys::currentLevel, 1);
+  open("level_2");
+  engine.find("Canvas/startHolder/startButton")->sendMessage("gameStart");
+  for (int k = 0; k < 600 && !scr_sceneManager::interactionOn; ++k) frames(1);
+  frames(2);
+  EXPECT_FALSE(shown("Canvas/firstShotHint/note")) << "only the first night teaches this";
+}
+
+// The note that the Zs are her sleep comes once, on the first night played, for a few seconds.
+TEST_F(NightFeedback, TheSleepNoteComesOnceEver) {
+  startNight();
+  frames(1);
+  ASSERT_TRUE(shown("Canvas/sleepNote/note"));
+  EXPECT_EQ(text("Canvas/sleepNote/note/label"), "THE Zs ARE VURE'S SLEEP.\nKEEP THE MONSTERS AWAY!");
+  frames(60 * 7);
+  EXPECT_FALSE(shown("Canvas/sleepNote/note")) << "a few seconds, not the whole night";
+  scr_sceneManager::GameStart = false;
+  startNight();
+  frames(60);
+  EXPECT_FALSE(shown("Canvas/sleepNote/note")) << "once is enough";
+}
+
 }  // namespace
