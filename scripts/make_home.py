@@ -108,10 +108,16 @@ def fitted(t):
     return t
 
 
-def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False, shrink=False):
+# The smallest label a 915x412 phone still reads (11 CSS px there), in reference pixels.
+PHONE_MIN_LABEL = 29
+
+
+def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False, shrink=False, min_size=None):
     t = text(key.upper(), size, color, bold, align, wrap)
     if shrink:  # a longer wording in another language steps down rather than running over
         t["fields"]["shrinkToFit"] = True
+        if min_size:
+            t["fields"]["minFontSize"] = min_size
     return obj(name, [r, t, {"type": "scr_ui_allText", "fields": {"textOnLabel": key}}])
 
 
@@ -193,7 +199,7 @@ def day_button(level1):
     size = 124 if level1 < 50 else 170
     kids = [
         obj("currentLevel", [rect(pos=(0, -size / 2 - 26), size=(150, 46)), image("home/current_bar", ray=False)],
-            [label("label", "day", fill(), 28, INK)]),
+            [label("label", "day", fill(), 30, INK)]),
         obj("arrow_image", [fill(), image("home/day_grey", aspect=True)]),
         plain("num", str(level1), rect(size=(size, size)), 52 if level1 < 50 else 64, "#ffffff"),
         obj("lock", [rect(pos=(size * 0.34, -size * 0.3), size=(54, 54)), image("home/lock", ray=False, aspect=True)], active=False),
@@ -294,7 +300,7 @@ def level_map():
 
 
 # ---------------------------------------------------------------- toys page
-TILE_W, TILE_GAP = 250, 280
+TILE_W, TILE_GAP = 300, 326  # wide enough for its labels at a size a phone reads
 
 
 def toy_tile(t):
@@ -314,14 +320,14 @@ def toy_tile(t):
         obj("selectedTick", [rect(pos=(84, 130), size=(64, 64)), image("home/tick", ray=False)], active=False),
         obj("coinImage", [rect(pos=(-70, -70), size=(46, 46)), image("ui/zcoin", ray=False, aspect=True)]),
         plain("text_cost", "0", rect(pos=(36, -70), size=(140, 50)), 38, "#ffffff", "left"),
-        obj("text_unlockLevelStats", [rect(pos=(0, -124), size=(236, 60))],
-            [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(236, 30)), 24, "#cbbcf2", bold=False),
-             plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 28, GOLD)]),
+        obj("text_unlockLevelStats", [rect(pos=(0, -124), size=(250, 60))],
+            [label("label", "unlocks_at_level", rect((0.5, 1), pivot=(0.5, 1), size=(250, 38)), 30, "#cbbcf2", bold=False, shrink=True, min_size=PHONE_MIN_LABEL),
+             plain("day", str(TOY_UNLOCK_DAY[t]), rect((0.5, 0), pivot=(0.5, 0), pos=(0, -6), size=(236, 40)), 30, GOLD)]),
         text_button("butUnlock", "buy", rect(pos=(0, -130), size=(200, 60)), "ui/button_green",  # inside the tile's frame
                     [call(f"{toy_path}/butUnlock", "UnlockNewToy")], 30,
                     extra=[{"type": "scr_ui_unlockToy", "fields": {"toyNumber": t}}]),
-        obj("butNotEnough", [rect(pos=(0, -130), size=(220, 60)), image("ui/button_pink", color="#8a7fa8")],
-            [label("label", "not_enough", fill(8), 26, "#ffffff")]),
+        obj("butNotEnough", [rect(pos=(0, -130), size=(244, 64)), image("ui/button_pink", color="#8a7fa8")],
+            [label("label", "not_enough", fill(6), 30, "#ffffff", shrink=True, min_size=PHONE_MIN_LABEL)]),
     ]
     return obj(f"tile_{t}", [rect((0, 0.5), pivot=(0, 0.5), pos=(20 + t * TILE_GAP, 0), size=(TILE_W, 360))], kids)
 
@@ -375,13 +381,13 @@ def power_up_page():
         # The name (a locked row says when it comes instead), and under it what the power-up does.
         kids.append(label("puName", "infy" if num == 1 else name_key, rect((0, 0.5), pivot=(0, 0.5), pos=(130, 22), size=(540, 50)),
                           36, "#ffffff", "left", shrink=True))
-        kids.append(label("about", PU_ABOUT[num], rect((0, 0.5), pivot=(0, 0.5), pos=(130, -26), size=(500, 44)), 24,
-                          "#cbbcf2", "left", bold=False, shrink=True))
+        kids.append(label("about", PU_ABOUT[num], rect((0, 0.5), pivot=(0, 0.5), pos=(130, -26), size=(540, 44)), 30,
+                          "#cbbcf2", "left", bold=False, shrink=True, min_size=PHONE_MIN_LABEL))
         if num != 1:
             kids[-2]["active"] = False
             kids.append(obj("textUnlock", [rect((0, 0.5), pivot=(0, 0.5), pos=(130, 22), size=(500, 50))],
-                            [label("label", "unlocks_at_level", rect((0, 0.5), pivot=(0, 0.5), size=(420, 50)), 28, "#cbbcf2", "left",
-                                   False, shrink=True),
+                            [label("label", "unlocks_at_level", rect((0, 0.5), pivot=(0, 0.5), size=(420, 50)), 30, "#cbbcf2", "left",
+                                   False, shrink=True, min_size=PHONE_MIN_LABEL),
                              plain("day", str(POWER_UP_UNLOCK_DAY[num]), rect((1, 0.5), pivot=(1, 0.5), size=(80, 50)), 32, GOLD,
                                    "right")]))
             comps[1] = image("home/week_plate", color="#5a5080", ray=False)
@@ -455,7 +461,7 @@ def book_page():
     for i, ks in enumerate(STORY_KEYS):
         comps = [rect((1, 0.5), pivot=(1, 0.5), pos=(-70, 50), size=(880, 560))]
         if ks:
-            comps += [text(ks[0], 28, "#ffffff", False, "left", wrap=True),
+            comps += [text(ks[0], 32, "#ffffff", False, "left", wrap=True),
                       {"type": "scr_ui_allText", "fields": {"textOnLabel": ks[0], "moreLabels": ks[1:]}}]
         texts.append(obj(f"text_{i}", comps, active=False))
     icons = [obj(f"icon_{i}", [rect((0.5, 0), pos=((i - 4.5) * 100, 92), size=(80, 80)), image("home/book_icon", aspect=True),
@@ -544,7 +550,7 @@ def settings_page():
                       button(call(f"{p}/reset", "ResetNowInitiate")),
                       {"type": "scr_UIGAMEData", "fields": {"text": f"{p}/resetConfirm", "button1": f"{p}/resetConfirm/yes",
                                                             "button2": f"{p}/resetConfirm/no"}}],
-            [label("label", "gamereset", rect(pos=(0, 6), size=(500, 80)), 28, "#ffffff")]),  # two lines on the face
+            [label("label", "gamereset", rect(pos=(0, 6), size=(500, 90)), 30, "#ffffff")]),  # two lines on the face
         obj("links", [rect(size=(1, 1)), {"type": "scr_ui_privacyPolicy", "fields": {"bugReportControl": f"{p}/report"}},
                       {"type": "scr_rateTheGame", "fields": {"rateControl": f"{p}/rate"}}]),
     ]
@@ -621,7 +627,7 @@ def dialogs():
                                    obj("oops", [rect(pos=(0, -150), size=(10, 10))], active=False)])])
     offline = obj("offlineBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(1200, 170)), image("home/week_plate"),
                                  {"type": "scr_offlineMessageBox"}],
-                  [label("label", "appearsOffline", rect((0, 0), (1, 1), size=(-140, -50)), 30, "#ffffff", wrap=True)],
+                  [label("label", "appearsOffline", rect((0, 0), (1, 1), size=(-140, -40)), 32, "#ffffff", wrap=True)],
                   tag="offlineBox")
     quit_box = {"prefab": "ui/quitBox"}
     return [message_box, offline, quit_box]
