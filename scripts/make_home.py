@@ -136,7 +136,8 @@ def button(*calls):
     return {"type": "Button", "fields": {"onClick": list(calls), "pressedColor": GOLD}}
 
 
-def text_button(name, key, r, sprite, calls, size=44, color="#ffffff", extra=()):
+# Labels on the light button pictures are written in ink: white on them is too faint to read.
+def text_button(name, key, r, sprite, calls, size=44, color=INK, extra=()):
     return obj(name, [r, image(sprite), button(*calls)] + list(extra),
                [label("label", key, fill(10), size, color)])
 
@@ -410,9 +411,9 @@ def power_up_page():
                 dict(label("notYet", "slots_later", rect(pos=(0, 40), size=(600, 200)), 44, GOLD, wrap=True), active=False),
                 obj("button2", [rect(pos=(0, -90), size=(460, 120)), image("ui/button_gold"),
                                 button(call(f"{p}/shop", "BuySlot"))],
-                    [label("buy", "unlock", rect(pos=(0, 18), size=(420, 56)), 44, "#ffffff"),
-                     plain("enough", "25000 z", rect(pos=(0, -30), size=(420, 46)), 34, "#ffffff"),
-                     plain("notEnough", "25000 z", rect(pos=(0, -30), size=(420, 46)), 34, "#ff8f8f")]),
+                    [label("buy", "unlock", rect(pos=(0, 18), size=(420, 56)), 44, INK),
+                     plain("enough", "25000 z", rect(pos=(0, -30), size=(420, 46)), 34, INK),
+                     plain("notEnough", "25000 z", rect(pos=(0, -30), size=(420, 46)), 34, "#8a1c2c")]),
                 obj("button3", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(10, 10))], active=False)])
     return panel("powerUp", "pups", rows + [shop])
 
@@ -505,7 +506,7 @@ def settings_page():
                                 image("home/tick", ray=False)], active=False)]
         if arg:
             kids.append(plain("n", str(arg), rect((0, 0.5), pivot=(0, 0.5), pos=(box + 4, 0), size=(number - 4, box)),
-                              44, "#cbbcf2"))
+                              44, INK))
         comps = [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 530, 0), size=(box + number, box)),
                  image("ui/button_blue", color="#ffffff") if arg else image(color="#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))]
         if arg:
@@ -550,7 +551,7 @@ def settings_page():
                       button(call(f"{p}/reset", "ResetNowInitiate")),
                       {"type": "scr_UIGAMEData", "fields": {"text": f"{p}/resetConfirm", "button1": f"{p}/resetConfirm/yes",
                                                             "button2": f"{p}/resetConfirm/no"}}],
-            [label("label", "gamereset", rect(pos=(0, 6), size=(500, 90)), 30, "#ffffff")]),  # two lines on the face
+            [label("label", "gamereset", rect(pos=(0, 6), size=(500, 90)), 30, INK)]),  # two lines on the face
         obj("links", [rect(size=(1, 1)), {"type": "scr_ui_privacyPolicy", "fields": {"bugReportControl": f"{p}/report"}},
                       {"type": "scr_rateTheGame", "fields": {"rateControl": f"{p}/rate"}}]),
     ]

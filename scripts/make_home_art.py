@@ -388,7 +388,7 @@ def icons():
     write("home/arrow_right", f'<circle cx="150" cy="150" r="120" fill="#7f9cff" stroke="{INK}" stroke-width="14"/><path d="M125 90 L190 150 L125 210" fill="none" stroke="#ffffff" stroke-width="30" stroke-linecap="round" stroke-linejoin="round"/>')
     write("home/day_grey", f'<circle cx="150" cy="150" r="120" fill="#4a3d8f" stroke="{INK}" stroke-width="16"/><circle cx="150" cy="150" r="92" fill="none" stroke="#6a5bb8" stroke-width="8"/>')
     write("home/day_done", f'<circle cx="150" cy="150" r="120" fill="#8f7dff" stroke="{INK}" stroke-width="16"/><circle cx="150" cy="150" r="92" fill="none" stroke="#cbbcf2" stroke-width="8"/>')
-    write("home/day_current", f'<circle cx="150" cy="150" r="120" fill="#ffd66b" stroke="{INK}" stroke-width="16"/><circle cx="150" cy="150" r="92" fill="none" stroke="#fff3c4" stroke-width="10"/>')
+    write("home/day_current", f'<circle cx="150" cy="150" r="120" fill="#a85a0c" stroke="{INK}" stroke-width="16"/><circle cx="150" cy="150" r="92" fill="none" stroke="#fff3c4" stroke-width="10"/>')
     write("home/lock", f'<rect x="80" y="130" width="140" height="120" rx="22" fill="#cbbcf2" stroke="{INK}" stroke-width="14"/>'
           f'<path d="M105 130 L105 100 Q105 50 150 50 Q195 50 195 100 L195 130" fill="none" stroke="{INK}" stroke-width="18"/><circle cx="150" cy="186" r="16" fill="{INK}"/>')
     write("home/flag", f'<path d="M90 40 L90 270" stroke="{INK}" stroke-width="18" stroke-linecap="round"/><path d="M96 50 L240 90 L96 140 Z" fill="#6fd49a" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>')

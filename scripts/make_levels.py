@@ -678,10 +678,10 @@ def level_select():
             {"type": "Image", "fields": {"sprite": "ui/button_blue"}},
             {"type": "Button", "fields": {"onClick": [{"target": path, "op": "LaunchLevel"}], "pressedColor": "#ffd66b"}},
             {"type": "scr_switchBetweenLevels", "fields": {"levelNo": f"{path}/number"}}],
-            "children": [{"name": "number", "components": [rect((0.5, 0.5), (0, 4), (130, 110)), text(str(n), 52)]}]})
+            "children": [{"name": "number", "components": [rect((0.5, 0.5), (0, 4), (130, 110)), text(str(n), 52, "#1a1238")]}]})
     canvas = {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}], "children": [
         {"name": "title", "components": [rect((0.5, 1), (0, -40), (1200, 90), (0.5, 1)),
-                                         text("LEVEL SELECT (TESTING)", 60, "#ffd66b")]},
+                                         text("DAY SELECT (TESTING)", 60, "#ffd66b")]},
         {"name": "grid", "components": [rect((0.5, 0.5), (0, -60), (cols * cell, 5 * cell))], "children": buttons}]}
     return {"include": ["_game_data"], "objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -22,6 +24,8 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
@@ -305,4 +309,118 @@ TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
   }
 }
 
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+float luminance(eng::Color c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+// What is drawn under a text's lines, back to front: the interface layers under it (pictures,
+// and plain colour layers, which cover what lies below once nearly opaque), down to the first
+// ancestor with a picture.
+std::vector<eng::Image*> layersUnder(eng::GameObject& text, const eng::Rect& lines) {
+  std::vector<eng::Image*> out;
+  auto covers = [](const eng::Image* img) { return !img->sprite && img->color.a >= 0.75f; };
+  for (eng::GameObject* n = &text; n->parent(); n = n->parent()) {
+    eng::GameObject* up = n->parent();
+    const auto& siblings = up->transform().children();
+    auto at = std::find_if(siblings.begin(), siblings.end(), [n](eng::Transform* s) { return &s->gameObject() == n; });
+    for (auto it = std::make_reverse_iterator(at); it != siblings.rend(); ++it) {
+      eng::GameObject& o = (*it)->gameObject();
+      auto* img = o.getComponent<eng::Image>();
+      auto* rect = o.getComponent<eng::UiRect>();
+      if (!img || !img->enabled() || !rect || o.activeSelf() != n->activeSelf() ||
+          !overlap(lines, img->pictureRect(rect->screenRect())))
+        continue;
+      out.push_back(img);
+      if (covers(img)) return {out.rbegin(), out.rend()};
+    }
+    if (auto* img = up->getComponent<eng::Image>(); img && img->enabled() && (img->sprite || img->color.a > 0)) {
+      out.push_back(img);
+      if (img->sprite || covers(img)) return {out.rbegin(), out.rend()};
+    }
+  }
+  return {out.rbegin(), out.rend()};
+}
+
+// Every text of every scene at 1280x720, in both languages, reads at a contrast of at least
+// 4.5:1 against what is drawn under its lines: the scene's world as the camera draws it, with
+// the interface layers under the text painted over it. The middle brightness of the pixels under
+// the lines stands for the background, so a thin outline or a stripe does not decide it.
+TEST_P(EveryText, ReadsAgainstWhatIsDrawnUnderIt) {
+  const std::string language = GetParam();
+  useRealContent();
+  auto measurer = eng::createOffscreenBackend(64, 64);
+  auto layers = eng::createOffscreenBackend(1280, 720);
+  std::ostringstream faint;
+  int checked = 0;
+  for (const std::string& scene : eng::listScenes()) {
+    SceneWithUi run(scene, language);
+    eng::Engine& engine = run.engine;
+    const std::string lan = run.store->loadString(keys::lan);
+    run.ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
+    run.ui.setLayoutHidden(true);
+    run.ui.layout();
+    eng::PixelImage world;
+    {
+      eng::RenderSystem render(engine, eng::createOffscreenBackend(1280, 720));
+      world = render.capture();
+    }
+    std::vector<eng::Text*> texts;
+    for (eng::GameObject* r : engine.roots()) collectTexts(*r, texts);
+    std::map<std::string, eng::PixelImage> painted;  // by the layers drawn
+    for (eng::Text* t : texts) {
+      auto* rect = t->gameObject().getComponent<eng::UiRect>();
+      if (!rect || !t->enabled()) continue;
+      std::string s = t->text;
+      if (auto* label = t->gameObject().getComponent<scr_ui_allText>(); label && label->enabled()) s = label->composed(lan);
+      if (s.empty()) continue;
+      const eng::Rect r = rect->screenRect();
+      const eng::FittedText f = t->fitFor(s, *measurer, r, rect->drawScale());
+      const eng::Rect lines = linesBox(*t, r, f.extent);
+      const std::vector<eng::Image*> under = layersUnder(t->gameObject(), lines);
+      std::string key;
+      for (eng::Image* img : under) {
+        const eng::Rect pic = img->pictureRect(img->gameObject().getComponent<eng::UiRect>()->screenRect());
+        const eng::Color c = img->drawColor();
+        key += (img->sprite ? img->sprite->name() : std::string("fill")) + " " + std::to_string(pic.x) + "," +
+               std::to_string(pic.y) + "," + std::to_string(pic.w) + "," + std::to_string(pic.h) + " " +
+               std::to_string(c.r) + std::to_string(c.g) + std::to_string(c.b) + std::to_string(c.a) + ";";
+      }
+      auto found = painted.find(key);
+      if (found == painted.end()) {
+        layers->beginFrame(eng::Color{0, 0, 0, 0});
+        for (eng::Image* img : under) {
+          const eng::Rect pic = img->pictureRect(img->gameObject().getComponent<eng::UiRect>()->screenRect());
+          if (img->sprite) layers->drawSpriteRect(*img->sprite, pic, img->drawColor());
+          else layers->fillRect(pic, img->drawColor());
+        }
+        found = painted.emplace(key, layers->readPixels()).first;
+      }
+      const eng::PixelImage& over = found->second;
+      std::vector<float> seen;
+      const int x0 = std::max(0, int(lines.x)), x1 = std::min(1280, int(std::ceil(lines.x + lines.w)));
+      const int y0 = std::max(0, int(lines.y)), y1 = std::min(720, int(std::ceil(lines.y + lines.h)));
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const eng::Color top = over.at(x, y);
+          const eng::Color below = world.empty() ? eng::Color{0, 0, 0, 1} : world.at(x, y);
+          seen.push_back(luminance({top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+                                    top.b * top.a + below.b * (1 - top.a), 1}));
+        }
+      if (seen.empty()) continue;
+      std::nth_element(seen.begin(), seen.begin() + seen.size() / 2, seen.end());
+      const float background = seen[seen.size() / 2];
+      const float ratio = contrast(luminance(t->color), background);
+      ++checked;
+      if (ratio < 4.5f)
+        faint << scene << " (" << lan << "): \"" << t->gameObject().path() << "\" \"" << oneLine(s) << "\" contrast "
+              << ratio << ":1 on " << (under.empty() ? std::string("the world") : under.back()->gameObject().name()) << "\n";
+    }
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_EQ(faint.str(), "");
+}
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(MenuDetails, TheSlotShopSaysWhatItHas) {
   EXPECT_FALSE(shown("Canvas/powerUp/shop/slots"));
   EXPECT_FALSE(shown("Canvas/powerUp/shop/button2"));
   EXPECT_TRUE(shown("Canvas/powerUp/shop/notYet"));
-  EXPECT_EQ(text("Canvas/powerUp/shop/notYet"), "POWER-UP SLOTS OPEN ON THE SECOND NIGHT");
+  EXPECT_EQ(text("Canvas/powerUp/shop/notYet"), "POWER-UP SLOTS OPEN ON DAY 2");
 
   store->saveInt(keys::powerUpSlots, 1);
   store->saveBool(keys::powerUpSlot_2, true);

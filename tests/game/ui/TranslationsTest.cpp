@@ -1,4 +1,5 @@
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,4 +113,20 @@ TEST(Translations, EveryKeyHasASpanishTextAndNoSpanishTextIsStray) {
   int same = 0;
   for (const auto& k : keys) same += Translations::Writing(k, "sp") == Translations::Writing(k, "en");
   EXPECT_LT(same, 10);
+}
+
+// Our own texts call a night "Day", as the map does, in both languages ("the monsters of the
+// night" and the toy NIGHT WATCHER speak of the night itself, not of one of the fifty).
+TEST(Translations, OurOwnTextsCallANightADay) {
+  const std::regex night(R"(\b(night|nights|level|levels)\b)", std::regex::icase);
+  const std::regex noche(R"((^|[^a-záéíóúñ])(noche|noches|nivel|niveles)($|[^a-záéíóúñ]))", std::regex::icase);
+  for (const auto& row : Translations::homeRows()) {
+    std::string en = Translations::Writing(row.key, "en");
+    for (const char* about : {"of the night", "NIGHT WATCHER"})
+      if (auto at = en.find(about); at != std::string::npos) en.erase(at, std::string(about).size());
+    EXPECT_FALSE(std::regex_search(en, night)) << row.key << ": " << en;
+    std::string sp = Translations::Writing(row.key, "sp");
+    if (auto at = sp.find("de la noche"); at != std::string::npos) sp.erase(at, 11);
+    EXPECT_FALSE(std::regex_search(sp, noche)) << row.key << ": " << sp;
+  }
 }
