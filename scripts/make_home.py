@@ -288,10 +288,10 @@ def level_map():
                     [call(SWITCH, "Switch", 6)]),
         icon_button("titleButton", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(40, -28), size=(110, 110)), [BACK]),
         # What the week's flag on the map means.
-        obj("flagLegend", [rect((0, 0), pivot=(0, 0), pos=(50, 290), size=(540, 90))],
+        obj("flagLegend", [rect((0, 0), pivot=(0, 0), pos=(50, 290), size=(540, 116))],
             [obj("flag", [rect((0, 0.5), pivot=(0, 0.5), size=(60, 60)), image("home/flag", ray=False, aspect=True)],),
-             label("text", "flag_legend", rect((0, 0.5), pivot=(0, 0.5), pos=(72, 0), size=(468, 90)), 24, "#cbbcf2", "left",
-                   bold=False, wrap=True, shrink=True)]),
+             label("text", "flag_legend", rect((0, 0.5), pivot=(0, 0.5), pos=(72, 0), size=(468, 116)), 32, "#cbbcf2", "left",
+                   bold=False, wrap=True, shrink=True, min_size=32)]),
     ]
     touch = obj("touchIndicator", [rect(size=(170, 170)), image("home/touch_ring", ray=False),
                                    {"type": "Animator", "fields": {"controller": "touch_mark", "updateMode": "unscaled"}},
@@ -350,8 +350,9 @@ def toys_page():
 
     def bar(name, key, y):
         return obj(name, [rect(pos=(0, y), size=(340, 34))],
-                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(140, 34)), 22, "#cbbcf2", "left", shrink=True),
-                    obj("track", [rect((1, 0.5), pivot=(1, 0.5), size=(190, 18)), image("home/motiv_track", ray=False)],
+                   [label("label", key, rect((0, 0.5), pivot=(0, 0.5), size=(160, 34)), 29, "#cbbcf2", "left", shrink=True,
+                          min_size=PHONE_MIN_LABEL),
+                    obj("track", [rect((1, 0.5), pivot=(1, 0.5), size=(170, 18)), image("home/motiv_track", ray=False)],
                         [obj("fill", [rect((0, 0), (1, 1), pivot=(0, 0.5), size=(0, 0)), image(color=GOLD, ray=False)])])])
     facts = {"type": "ToyFacts", "fields": {
         "nameKeys": [f"toy_name_{t}" for t in range(12)], "gunKeys": [GUN_KEYS[t] for t in range(12)],
@@ -382,7 +383,7 @@ def power_up_page():
         # The name (a locked row says when it comes instead), and under it what the power-up does.
         kids.append(label("puName", "infy" if num == 1 else name_key, rect((0, 0.5), pivot=(0, 0.5), pos=(130, 22), size=(540, 50)),
                           36, "#ffffff", "left", shrink=True))
-        kids.append(label("about", PU_ABOUT[num], rect((0, 0.5), pivot=(0, 0.5), pos=(130, -26), size=(540, 44)), 30,
+        kids.append(label("about", PU_ABOUT[num], rect((0, 0.5), pivot=(0, 0.5), pos=(130, -16), size=(520, 40)), 30,
                           "#cbbcf2", "left", bold=False, shrink=True, min_size=PHONE_MIN_LABEL))
         if num != 1:
             kids[-2]["active"] = False
@@ -532,8 +533,8 @@ def settings_page():
         row("fullScreenRow", "fullscreen", -390, checkbox("fullScreen", "ToggleFullScreen", None, "tick")),
         row("controlRow", "controls", -510, control),
         # What the two aiming choices do, beside them (the right-hand buttons start 250 further on).
-        label("controlHelp", "aim_help", rect((0, 1), pivot=(0, 1), pos=(815, -500), size=(235, 120)), 20, "#cbbcf2", "left",
-              bold=False, wrap=True, shrink=True),
+        label("controlHelp", "aim_help", rect((0, 1), pivot=(0, 1), pos=(815, -505), size=(250, 90)), 29, "#cbbcf2", "left",
+              bold=False, shrink=True, min_size=PHONE_MIN_LABEL),
         row("languageRow", "language", -630,
             obj("languages", [rect((0, 0.5), pivot=(0, 0.5), size=(900, 90))],
                 [language("en", "en", "English", 340), language("sp", "sp", "Español", 630)])),

@@ -64,8 +64,8 @@ TEST_F(Teaching, TheToysPageNamesTheChosenToyAndShowsItsGun) {
 // Every power-up says what it does, locked or not; a locked one also says when it comes.
 TEST_F(Teaching, EveryPowerUpSaysWhatItDoes) {
   openPanel(2);
-  const char* about[] = {"Your toy fires on its own, fast, for a while.", "The monsters slow down for a while.",
-                         "A dream ring pushes monsters away from Vure.", "Gives Vure one more Z of sleep."};
+  const char* about[] = {"Fires on its own, fast, a while.", "Monsters slow down for a while.",
+                         "A dream ring pushes them back.", "One more Z of sleep for Vure."};
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
     const std::string row = "Canvas/powerUp/row_" + std::to_string(n);
@@ -109,12 +109,12 @@ TEST_F(Teaching, TheAimingChoicesAndTheMapsFlagAreExplained) {
   openPanel(6);
   EXPECT_TRUE(shown("Canvas/settings/controlHelp"));
   EXPECT_EQ(text("Canvas/settings/controlHelp"),
-            "1: aims right under your finger.\n2: aims a little above it, so your finger does not hide the spot.");
+            "1: at your finger\n2: just above it");
   open("03_home_2");
   frames(2);
   EXPECT_TRUE(shown("Canvas/map/flagLegend/flag"));
   EXPECT_EQ(text("Canvas/map/flagLegend/text"),
-            "The flag is the week's checkpoint: if Vure's motivation runs out, you start again from here.");
+            "The flag: the week's checkpoint, where you start again.");
 }
 
 }  // namespace
