@@ -2,11 +2,12 @@
 // CPU slowed through the DevTools protocol (Emulation.setCPUThrottlingRate) at 1x, 4x and 6x.
 // For the heaviest nights and the home map it prints the median frames per second, the 99th
 // percentile frame time, the engine's own work per frame, the time from navigation to the first
-// frame and the bytes the page transferred. Run: node bench/web/throttle.mjs (after
+// frame and the bytes the page transferred (served by scripts/serve-web, as `./run --web` does).
+// Run: node bench/web/throttle.mjs (after
 // scripts/build-web and tests/web/run). BENCH_SECONDS sets the measured span (default 12),
 // BENCH_RATES the rates ("1,4,6"), BENCH_SCENES the scenes; BENCH_WEBGL=gpu makes the page take
 // headless Chromium's software WebGL for a GPU one (the page declines it otherwise).
-const { serve, launch, until, pretendGpuWebGL } = await import(new URL('../../tests/web/harness.mjs', import.meta.url));
+const { serveCompressed, launch, until, pretendGpuWebGL } = await import(new URL('../../tests/web/harness.mjs', import.meta.url));
 
 const seconds = Number(process.env.BENCH_SECONDS || 12);
 const rates = (process.env.BENCH_RATES || '1,4,6').split(',').map(Number);
@@ -65,7 +66,7 @@ async function measure(browser, url, scene, rate) {
   return { fps: 1000 / percentile(times, 0.5), gameFps, p99: percentile(times, 0.99), work, firstFrameMs, transferred, renderer, size };
 }
 
-const server = await serve();
+const server = await serveCompressed();  // as `./run --web` serves it
 const browser = await launch();
 try {
   console.log(`915x412 @3x, touch, ${seconds} s measured after the start`);

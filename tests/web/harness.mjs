@@ -204,3 +204,21 @@ export async function frameLook(page) {
     return { mean: mean.map((m) => m / (data.length / 16)), colours: seen.size, renderer: Module.dg.renderer };
   });
 }
+
+// build-web/ served by scripts/serve-web (what `./run --web` runs): precompressed files with their
+// Content-Encoding. Resolves once the server prints its address.
+export async function serveCompressed(dir = buildDir) {
+  const { spawn } = await import('node:child_process');
+  const script = fileURLToPath(new URL('../../scripts/serve-web', import.meta.url));
+  const child = spawn('python3', [script, '--host', '127.0.0.1', '--port', '0', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = /serving (http:\/\/\S+)/.exec(out);
+      if (m) ok(m[1]);
+    });
+    child.on('exit', (code) => fail(new Error(`serve-web exited with ${code}`)));
+  });
+  return { url, close: () => new Promise((ok) => { child.once('exit', ok); child.kill(); }) };
+}

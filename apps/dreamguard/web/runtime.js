@@ -400,7 +400,7 @@ Module.dg = (function () {
   function drawWithWebGL(dg, gl, shared) {
     var kFloats = 8, kVertices = 6 * 2048;  // x, y, u, v, r, g, b, a (colour premultiplied)
     var data = new Float32Array(kVertices * kFloats), count = 0;
-    var program, buffer, white, sizeUniform, bound = null, lost = false, scissored = false;
+    var program, buffer, white, sizeUniform, bound = null, lost = false;
     var texts = new Map(), kKeepTextFrames = 120, draws = 0;
 
     function compile(type, source) {
@@ -459,6 +459,7 @@ Module.dg = (function () {
     }
     // Room for `n` more vertices drawn with `tex`.
     function use(tex, n) {
+      if (wantedClip !== appliedClip) applyClip();
       if (tex !== bound) {
         flush();
         gl.bindTexture(gl.TEXTURE_2D, tex);
@@ -479,11 +480,65 @@ Module.dg = (function () {
       data[i + 4] = cr; data[i + 5] = cg; data[i + 6] = cb; data[i + 7] = ca;
     }
     // A quad from its top-left, top-right and bottom-left corners.
-    function quad(tex, x0, y0, x1, y1, x3, y3) {
+    // `uv`: where in the texture the picture is ([u0, v0, u1, v1]; all of it when left out).
+    var whole = [0, 0, 1, 1];
+    function quad(tex, x0, y0, x1, y1, x3, y3, uv) {
       use(tex, 6);
+      uv = uv || whole;
       var x2 = x1 + x3 - x0, y2 = y1 + y3 - y0;
-      vertex(x0, y0, 0, 0); vertex(x1, y1, 1, 0); vertex(x3, y3, 0, 1);
-      vertex(x1, y1, 1, 0); vertex(x2, y2, 1, 1); vertex(x3, y3, 0, 1);
+      vertex(x0, y0, uv[0], uv[1]); vertex(x1, y1, uv[2], uv[1]); vertex(x3, y3, uv[0], uv[3]);
+      vertex(x1, y1, uv[2], uv[1]); vertex(x2, y2, uv[2], uv[3]); vertex(x3, y3, uv[0], uv[3]);
+    }
+
+    // Small rasters and text lines share a few big atlas textures, so a frame of many small
+    // pictures is a handful of draws instead of one per picture. Places are handed out along
+    // shelves and never given back: when the pages are full they are all emptied, and what was on
+    // them is rastered again as it is drawn.
+    var kAtlasSide = 2048, kAtlasItem = 256, kAtlasPages = 3, kGap = 2;
+    var atlases = [], residents = [];
+    function atlasPage() {
+      flush();
+      var tex = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, tex);
+      bound = tex;
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, kAtlasSide, kAtlasSide, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      var page = { tex: tex, x: 0, y: 0, shelf: 0 };
+      atlases.push(page);
+      return page;
+    }
+    function emptyAtlases() {
+      flush();
+      residents.forEach(function (forget) { forget(); });
+      residents = [];
+      atlases.forEach(function (page) { gl.deleteTexture(page.tex); });
+      atlases = [];
+      bound = null;
+    }
+    // Puts `source` (w x h) into an atlas: { tex, uv }, or null when it is too big for one.
+    function intoAtlas(source, w, h, forget) {
+      if (w > kAtlasItem || h > kAtlasItem) return null;
+      var page = atlases[atlases.length - 1];
+      if (page && page.x + w > kAtlasSide) { page.y += page.shelf + kGap; page.x = 0; page.shelf = 0; }
+      if (page && page.y + h > kAtlasSide) page = null;
+      if (!page) {
+        if (atlases.length >= kAtlasPages) emptyAtlases();
+        page = atlasPage();
+      }
+      flush();
+      gl.bindTexture(gl.TEXTURE_2D, page.tex);
+      bound = page.tex;
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, page.x, page.y, gl.RGBA, gl.UNSIGNED_BYTE, source);
+      // Half a texel in from each edge: the filter never reaches a neighbour.
+      var uv = [(page.x + 0.5) / kAtlasSide, (page.y + 0.5) / kAtlasSide,
+                (page.x + w - 0.5) / kAtlasSide, (page.y + h - 0.5) / kAtlasSide];
+      page.x += w + kGap;
+      page.shelf = Math.max(page.shelf, h);
+      residents.push(forget);
+      return { tex: page.tex, uv: uv };
     }
 
     dg.beginFrame = function (r, g, b) {
@@ -493,7 +548,7 @@ Module.dg = (function () {
       gl.viewport(0, 0, dg.width, dg.height);
       gl.uniform2f(sizeUniform, dg.width, dg.height);
       gl.disable(gl.SCISSOR_TEST);
-      scissored = false;
+      wantedClip = appliedClip = '';
       gl.clearColor(r, g, b, 1);
       gl.clear(gl.COLOR_BUFFER_BIT);
       if (shared.frameClock() % kKeepTextFrames === 0) sweepTexts();
@@ -504,20 +559,25 @@ Module.dg = (function () {
       draws = 0;
       shared.frameDone();
     };
+    // The clip is applied when something is drawn under it: a list of pictures each drawn under the
+    // same clip (a scrolled panel) stays one batch.
+    var wantedClip = '', appliedClip = '', clipBox = [0, 0, 0, 0];
     dg.setClip = function (x, y, w, h) {
-      if (lost) return;
-      flush();
       var left = Math.floor(x), top = Math.floor(y), right = Math.ceil(x + w), bottom = Math.ceil(y + h);
-      gl.enable(gl.SCISSOR_TEST);
-      gl.scissor(left, dg.height - bottom, Math.max(0, right - left), Math.max(0, bottom - top));
-      scissored = true;
+      clipBox = [left, dg.height - bottom, Math.max(0, right - left), Math.max(0, bottom - top)];
+      wantedClip = clipBox.join(',');
     };
-    dg.clearClip = function () {
-      if (lost || !scissored) return;
+    dg.clearClip = function () { wantedClip = ''; };
+    function applyClip() {
       flush();
-      gl.disable(gl.SCISSOR_TEST);
-      scissored = false;
-    };
+      if (wantedClip) {
+        gl.enable(gl.SCISSOR_TEST);
+        gl.scissor(clipBox[0], clipBox[1], clipBox[2], clipBox[3]);
+      } else {
+        gl.disable(gl.SCISSOR_TEST);
+      }
+      appliedClip = wantedClip;
+    }
     dg.fillRect = function (x, y, w, h, r, g, b, a) {
       if (lost) return;
       colour(r, g, b, a);
@@ -569,16 +629,22 @@ Module.dg = (function () {
     };
 
     // The raster's texture, made the first time it is drawn; the 2D raster is then let go.
-    function rasterTexture(ras) {
+    function rasterTexture(ras, entry) {
       if (!ras.tex) {
-        ras.tex = texture(ras.src);
+        var spot = intoAtlas(ras.src, ras.w, ras.h, function () {
+          ras.tex = null;
+          entry.rasters = entry.rasters.filter(function (r) { return r !== ras; });
+        });
+        ras.atlas = !!spot;
+        ras.uv = spot ? spot.uv : null;
+        ras.tex = spot ? spot.tex : texture(ras.src);
         if (ras.src instanceof HTMLCanvasElement) { ras.src.width = ras.src.height = 1; }
         ras.tints.clear();
       }
       return ras.tex;
     }
     dg.releaseRaster = function (ras) {
-      if (ras.tex && !lost) gl.deleteTexture(ras.tex);
+      if (ras.tex && !ras.atlas && !lost) gl.deleteTexture(ras.tex);
       ras.tex = null;
     };
     dg.drawSprite = function (id, x0, y0, x1, y1, x3, y3, pxW, pxH, r, g, b, a) {
@@ -587,9 +653,9 @@ Module.dg = (function () {
       if (!entry || !entry.ready) return;
       var ras = shared.raster(entry, pxW, pxH);
       ras.used = shared.frameClock();
-      var tex = rasterTexture(ras);
+      var tex = rasterTexture(ras, entry);
       colour(r, g, b, a);
-      quad(tex, x0, y0, x1, y1, x3, y3);
+      quad(tex, x0, y0, x1, y1, x3, y3, ras.uv);
     };
 
     // A line of text rastered once in white (tinted when drawn), kept while it is shown.
@@ -607,7 +673,9 @@ Module.dg = (function () {
         k.textBaseline = 'alphabetic';
         k.fillStyle = '#fff';
         k.fillText(line, pad, pad + m.ascent);
-        t = { tex: texture(c), w: c.width, h: c.height, pad: pad, width: width, used: 0 };
+        var spot = intoAtlas(c, c.width, c.height, function () { texts.delete(key); });
+        t = { tex: spot ? spot.tex : texture(c), uv: spot ? spot.uv : null, atlas: !!spot, w: c.width, h: c.height,
+              pad: pad, width: width, used: 0 };
         texts.set(key, t);
       }
       t.used = shared.frameClock();
@@ -617,7 +685,7 @@ Module.dg = (function () {
       var now = shared.frameClock();
       texts.forEach(function (t, key) {
         if (now - t.used <= kKeepTextFrames) return;
-        gl.deleteTexture(t.tex);
+        if (!t.atlas) gl.deleteTexture(t.tex);
         texts.delete(key);
       });
     }
@@ -634,7 +702,7 @@ Module.dg = (function () {
           var lx = align === 0 ? x : align === 2 ? x + w - t.width : x + (w - t.width) * 0.5;
           // Whole pixels, so the glyphs keep the edges they were rastered with.
           var qx = Math.round(lx) - t.pad, qy = Math.round(top) - t.pad;
-          quad(t.tex, qx, qy, qx + t.w, qy, qx, qy + t.h);
+          quad(t.tex, qx, qy, qx + t.w, qy, qx, qy + t.h, t.uv);
         }
         top += m.line;
       });
@@ -657,6 +725,8 @@ Module.dg = (function () {
     gl.canvas.addEventListener('webglcontextrestored', function () {
       shared.sprites.forEach(function (entry) { entry.rasters = []; });
       texts.clear();
+      atlases = [];
+      residents = [];
       setUp();
       lost = false;
     });
