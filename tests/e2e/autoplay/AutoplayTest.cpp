@@ -91,6 +91,19 @@ TEST(Autoplay, KeepsEveryStarOfTheSpiderNightWithTheKangaroo) {
   }
 }
 
+// The final night with the starting bear, the weakest gun: its fight with the boss drags on for
+// minutes, and the night's minions must still leave the child asleep at its end.
+TEST(Autoplay, WinsTheFinalNightWithTheStartingBear) {
+  TempDir dir;
+  saveInts(dir, {{"selectedHero", 0}});
+  Result r = run("--headless --scene level_50 --seed 1 --autoplay --autoplay-toy 0 --nights 1 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_EQ(nights.size(), 1u) << r.out;
+  EXPECT_EQ(nights[0]["level"], 49) << r.out;
+  EXPECT_EQ(nights[0]["outcome"], "won") << r.out;
+}
+
 // A clumsy bot reacts late and aims off: on the same endless night it needs more shots per
 // kill and lets more through than the good one.
 TEST(Autoplay, LowerSkillPlaysWorse) {
