@@ -215,6 +215,22 @@ TEST(Autoplay, BuysAndKeepsTheToyAskedForWhenItCanBeHad) {
   }
 }
 
+// A toy whose tile lies off the toys page, to the right: the bot scrolls the page until the tile is
+// in view, buys the toy and takes it (a tap on the scroll bar's handle only grabs it; the bot once
+// tapped there for ever and never left home).
+TEST(Autoplay, ScrollsTheToysPageToAToyOffItAndBuysIt) {
+  for (int toy : {4, 8}) {
+    SCOPED_TRACE("toy " + std::to_string(toy));
+    TempDir dir;
+    saveInts(dir, {{"hero_2", 1}, {"hero_3", 1}, {"selectedHero", 3}, {"hero_" + std::to_string(toy), 0}, {"coinCount", 99999}});
+    Result r = run("--headless --scene 03_home_2 --seed 1 --seconds 8 --autoplay --autoplay-toy " + std::to_string(toy), dir);
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto save = report(run("--print-save", dir));
+    EXPECT_EQ(save["hero_" + std::to_string(toy)], 1) << save;
+    EXPECT_EQ(save["selectedHero"], toy) << save;
+  }
+}
+
 // From the title the bot presses play on the title and home screens and leaves them.
 TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
   TempDir dir;
