@@ -402,6 +402,9 @@ def plane_markers():
 BOSS_NIGHT = NIGHTS - 1
 BOSS_MARKERS = [(-4, 1.0), (-2, 1.3), (0, 1.1), (2, 1.3), (4, 1.0)]
 BOSS_POOL = {"bossPunch": ("monsters/bossPunch", 4)}
+# A bag bursting on the final night lets out only as many kid ghosts as its pool holds: six, not
+# eight, so the starting toy's slow gun keeps up while the boss drags on.
+BOSS_POOL_SIZES = {"ghost_kid": 6}
 # The night's own floaters watch the boss: all of them die while it loses a stage.
 BOSS_FLOATERS = {"floater_dance": "monsters/floater_dance_boss",
                  "floater_helmet_dance": "monsters/floater_helmet_dance_boss",
@@ -432,6 +435,7 @@ BOSS_CAMERA = {"initialPosition": [-1.6, 0, -10], "finalPosition": [-1.2, 0, -10
 def with_boss_pool(pool):
     tags, prefabs, sizes = (list(pool["poolTags"]), list(pool["poolPrefabs"]), list(pool["poolSizes"])) if pool else base_pool()
     prefabs = [BOSS_FLOATERS.get(t, p) for t, p in zip(tags, prefabs)]
+    sizes = [BOSS_POOL_SIZES.get(t, n) for t, n in zip(tags, sizes)]
     for tag, (prefab, size) in BOSS_POOL.items():
         if tag not in tags:
             tags.append(tag)
@@ -637,7 +641,8 @@ def boss_minions():
     out += crawlers(6, (CRAWLER, CRAWLER_POT), every=4.0, prefix="crawler")
     out += [spider(f"spider{i}", x, interval=3.5, offset=0.3 * i) for i, x in enumerate([-6.0, -3.0, 3.0, 6.0, 0.0], 1)]
     out += [plane_spawner("plane1", -10.5, every=2.0), plane_spawner("plane2", 10.5, every=2.0)]
-    out += [floater("mother1", -3.5, 4.4, BAG, 4.0, xr=0.6), floater("mother2", 3.5, 4.4, BAG, 4.0, xr=0.6, offset=1.0)]
+    # Stage 6's two bags come well apart: the starting toy clears one bag's kid ghosts before the next.
+    out += [floater("mother1", -3.5, 4.4, BAG, 8.0, xr=0.6), floater("mother2", 3.5, 4.4, BAG, 8.0, xr=0.6, offset=6.0)]
     out += [floor_spawner("bomb1", -5.2, -3.3, BOX, 0, once=True), floor_spawner("bomb2", 5.2, -3.3, BOX, 0, once=True)]
     # The last stage's twelve pushers come slowly enough for the starting toy to stop each one.
     out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 5.5, offset=1.5),

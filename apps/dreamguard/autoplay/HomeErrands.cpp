@@ -36,14 +36,28 @@ bool inView(eng::Engine& e, const std::string& path, const std::string& view) {
   return r && w && w->screenRect().contains(r->screenRect().center());
 }
 
-// A touch on the toys page's scroll bar that brings toy `toy` into view.
-HomeTouch scrollToToy(eng::Engine& e, int toy) {
+// A touch on the toys page's scroll bar that brings `tile` to the middle of `view`: the bar's value
+// moves by the tile's distance from the view's middle over how far the tiles can scroll, so the
+// touch holds whatever the page's layout makes of the tiles' widths.
+HomeTouch scrollToTile(eng::Engine& e, const std::string& tile, const std::string& view) {
   eng::GameObject* bar = e.find("Canvas/toys/scrollbar");
   auto* sb = bar ? bar->getComponent<eng::ScrollBar>() : nullptr;
   auto* r = bar ? bar->getComponent<eng::UiRect>() : nullptr;
-  if (!sb || !r) return {};
-  const float value = std::clamp((toy - 2) / 9.0f, 0.0f, 1.0f);
-  const float f = value * (1 - sb->size) + sb->size * 0.5f;
+  eng::GameObject* t = e.find(tile);
+  eng::GameObject* v = e.find(view);
+  eng::GameObject* tiles = e.find(view + "/tiles");
+  auto* tr = t ? t->getComponent<eng::UiRect>() : nullptr;
+  auto* vr = v ? v->getComponent<eng::UiRect>() : nullptr;
+  auto* cr = tiles ? tiles->getComponent<eng::UiRect>() : nullptr;
+  if (!sb || !r || !tr || !vr || !cr) return {};
+  const float range = cr->screenRect().w - vr->screenRect().w;
+  if (range <= 0) return {};
+  const float off = tr->screenRect().center().x - vr->screenRect().center().x;
+  const float value = std::clamp(sb->value + off / range, 0.0f, 1.0f);
+  float f = value * (1 - sb->size) + sb->size * 0.5f;
+  // A tap on the handle only grabs it: tap just beside it, on the side the tile lies.
+  const float start = std::clamp(sb->value, 0.0f, 1.0f) * (1 - sb->size);
+  if (f >= start && f <= start + sb->size) f = std::clamp(off > 0 ? start + sb->size + 0.01f : start - 0.01f, 0.0f, 1.0f);
   const eng::Rect rr = r->screenRect();
   return {nullptr, true, {rr.x + f * rr.w, rr.y + rr.h * 0.5f}};
 }
@@ -51,7 +65,7 @@ HomeTouch scrollToToy(eng::Engine& e, int toy) {
 HomeTouch toysPage(eng::Engine& e, scr_ui_panelSwitch& shell, int toy, const char* part) {
   if (!shell.toys || !shell.toys->activeInHierarchy()) return {button(e, "Canvas/toolbar/toyIcon")};
   const std::string tile = "Canvas/toys/tilesView/tiles/tile_" + std::to_string(toy);
-  if (!inView(e, tile, "Canvas/toys/tilesView")) return scrollToToy(e, toy);
+  if (!inView(e, tile, "Canvas/toys/tilesView")) return scrollToTile(e, tile, "Canvas/toys/tilesView");
   return {button(e, tile + "/" + part)};
 }
 

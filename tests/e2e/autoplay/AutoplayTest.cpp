@@ -91,6 +91,19 @@ TEST(Autoplay, KeepsEveryStarOfTheSpiderNightWithTheKangaroo) {
   }
 }
 
+// The final night with the starting bear, the weakest gun: its fight with the boss drags on for
+// minutes, and the night's minions must still leave the child asleep at its end.
+TEST(Autoplay, WinsTheFinalNightWithTheStartingBear) {
+  TempDir dir;
+  saveInts(dir, {{"selectedHero", 0}});
+  Result r = run("--headless --scene level_50 --seed 1 --autoplay --autoplay-toy 0 --nights 1 --report json", dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto nights = report(r)["nights"];
+  ASSERT_EQ(nights.size(), 1u) << r.out;
+  EXPECT_EQ(nights[0]["level"], 49) << r.out;
+  EXPECT_EQ(nights[0]["outcome"], "won") << r.out;
+}
+
 // A clumsy bot reacts late and aims off: on the same endless night it needs more shots per
 // kill and lets more through than the good one.
 TEST(Autoplay, LowerSkillPlaysWorse) {
@@ -199,6 +212,22 @@ TEST(Autoplay, BuysAndKeepsTheToyAskedForWhenItCanBeHad) {
     auto save = report(run("--print-save", dir));
     EXPECT_EQ(save["selectedHero"], c.selected) << save;
     if (c.selected == c.toy) EXPECT_EQ(save["hero_" + std::to_string(c.toy)], 1) << save;
+  }
+}
+
+// A toy whose tile lies off the toys page, to the right: the bot scrolls the page until the tile is
+// in view, buys the toy and takes it (a tap on the scroll bar's handle only grabs it; the bot once
+// tapped there for ever and never left home).
+TEST(Autoplay, ScrollsTheToysPageToAToyOffItAndBuysIt) {
+  for (int toy : {4, 8}) {
+    SCOPED_TRACE("toy " + std::to_string(toy));
+    TempDir dir;
+    saveInts(dir, {{"hero_2", 1}, {"hero_3", 1}, {"selectedHero", 3}, {"hero_" + std::to_string(toy), 0}, {"coinCount", 99999}});
+    Result r = run("--headless --scene 03_home_2 --seed 1 --seconds 8 --autoplay --autoplay-toy " + std::to_string(toy), dir);
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto save = report(run("--print-save", dir));
+    EXPECT_EQ(save["hero_" + std::to_string(toy)], 1) << save;
+    EXPECT_EQ(save["selectedHero"], toy) << save;
   }
 }
 
