@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace eng::svg {
@@ -164,6 +165,8 @@ bool parseLength(std::string_view s, float& px) {
   else if (unit == "cm") k = 96.f / 2.54f;
   else if (unit == "in") k = 96;
   else return false;
+  // A length that fits a float but not once in pixels (1e38cm) is as unusable as one that does not.
+  if (!std::isfinite(v * k)) return false;
   px = v * k;
   return true;
 }
