@@ -356,14 +356,11 @@ TEST(StoreFaults, FullDiskDuringPlayWarnsOnceAndEndsNonZero) {
   ASSERT_EQ(first.status, 0) << first.out;
   const int coins = printSave(dir).value("coinCount", -1);
 
-  std::atomic<bool> ended{false};
-  std::thread filler([&] {
-    waitUntilHeld(dir, [&] { return ended.load(); });
-    disk.fill(0);
-  });
+  // Room for the game to open its save (its journal index and lock), not for what a night writes:
+  // the disk fills during play however fast or slow the machine is (24 KiB is too little to open,
+  // 64 KiB lets the night's win through; the middle is chosen).
+  disk.fill(40 * 1024);
   ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--seed", "3", "--save-dir", dir.string()});
-  ended = true;
-  filler.join();
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_EQ(linesWith(r.out, "cannot commit"), 1u) << r.out;
   EXPECT_EQ(linesWith(r.out, "could not be written"), 1u) << r.out;
