@@ -1,7 +1,6 @@
 // A game killed with SIGKILL at random moments of a campaign never loses committed progress: the
 // store opens cleanly after every kill, and the level reached, the coins and the stars never go
 // back. Each run continues the campaign where the killed one stopped.
-#include <chrono>
 #include <optional>
 #include <random>
 
@@ -32,8 +31,8 @@ Progress read(const std::filesystem::path& dir, std::vector<std::string>& warnin
 }  // namespace
 
 // Each kill waits for progress the run itself made, so the test holds however busy the machine
-// is: every other run dies only after it has won a night (seen in the save) and a random extra
-// moment, the others at a random moment once the save exists, which may be mid-commit.
+// is: every other run dies only after it has won a night (seen in the save) and a random number
+// of further looks, the others a random number of looks after the save exists, maybe mid-commit.
 TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
   // Progress only grows within the first week: the bot wins every night of it, and a lost night
   // later on may rightly send the campaign back to its checkpoint. A campaign that reaches the
@@ -42,7 +41,7 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
   constexpr int kRuns = 8;
   std::optional<TempDir> tmpHolder(std::in_place);
   std::mt19937 random(20);  // fixed: a failure can be replayed
-  std::uniform_real_distribution<double> extra(0.0, 0.4);
+  std::uniform_int_distribution<int> extraAsk(0, 40);
   Progress last;
   int nightsWon = 0;
   for (int run = 0; run < kRuns; ++run) {
@@ -52,36 +51,37 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
     }
     TempDir& tmp = *tmpHolder;
     const bool afterAWin = run % 2 == 0;
-    const double delay = extra(random) * (afterAWin ? 1 : 4);
+    const int extraAsks = extraAsk(random) * (afterAWin ? 1 : 4);
     const auto save = tmp.path() / "save.db";
     const int startLevel = last.level;
-    std::optional<std::chrono::steady_clock::time_point> reached;
-    auto lastLook = std::chrono::steady_clock::time_point{};
+    // Asked every 10 ms or so: the save is looked at every fifth time, and once the moment is
+    // reached the kill waits `extra` more asks.
+    bool reached = false;
+    int asks = 0, extra = 0;
     ChildOptions o;
     o.signal = SIGKILL;
     o.signalWhen = [&] {
-      auto now = std::chrono::steady_clock::now();
-      if (!reached && now - lastLook >= std::chrono::milliseconds(50)) {
-        lastLook = now;
+      ++asks;
+      if (!reached && asks % 5 == 0) {
         std::error_code ec;
         if (std::filesystem::exists(save, ec)) {
           if (!afterAWin) {
-            reached = now;
+            reached = true;
           } else {
             // A look mid-commit may see an older state, or none yet while the store is made.
             std::vector<std::string> ignored;
             try {
-              if (read(tmp.path(), ignored).level > startLevel) reached = now;
+              if (read(tmp.path(), ignored).level > startLevel) reached = true;
             } catch (const std::exception&) {
             }
           }
         }
       }
-      return reached && std::chrono::duration<double>(now - *reached).count() >= delay;
+      return reached && extra++ >= extraAsks;
     };
     ChildRun r = runChild({"--headless", "--autoplay", "--autoplay-toy", "0", "--seed", std::to_string(run), "--save-dir", tmp.path().string()}, o);
     SCOPED_TRACE("run " + std::to_string(run) + (afterAWin ? " killed after a won night" : " killed") + " and " +
-                 std::to_string(delay) + " s");
+                 std::to_string(extraAsks) + " more looks");
     ASSERT_TRUE(reached) << "the run never reached the moment to kill it: " << r.status << "\n" << r.out;
     ASSERT_TRUE(r.status == -SIGKILL) << "the run ended by itself: " << r.status << "\n" << r.out;
 

@@ -100,10 +100,9 @@ TEST_F(ShotSound, SixMainGunShotsAreHeardOnADeviceWithoutClipping) {
   input->push(eng::RawEvent::up(0, target()));
   frames(1);
   ASSERT_EQ(shotsFired(), 6);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (shots->isPlaying() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The device's thread plays the pops out; closing it (below) writes what it mixed.
+  for (int guard = 0; guard < 2000 && shots->isPlaying(); ++guard) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(shots->isPlaying()) << "the pops never finished playing";
   EXPECT_EQ(recorder->plays.size(), 6u) << "one pop per shot, and nothing else";
   eng::Audio::shutdown();
 
