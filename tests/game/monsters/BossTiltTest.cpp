@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/monsters/MonsterContract.h"
+#include "game/monsters/scr_bigMonster_move.h"
 #include "support/RealScenes.h"
 
 namespace {
@@ -32,6 +33,14 @@ TEST(BossTilt, AnAngleBlendsTheShortWayRound) {
     const float off = tilt(got - c.expected);
     EXPECT_LT(off, 1e-3f) << c.from << " to " << c.to << " by " << c.k << ": " << got;
   }
+}
+
+// The heading the boss turns to at each of its five markers.
+TEST(BossTilt, EachMarkerHasItsOwnHeading) {
+  const float degrees[] = {0, 23, 342, 39, 321};
+  ASSERT_EQ(scr_bigMonster_move::kMarkers, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(scr_bigMonster_move::markerAngle(i), degrees[i]) << "marker " << i;
+  EXPECT_FLOAT_EQ(scr_bigMonster_move::markerAngle(5), 0) << "no marker past the last";
 }
 
 class BossTiltScene : public RealScenes {
