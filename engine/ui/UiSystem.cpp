@@ -220,7 +220,7 @@ GameObject* UiSystem::raycast(Vec2 px) {
   return nullptr;
 }
 
-Rect UiSystem::hitRect(const Selectable& s) const {
+Rect UiSystem::hitRect(const Selectable& s, bool outsets) const {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool any = false;
   for (const Node& n : nodes_) {
@@ -228,7 +228,7 @@ Rect UiSystem::hitRect(const Selectable& s) const {
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
       const Graphic& g = *graphics_[k];
       if (!g.raycastTarget || !g.enabled()) continue;
-      Rect r = intersect(g.hitRect(n.rect, n.scale), n.beyond ? window_ : picture_);
+      Rect r = intersect(outsets ? g.hitRect(n.rect, n.scale) : n.rect, n.beyond ? window_ : picture_);
       if (n.clipped) r = intersect(r, n.clip);
       if (r.w <= 0 || r.h <= 0) continue;
       x0 = any ? std::min(x0, r.x) : r.x;

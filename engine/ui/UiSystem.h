@@ -75,8 +75,9 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   GameObject* raycast(Vec2 px);
   // Where touches reach control `s`, screen pixels, as of the last layout: the box around the
   // raycast targets that lead to it (hit outsets and clips applied), empty when there are none.
-  // Laid out with setLayoutHidden, hidden elements count as if shown.
-  Rect hitRect(const Selectable& s) const;
+  // Laid out with setLayoutHidden, hidden elements count as if shown. Without `outsets`: only
+  // where its pictures are drawn.
+  Rect hitRect(const Selectable& s, bool outsets = true) const;
   // Whether touch `id` began on the interface (also Input::isOverInterface).
   bool touchBeganOnInterface(int id) const;
   // The control a touch holds, or null.

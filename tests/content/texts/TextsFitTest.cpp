@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Platform.h"
+#include "SceneWithUi.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
@@ -184,33 +185,6 @@ std::string oneLine(std::string s) {
   for (char& c : s)
     if (c == '\n') c = '|';
   return s;
-}
-
-// One real scene over an in-memory store in a language, with the interface laid out as a window
-// shows it.
-struct SceneWithUi {
-  SceneWithUi(const std::string& scene, const std::string& lan) {
-    store->saveString(keys::lan, lan);
-    engine.addSystem(&ui);
-    engine.scenes().setBuilder(eng::makeSceneBuilder());
-    engine.scenes().loadNow(scene);
-    engine.tick(1.0 / 60);
-  }
-  ~SceneWithUi() {
-    engine.removeSystem(&ui);
-    engine.shutdown();
-  }
-  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
-  eng::Saves saves{*store};
-  eng::Engine engine;
-  eng::PhysicsWorld physics{engine};
-  eng::UiSystem ui{engine};
-};
-
-void useRealContent() {
-  dreamguard::registerAllTypes();
-  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-  ServiceHooks::get() = ServiceHooks{};
 }
 
 // The game speaks English and Spanish.
