@@ -68,9 +68,6 @@ eng::Rect linesBox(const eng::Text& t, const eng::Rect& r, eng::Vec2 extent) {
 constexpr eng::Vec2 kPhone{915, 412};
 constexpr float kMinLabelPx = 11, kMinBodyPx = 12;
 constexpr float kPhoneScale = 412.f / 1080;  // the 1920x1080 interface fills the phone's height
-// Not yet at the phone's size: the loading screen's week story needs about twice its page's room at
-// 12 px and must leave the week, the days to go and the day names in sight.
-constexpr const char* kStoryOnTheLoadingScreen = "Canvas/monday_story/";
 
 bool inside(const eng::Rect& a, const eng::Rect& b) {
   constexpr float kSlack = 1;
@@ -234,7 +231,7 @@ TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
             overflow << where << "needs " << f.extent.x << "x" << f.extent.y << " px in " << r.w << "x" << r.h << "\n";
           // As laid out at rest: an animation scaling the text in (from 0) is not its size.
           else if (const float px = f.sizePx * kPhoneScale / rect->drawScale();
-                   window.x == kPhone.x && px < minPx - 0.01f && t->gameObject().path().rfind(kStoryOnTheLoadingScreen, 0) != 0)
+                   window.x == kPhone.x && px < minPx - 0.01f)
             overflow << where << "is " << px << " px on a phone, under " << minPx << "\n";
           else if (std::string c = collision(*t, linesBox(*t, r, f.extent)); !c.empty())
             overflow << where << c << "\n";
