@@ -80,7 +80,16 @@ def obj(name, comps=(), children=(), active=True, tag=None):
     return o
 
 
-def image(sprite=None, color=None, ray=True, aspect=False):
+# The least touch area a 915x412 phone gives a thumb (44 CSS px there), in reference pixels.
+PHONE_MIN_TOUCH = 116
+
+
+def touch_outset(size):
+    """How far a control of this size takes touches beyond its art, to reach PHONE_MIN_TOUCH."""
+    return [max(0, math.ceil((PHONE_MIN_TOUCH - v) / 2)) for v in size]
+
+
+def image(sprite=None, color=None, ray=True, aspect=False, hit=None):
     f = {}
     if sprite:
         f["sprite"] = sprite
@@ -90,6 +99,8 @@ def image(sprite=None, color=None, ray=True, aspect=False):
         f["raycastTarget"] = False
     if aspect:
         f["preserveAspect"] = True
+    if hit and any(hit):
+        f["hitOutset"] = list(hit)
     return {"type": "Image", "fields": f}
 
 
@@ -138,12 +149,12 @@ def button(*calls):
 
 # Labels on the light button pictures are written in ink: white on them is too faint to read.
 def text_button(name, key, r, sprite, calls, size=44, color=INK, extra=()):
-    return obj(name, [r, image(sprite), button(*calls)] + list(extra),
+    return obj(name, [r, image(sprite, hit=touch_outset(r["fields"]["sizeDelta"])), button(*calls)] + list(extra),
                [label("label", key, fill(10), size, color)])
 
 
 def icon_button(name, sprite, r, calls):
-    return obj(name, [r, image(sprite, aspect=True), button(*calls)])
+    return obj(name, [r, image(sprite, aspect=True, hit=touch_outset(r["fields"]["sizeDelta"])), button(*calls)])
 
 
 def motivation_bar(name, extra_fields, r, active=True, k=1.0):
@@ -249,13 +260,16 @@ def level_map():
     # The days scroll on past the picture's sides on a window wider than 16:9: no cut line.
     view = obj("mapView", [rect((0, 0.38), (1, 0.9), clip=True, to_sides=True, size=(0, 0)),
                            image(color="#00000000")], [content])
-    scroll = obj("Scrollbar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 238), size=(1500, 30)), image(color="#2a1f5c"),
+    scroll = obj("Scrollbar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 238), size=(1500, 30)),
+                               image(color="#2a1f5c", hit=touch_outset((1500, 30))),
                                {"type": "ScrollBar", "fields": {
                                    "size": 0.2, "handleRect": "/Canvas/map/Scrollbar/handle",
                                    "content": "/Canvas/map/mapView/content",
                                    "contentStart": [0, 0], "contentEnd": [-(CONTENT_W - 1920), 0]}}],
                  [obj("handle", [rect((0, 0), (0.2, 1), size=(0, 0)), image(color="#8f7dff")])])
-    launch = obj("launch", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 282), size=(720, 140)), image("home/week_plate"),
+    # The plate lets touches through to the scroll bar's touch area below it.
+    # Far enough above the scroll bar that their touch areas do not meet.
+    launch = obj("launch", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 300), size=(720, 140)), image("home/week_plate", ray=False),
                             {"type": "scr_ui_lineRender", "fields": {
                                 "connectedLine": "/Canvas/map/mapView/content/individualLine",
                                 "dayNumberDisplay": "/Canvas/map/theLine/launch/dayNumber",
@@ -339,7 +353,8 @@ def toys_page():
     tiles = obj("tilesView", [rect((1, 0.5), pivot=(1, 0.5), pos=(-60, 10), size=(view_w, 420), clip=True),
                               image(color="#00000000")],
                 [obj("tiles", [rect((0, 0.5), pivot=(0, 0.5), size=(tiles_w, 400))], [toy_tile(t) for t in range(12)])])
-    scroll = obj("scrollbar", [rect((1, 0.5), pivot=(1, 0.5), pos=(-60, -250), size=(view_w, 30)), image(color="#2a1f5c"),
+    scroll = obj("scrollbar", [rect((1, 0.5), pivot=(1, 0.5), pos=(-60, -250), size=(view_w, 30)),
+                               image(color="#2a1f5c", hit=touch_outset((view_w, 30))),
                                {"type": "ScrollBar", "fields": {"size": 0.3, "handleRect": "/Canvas/toys/scrollbar/handle",
                                                                 "content": "/Canvas/toys/tilesView/tiles",
                                                                 "contentStart": [0, 0], "contentEnd": [-(tiles_w - view_w), 0]}},
@@ -422,41 +437,57 @@ def power_up_page():
 # ---------------------------------------------------------------- medal page
 def medal_page():
     p = "/Canvas/medal"
-    # A new medal swells to 1.1 and sways 20 degrees either way: rows stand far enough apart that
-    # its turned square stays clear of the row above and below (80 x 1.1 x (cos 20 + sin 20) < 116).
-    cols, cell, row, size = 13, 90, 116, 80
+    # Eleven medals a row, a thumb's touch apart, so that each takes its own touch on a phone. A new
+    # medal swells to 1.1 and sways 20 degrees either way: its turned square stays inside its cell
+    # (80 x 1.1 x (cos 20 + sin 20) < 116).
+    cols, rows, cell, size, pad = 11, 5, PHONE_MIN_TOUCH, 80, 12
+    assert cols * rows >= len(MEDAL_KEYS)
     icons = []
     for n, key in enumerate(MEDAL_KEYS):
         r, c = divmod(n, cols)
-        x, y = 30 + c * cell + cell / 2, -30 - r * row - row / 2
+        x, y = pad + c * cell + cell / 2, -pad - r * cell - cell / 2
         # The empty place sits where the medal's disc will be (the ribbon rises above it).
         # Touching the empty place of a medal not earned yet says how to earn it.
         how, number, end = MEDAL_HOW[n]
-        icons.append(obj(f"place_{n}", [rect((0, 1), pos=(x, y - size * 0.13), size=(size * 0.72, size * 0.72)),
-                                        image("home/day_grey", color="#3a2d74", aspect=True),
+        # It takes touches where its medal will, so that an earned medal takes them all.
+        icons.append(obj(f"place_{n}", [rect((0, 1), pos=(x, y), size=(size, size)),
+                                        image(color="#00000000", hit=touch_outset((size, size))),
                                         button(call(f"{p}/grid/place_{n}", "Show")),
                                         {"type": "MedalHowTo", "fields": {"medalNumber": n, "howKey": how, "number": number,
-                                                                          "endKey": end}}]))
-        icons.append(obj(f"medal_{n}", [rect((0, 1), pos=(x, y), size=(size, size)), image(f"medals/{key}", aspect=True),
+                                                                          "endKey": end}}],
+                         [obj("disc", [rect(pos=(0, -size * 0.13), size=(size * 0.72, size * 0.72)),
+                                       image("home/day_grey", color="#3a2d74", ray=False, aspect=True)])]))
+        icons.append(obj(f"medal_{n}", [rect((0, 1), pos=(x, y), size=(size, size)),
+                                        image(f"medals/{key}", aspect=True, hit=touch_outset((size, size))),
                                         button(call(f"{p}/grid/medal_{n}", "IamOpened")),
                                         {"type": "scr_ui_badgeManager", "fields": {"medalNumber": n}},
                                         {"type": "scr_ui_animate", "fields": {"zoom": True, "twirl": True}}]))
-    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(60, -150), size=(cols * cell + 60, 4 * row + 60)),
+    grid_w = cols * cell + 2 * pad
+    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(56, -144), size=(grid_w, rows * cell + 2 * pad)),
                         image("home/slot_card", ray=False)], icons)
-    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-60, -150), size=(330, 600)), image("home/slot_card", ray=False)],
+    # Beside the grid: the touched medal, what it is and how it is earned, and the count at the foot.
+    detail_w = 1700 - 56 - grid_w - 12 - 56
+    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-56, -144), size=(detail_w, rows * cell + 2 * pad)),
+                            image("home/slot_card", ray=False)],
                  # Empty until a medal is touched: the medal whose picture it shows counts as chosen.
-                 [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(240, 240)),
+                 [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(200, 200)),
                                           image(color="#ffffff00", ray=False, aspect=True)]),
-                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(300, 100)), 30, GOLD),
-                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -380), size=(290, 200)), text("", 22, "#ffffff", False, wrap=True)])])
-    counter = obj("counter", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(520, 80))],
-                  [label("label", "medal_ui", rect((0, 0.5), pivot=(0, 0.5), size=(260, 70)), 44, "#cbbcf2", "left"),
-                   plain("count", "0/52", rect((0, 0.5), pivot=(0, 0.5), pos=(260, 0), size=(240, 70)), 52, GOLD, "left",
+                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -222), size=(detail_w - 30, 90)), 30, GOLD),
+                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -318), size=(detail_w - 30, 160)),
+                                     text("", 22, "#ffffff", False, wrap=True)])])
+    counter = obj("counter", [rect((1, 0), pivot=(0.5, 0), pos=(-56 - detail_w / 2, 810 - 144 - rows * cell - 2 * pad + 16),
+                                   size=(detail_w - 30, 100))],
+                  [label("label", "medal_ui", rect((0.5, 1), pivot=(0.5, 1), size=(detail_w - 30, 44)), 36, "#cbbcf2", shrink=True,
+                         min_size=PHONE_MIN_LABEL),
+                   plain("count", "0/52", rect((0.5, 0), pivot=(0.5, 0), size=(detail_w - 30, 56)), 48, GOLD,
                          comps=[{"type": "scr_ui_medalCounter"}])])
     return panel("medal", "medal_ui", [grid, detail, counter])
 
 
 # ---------------------------------------------------------------- story book
+BOOK_ICON_GAP = PHONE_MIN_TOUCH + 4  # each page's icon a thumb's touch of its own
+
+
 def book_page():
     p = "/Canvas/book"
     texts = []
@@ -466,9 +497,11 @@ def book_page():
             comps += [text(ks[0], 32, "#ffffff", False, "left", wrap=True),
                       {"type": "scr_ui_allText", "fields": {"textOnLabel": ks[0], "moreLabels": ks[1:]}}]
         texts.append(obj(f"text_{i}", comps, active=False))
-    icons = [obj(f"icon_{i}", [rect((0.5, 0), pos=((i - 4.5) * 100, 92), size=(80, 80)), image("home/book_icon", aspect=True),
+    icons = [obj(f"icon_{i}", [rect((0.5, 0), pos=((i - 4.5) * BOOK_ICON_GAP, 92), size=(80, 80)),
+                               image("home/book_icon", aspect=True, hit=touch_outset((80, 80))),
                                button(call(p, "OpenBook", i))]) for i in range(10)]
-    hidden = obj("hiddenName", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(200, 80)), image("medals/secretAllStar", aspect=True),
+    hidden = obj("hiddenName", [rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(200, 80)),
+                                image("medals/secretAllStar", aspect=True, hit=touch_outset((200, 80))),
                                 button(call(f"{p}/picture/hiddenName", "OnTap")), {"type": "scr_myNameReveal", "fields": {"book": p}}])
     picture = obj("picture", [rect((0, 0.5), pivot=(0, 0.5), pos=(120, 30), size=(460, 460)), image("loading/story_0", ray=False)], [hidden])
     arrows = [icon_button("previous", "home/arrow_left", rect((0, 0), pos=(150, 110), size=(100, 100)), [call(p, "FlipPage", 0)]),
@@ -491,7 +524,8 @@ def settings_page():
                           shrink=True), control])
 
     def slider(name):
-        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340, 0), size=(360, 40)), image("ui/slider_track"),
+        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(340, 0), size=(360, 40)),
+                          image("ui/slider_track", hit=touch_outset((360, 40))),
                           {"type": "Slider", "fields": {"value": 1, "fillRect": f"{p}/{name}Row/{name}/fill",
                                                         "handleRect": f"{p}/{name}Row/{name}/handle"}}],
                    [obj("fill", [rect((0, 0), (1, 1), size=(0, 0)), image("ui/slider_fill", ray=False)]),
@@ -509,7 +543,9 @@ def settings_page():
             kids.append(plain("n", str(arg), rect((0, 0.5), pivot=(0, 0.5), pos=(box + 4, 0), size=(number - 4, box)),
                               44, INK))
         comps = [rect((0, 0.5), pivot=(0, 0.5), pos=(340 if arg != 2 else 530, 0), size=(box + number, box)),
-                 image("ui/button_blue", color="#ffffff") if arg else image(color="#00000000"), button(call(p, op, arg) if arg is not None else call(p, op))]
+                 image("ui/button_blue", color="#ffffff", hit=touch_outset((box + number, box))) if arg
+                 else image(color="#00000000", hit=touch_outset((box, box))),
+                 button(call(p, op, arg) if arg is not None else call(p, op))]
         if arg:
             comps.append({"type": "scr_buttoColorAlpha"})
         return obj(name, comps, kids)
@@ -517,7 +553,8 @@ def settings_page():
     def language(name, code, title, x):
         # Each language is named in itself, so a player finds theirs whatever the screen speaks.
         box = 90
-        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(x, 0), size=(box + 190, box)), image(color="#00000000"),
+        return obj(name, [rect((0, 0.5), pivot=(0, 0.5), pos=(x, 0), size=(box + 190, box)),
+                          image(color="#00000000", hit=touch_outset((box + 190, box))),
                           button(call(p, "SetLanguage", code))],
                    [obj("box", [rect((0, 0.5), pivot=(0, 0.5), size=(box, box)), image("home/checkbox", ray=False)]),
                     obj("tick", [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(box - 12, box - 12)),
@@ -610,7 +647,8 @@ def toolbar():
         if name in ("toyIcon", "powerUpIcon", "medalIcon"):
             comps.append({"type": "scr_ui_animate", "fields": {"zoom": True, "upAndDown": True}})
         kids.append(obj(name, comps))
-    return obj("toolbar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 14), size=(1800, 210)), image("home/toolbar"),
+    # The bar itself lets touches through to the map's scroll bar just above its icons.
+    return obj("toolbar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 14), size=(1800, 210)), image("home/toolbar", ray=False),
                            {"type": "scr_bottomToolbar", "fields": {**{f"pos{i + 1}": x for i, x in enumerate(TOOL_X)},
                                                                     "yellow_slider": "/Canvas/toolbar/yellow_slider"}}], kids)
 

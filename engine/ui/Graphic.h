@@ -14,6 +14,16 @@ class Graphic : public Component {
  public:
   Color color = Color::white();
   bool raycastTarget = true;
+  // Reference pixels a touch may land beyond the element's rectangle and still hit it: x on the
+  // left and the right, y above and below. The drawing keeps to the rectangle, so a small mark
+  // can take a thumb-sized touch.
+  Vec2 hitOutset{};
+
+  // Where a touch hits it, screen pixels, given the element's rectangle and reference scale.
+  Rect hitRect(const Rect& rect, float scale) const {
+    return {rect.x - hitOutset.x * scale, rect.y - hitOutset.y * scale, rect.w + 2 * hitOutset.x * scale,
+            rect.h + 2 * hitOutset.y * scale};
+  }
 
   ~Graphic() override { ++destroyed_; }
   // How many graphics have been destroyed so far: the interface re-lays out when it changes.

@@ -21,6 +21,7 @@ void Image::describe(TypeBuilder<Image>& b) {
   b.field("sprite", &Image::sprite)
       .field<Color>("color", &Image::color)
       .field<bool>("raycastTarget", &Image::raycastTarget)
+      .field<Vec2>("hitOutset", &Image::hitOutset)
       .field("preserveAspect", &Image::preserveAspect)
       .field("fillAmount", &Image::fillAmount);
 }

@@ -209,13 +209,42 @@ GameObject* UiSystem::raycast(Vec2 px) {
   if (!inPicture && !window_.contains(px)) return nullptr;
   for (size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
-    const bool within = n.rect.contains(px) && (!n.clipped || n.clip.contains(px));
-    if (inPicture || n.beyond ? !within : !n.wholeCanvas) continue;
+    if (n.clipped && !n.clip.contains(px)) continue;
     for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
       const Graphic& g = *graphics_[k];
-      if (g.raycastTarget && g.isActiveAndEnabled() && (inPicture || n.beyond || g.fillsPlainly())) return n.object;
+      if (!g.raycastTarget || !g.isActiveAndEnabled()) continue;
+      const bool within = g.hitRect(n.rect, n.scale).contains(px);
+      if (inPicture || n.beyond ? within : n.wholeCanvas && g.fillsPlainly()) return n.object;
     }
   }
+  return nullptr;
+}
+
+Rect UiSystem::hitRect(const Selectable& s, bool outsets) const {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const Node& n : nodes_) {
+    if (nearestControl(n.object) != &s) continue;
+    for (uint32_t k = n.graphicsBegin; k < n.graphicsEnd; ++k) {
+      const Graphic& g = *graphics_[k];
+      if (!g.raycastTarget || !g.enabled()) continue;
+      Rect r = intersect(outsets ? g.hitRect(n.rect, n.scale) : n.rect, n.beyond ? window_ : picture_);
+      if (n.clipped) r = intersect(r, n.clip);
+      if (r.w <= 0 || r.h <= 0) continue;
+      x0 = any ? std::min(x0, r.x) : r.x;
+      y0 = any ? std::min(y0, r.y) : r.y;
+      x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w;
+      y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
+      any = true;
+    }
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+const Selectable* UiSystem::nearestControl(const GameObject* o) {
+  for (; o; o = o->parent())
+    for (auto& comp : o->components())
+      if (auto* s = dynamic_cast<const Selectable*>(comp.get()); s && s->enabled()) return s;
   return nullptr;
 }
 

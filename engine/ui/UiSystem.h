@@ -73,6 +73,11 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   // The topmost raycast target at a screen point (as of the last layout), or null. Outside the
   // picture only plain fills that cover a whole canvas (a dimming layer) are there.
   GameObject* raycast(Vec2 px);
+  // Where touches reach control `s`, screen pixels, as of the last layout: the box around the
+  // raycast targets that lead to it (hit outsets and clips applied), empty when there are none.
+  // Laid out with setLayoutHidden, hidden elements count as if shown. Without `outsets`: only
+  // where its pictures are drawn.
+  Rect hitRect(const Selectable& s, bool outsets = true) const;
   // Whether touch `id` began on the interface (also Input::isOverInterface).
   bool touchBeganOnInterface(int id) const;
   // The control a touch holds, or null.
@@ -124,6 +129,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   enum class Role : uint8_t { Other, Graphic, Rect };
   Role roleOf(Component& c);
   Selectable* controlFor(GameObject* hit) const;
+  // The nearest enabled control on `o` or above it, shown or not.
+  static const Selectable* nearestControl(const GameObject* o);
   Rect rectOf(const Selectable& s) const;
   bool live(const Press& p) const;
   void dispatch();

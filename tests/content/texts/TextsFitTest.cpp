@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Platform.h"
+#include "SceneWithUi.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
@@ -67,9 +68,6 @@ eng::Rect linesBox(const eng::Text& t, const eng::Rect& r, eng::Vec2 extent) {
 constexpr eng::Vec2 kPhone{915, 412};
 constexpr float kMinLabelPx = 11, kMinBodyPx = 12;
 constexpr float kPhoneScale = 412.f / 1080;  // the 1920x1080 interface fills the phone's height
-// Not yet at the phone's size: the loading screen's week story needs about twice its page's room at
-// 12 px and must leave the week, the days to go and the day names in sight.
-constexpr const char* kStoryOnTheLoadingScreen = "Canvas/monday_story/";
 
 bool inside(const eng::Rect& a, const eng::Rect& b) {
   constexpr float kSlack = 1;
@@ -186,33 +184,6 @@ std::string oneLine(std::string s) {
   return s;
 }
 
-// One real scene over an in-memory store in a language, with the interface laid out as a window
-// shows it.
-struct SceneWithUi {
-  SceneWithUi(const std::string& scene, const std::string& lan) {
-    store->saveString(keys::lan, lan);
-    engine.addSystem(&ui);
-    engine.scenes().setBuilder(eng::makeSceneBuilder());
-    engine.scenes().loadNow(scene);
-    engine.tick(1.0 / 60);
-  }
-  ~SceneWithUi() {
-    engine.removeSystem(&ui);
-    engine.shutdown();
-  }
-  std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
-  eng::Saves saves{*store};
-  eng::Engine engine;
-  eng::PhysicsWorld physics{engine};
-  eng::UiSystem ui{engine};
-};
-
-void useRealContent() {
-  dreamguard::registerAllTypes();
-  eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
-  ServiceHooks::get() = ServiceHooks{};
-}
-
 // The game speaks English and Spanish.
 constexpr const char* kLanguages[] = {"en", "sp"};
 
@@ -260,7 +231,7 @@ TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
             overflow << where << "needs " << f.extent.x << "x" << f.extent.y << " px in " << r.w << "x" << r.h << "\n";
           // As laid out at rest: an animation scaling the text in (from 0) is not its size.
           else if (const float px = f.sizePx * kPhoneScale / rect->drawScale();
-                   window.x == kPhone.x && px < minPx - 0.01f && t->gameObject().path().rfind(kStoryOnTheLoadingScreen, 0) != 0)
+                   window.x == kPhone.x && px < minPx - 0.01f)
             overflow << where << "is " << px << " px on a phone, under " << minPx << "\n";
           else if (std::string c = collision(*t, linesBox(*t, r, f.extent)); !c.empty())
             overflow << where << c << "\n";

@@ -71,7 +71,7 @@ TEST(UiDraw, ImagesFitAndFill) {
   UiRig rig;
   auto& c = rig.canvas();
   auto wide = picture("wide", 400, 100);
-  struct Case { const char* what; bool sprite, aspect; float fill; S calls; };
+  struct Case { const char* what; bool sprite, aspect; float fill; S calls; Vec2 hitOutset{}; };
   std::vector<Case> cases = {
       {"plain", true, false, 1, {"sprite wide 860,440 200x200 a100"}},
       {"fitted", true, true, 1, {"sprite wide 860,515 200x50 a100"}},
@@ -79,6 +79,7 @@ TEST(UiDraw, ImagesFitAndFill) {
        {"clip 860,440 60x200", "sprite wide 860,440 200x200 a100", "unclip"}},
       {"colour bar", false, false, 0.3f, {"fill 860,440 60x200 a100"}},
       {"empty bar", false, false, 0, {}},
+      {"a hit outset: drawn as without", true, false, 1, {"sprite wide 860,440 200x200 a100"}, {60, 30}},
   };
   auto& e = rig.element("I", c, {960, 540}, {200, 200});
   auto& img = e.addComponent<Image>();
@@ -86,6 +87,7 @@ TEST(UiDraw, ImagesFitAndFill) {
     img.sprite = k.sprite ? wide : nullptr;
     img.preserveAspect = k.aspect;
     img.fillAmount = k.fill;
+    img.hitOutset = k.hitOutset;
     RecordingPainter p;
     rig.ui.draw(p);
     k.calls.insert(k.calls.begin(), "clip 0,0 1920x1080");  // the whole interface keeps to the picture

@@ -184,3 +184,53 @@ TEST(UiTouch, AClickMayDestroyTheInterfaceItCameFrom) {
   EXPECT_EQ(rig.ui.raycast({960, 540}), nullptr);
   (void)other;
 }
+
+// A small mark with a hit outset takes touches a thumb's width around it, and only there; a
+// clipping window and the picture's edge still bound where it can be touched.
+TEST(UiTouch, AHitOutsetReachesTouchesAroundAnImage) {
+  UiRig rig;
+  auto& c = rig.canvas();
+  auto& lock = rig.button("Lock", c, {960, 540}, {40, 40});
+  lock.gameObject().getComponent<Image>()->hitOutset = {40, 20};  // 120 x 80 to touch
+  struct Case { Vec2 at; bool clicks; };
+  const Case cases[] = {{{960, 540}, true},  {{1019, 540}, true},  {{1021, 540}, false}, {{901, 540}, true},
+                        {{899, 540}, false}, {{960, 579}, true},   {{960, 581}, false},  {{960, 501}, true}};
+  for (const Case& k : cases) {
+    const size_t before = rig.got().size();
+    rig.down(k.at);
+    rig.frame();
+    rig.up(k.at);
+    rig.frame();
+    EXPECT_EQ(rig.got().size() - before, k.clicks ? 1u : 0u) << k.at.x << "," << k.at.y;
+  }
+  Rect hit = rig.ui.hitRect(lock);
+  EXPECT_EQ((std::vector<float>{hit.x, hit.y, hit.w, hit.h}), (std::vector<float>{900, 500, 120, 80}));
+
+  // Inside a clipping window 100 px wide the touch area stops at the window.
+  auto& window = rig.element("Window", c, {960, 200}, {100, 400});
+  window.getComponent<UiRect>()->clipChildren = true;
+  auto& inner = rig.button("Inner", window, {50, 200}, {40, 40});
+  inner.gameObject().getComponent<Image>()->hitOutset = {40, 40};
+  rig.frame();
+  hit = rig.ui.hitRect(inner);
+  EXPECT_EQ((std::vector<float>{hit.x, hit.y, hit.w, hit.h}), (std::vector<float>{910, 820, 100, 120}));
+  const size_t before = rig.got().size();
+  for (float x : {1005.f, 1015.f}) {
+    rig.down({x, 200});
+    rig.frame();
+    rig.up({x, 200});
+    rig.frame();
+  }
+  EXPECT_EQ(rig.got().size() - before, 1u) << "only the touch inside the window";
+}
+
+// The outset is in reference pixels: on a smaller screen it shrinks with everything else.
+TEST(UiTouch, AHitOutsetScalesWithTheInterface) {
+  UiRig rig({0, 0, 960, 540});  // half size
+  auto& c = rig.canvas();
+  auto& b = rig.button("B", c, {960, 540}, {40, 40});
+  b.gameObject().getComponent<Image>()->hitOutset = {40, 20};
+  rig.frame();
+  const Rect hit = rig.ui.hitRect(b);
+  EXPECT_EQ((std::vector<float>{hit.x, hit.y, hit.w, hit.h}), (std::vector<float>{450, 250, 60, 40}));
+}
