@@ -23,15 +23,15 @@ struct Bounds {
 };
 
 // What each rule reads; `popup` is allowed everywhere.
-struct RuleSpec {
+struct RuleForm {
   const char* name;
   Rule rule;
   std::vector<const char*> required;
   std::vector<const char*> optional;
 };
 
-const std::vector<RuleSpec>& ruleSpecs() {
-  static const std::vector<RuleSpec> specs = {
+const std::vector<RuleForm>& ruleForms() {
+  static const std::vector<RuleForm> forms = {
       {"power_up", Rule::PowerUp, {"night", "power_up"}, {}},
       {"first_retry", Rule::FirstRetry, {"night"}, {}},
       {"toys", Rule::Toys, {"night", "set", "offered"}, {"owned"}},
@@ -43,7 +43,7 @@ const std::vector<RuleSpec>& ruleSpecs() {
       {"toy_badge", Rule::ToyBadge, {"toy"}, {}},
       {"all_stars", Rule::AllStars, {"night"}, {}},
   };
-  return specs;
+  return forms;
 }
 
 // The fields that hold one whole number, and the values each may take.
@@ -91,11 +91,11 @@ std::vector<int> toyList(const std::string& text, const std::string& field) {
   return out;
 }
 
-const RuleSpec& specNamed(const std::string& name) {
-  for (const RuleSpec& s : ruleSpecs())
+const RuleForm& ruleNamed(const std::string& name) {
+  for (const RuleForm& s : ruleForms())
     if (name == s.name) return s;
   std::string known;
-  for (const RuleSpec& s : ruleSpecs()) known += std::string(known.empty() ? "" : ", ") + s.name;
+  for (const RuleForm& s : ruleForms()) known += std::string(known.empty() ? "" : ", ") + s.name;
   throw std::runtime_error("unknown rule \"" + name + "\" (one of " + known + ")");
 }
 
@@ -109,19 +109,19 @@ Medal parseRow(const std::vector<std::string>& words) {
   m.number = wholeNumber(words[0], "medal number", {0, keys::kMedalCount - 1});
   m.title = words[1];
   m.popup = m.title;
-  const RuleSpec& spec = specNamed(words[2]);
-  m.rule = spec.rule;
+  const RuleForm& form = ruleNamed(words[2]);
+  m.rule = form.rule;
   std::map<std::string, std::string> fields;
   for (size_t i = 3; i < words.size(); ++i) {
     const size_t eq = words[i].find('=');
     if (eq == std::string::npos || eq == 0) throw std::runtime_error("\"" + words[i] + "\" is not name=value");
     std::string name = words[i].substr(0, eq);
-    if (!listed(spec.required, name) && !listed(spec.optional, name) && name != "popup")
+    if (!listed(form.required, name) && !listed(form.optional, name) && name != "popup")
       throw std::runtime_error("rule " + words[2] + " has no field " + name);
     if (!fields.emplace(name, words[i].substr(eq + 1)).second)
       throw std::runtime_error("field " + name + " appears twice");
   }
-  for (const char* need : spec.required)
+  for (const char* need : form.required)
     if (!fields.count(need)) throw std::runtime_error("rule " + words[2] + " needs " + need + "=");
   for (const auto& [name, value] : fields) {
     if (name == "popup") {
