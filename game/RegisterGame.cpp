@@ -6,6 +6,7 @@
 #include "game/powerups/RegisterPowerUps.h"
 #include "game/progress/RegisterProgress.h"
 #include "game/services/RegisterAdServices.h"
+#include "game/state/MedalTable.h"
 #include "game/state/RegisterState.h"
 #include "game/toys/RegisterToys.h"
 #include "game/ui/RegisterUiTexts.h"
@@ -33,3 +34,5 @@ void registerGameTypes() {
   registerAdServiceTypes();
   registerPresentationTypes();
 }
+
+void loadGameData() { medals::table(); }

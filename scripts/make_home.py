@@ -19,34 +19,65 @@ TOYS = ["00_bear", "01_kangaroo", "02_monkey", "03_tiger", "04_polar", "05_cow",
 # What each toy's gun does: eight toys carry the main gun, four a special one.
 GUN_KEYS = ["gun_pop", "gun_boomerang", "gun_pop", "gun_pop", "gun_pop", "gun_pop", "gun_pop", "gun_pop", "gun_pop",
             "gun_bomb", "gun_laser", "gun_magic"]
-# Locked toys and power-ups name the night, numbered as on the map, whose win brings them.
-TOY_UNLOCK_DAY = [1, 3, 3, 10, 10, 10, 24, 24, 24, 38, 38, 38]
-POWER_UP_UNLOCK_DAY = {2: 7, 3: 21, 4: 35}
-PU_ABOUT = {1: "pu_about_infy", 2: "pu_about_slowmo", 3: "pu_about_burst", 4: "pu_about_extraz"}
-MEDAL_KEYS = (["pu_powerUp_unlock", "dreamBurst_unlock", "extraZ_unlock", "rew_f_retry",
-               "new_hero1", "new_hero2", "new_hero3", "new_hero4"]
-              + [f"b_lev{i}" for i in range(1, 6)]
-              + ["fe_floater", "fe_d_floater", "fe_freezer", "fe_crawler", "fe_spiders", "fe_planes",
-                 "fe_s_floater", "fe_bag", "fe_s_crawler", "fe_s_d_floater", "fe_bombers", "fe_s_spider", "fe_bigBoss"]
-              + [f"gn{i}" for i in range(7)] + ["gameComplete"] + [f"levLoc{i}" for i in range(5)]
-              + [f"heroBadge{i}" for i in range(12)] + ["secretAllStar"])
-assert len(MEDAL_KEYS) == 52
+
+
+def read_medals(path):
+    """The medal table the game reads too (content/data/medals.txt; its head describes the rows),
+    as {number: (title, rule, fields)}."""
+    rows = {}
+    with open(path, encoding="utf-8") as f:
+        for line_number, line in enumerate(f, 1):
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            number, title, rule = int(words[0]), words[1], words[2]
+            fields = dict(w.split("=", 1) for w in words[3:])
+            if number in rows:
+                raise SystemExit(f"{path}:{line_number}: medal {number} is listed twice")
+            rows[number] = (title, rule, fields)
+    if sorted(rows) != list(range(52)):
+        raise SystemExit(f"{path}: expected medals 0 to 51")
+    return rows
+
+
+MEDALS = read_medals(os.path.join(ROOT, "content", "data", "medals.txt"))
+MEDAL_KEYS = [MEDALS[n][0] for n in range(52)]
+
+
 # How each medal is earned, as the detail says it: a text, a number, a text ("Win Day " 7).
 # Nights are numbered as on the map.
-def _medal_how():
-    win = lambda level: ("earn_win_day", str(level + 1), "")
-    how = [win(6), win(20), win(34), ("earn_retry", "", ""), win(2), win(9), win(23), win(37)]
-    how += [("earn_kills", str(k), "earn_kills_end") for k in (50, 200, 800, 3000, 10000)]
-    how += [win(level) for level in (0, 2, 13, 6, 20, 27, 30, 34, 44, 32, 41, 37, 48)]
-    how += [("earn_week", str(w + 1), "earn_week_end") for w in range(7)]
-    how += [win(49)] + [win(level) for level in (3, 10, 24, 38, 45)]
-    how += [("earn_toy", "", f"toy_name_{t}") for t in range(12)]
-    how += [("earn_all_stars", "", "")]
-    assert len(how) == 52
-    return how
+def _medal_how(_title, rule, fields):
+    if rule == "first_retry":
+        return ("earn_retry", "", "")
+    if rule == "kills":
+        return ("earn_kills", fields["more_than"], "earn_kills_end")
+    if rule == "week_all_stars":
+        return ("earn_week", str(int(fields["week"]) + 1), "earn_week_end")
+    if rule == "toy_badge":
+        return ("earn_toy", "", f"toy_name_{fields['toy']}")
+    if rule == "all_stars":
+        return ("earn_all_stars", "", "")
+    return ("earn_win_day", str(int(fields["night"]) + 1), "")
 
 
-MEDAL_HOW = _medal_how()
+MEDAL_HOW = [_medal_how(*MEDALS[n]) for n in range(52)]
+
+
+# Locked toys and power-ups name the night, numbered as on the map, whose win brings them; the
+# first toy is there from the start.
+def _unlock_days():
+    toys, power_ups = [1] * len(TOYS), {}
+    for _, rule, fields in MEDALS.values():
+        if rule == "toys":
+            for toy in ([fields["owned"]] if "owned" in fields else []) + fields["offered"].split(","):
+                toys[int(toy)] = int(fields["night"]) + 1
+        elif rule == "power_up":
+            power_ups[int(fields["power_up"])] = int(fields["night"]) + 1
+    return toys, power_ups
+
+
+TOY_UNLOCK_DAY, POWER_UP_UNLOCK_DAY = _unlock_days()
+PU_ABOUT = {1: "pu_about_infy", 2: "pu_about_slowmo", 3: "pu_about_burst", 4: "pu_about_extraz"}
 STORY_KEYS = [["str_m_1_a", "str_m_1_b", "str_m_1_c"], ["str_m_2_a", "str_m_2_b"], ["str_m_3_a", "str_m_3_b"],
               ["str_m_4_a", "str_m_4_b", "str_m_4_c"], ["str_m_5_a", "str_m_5_b", "str_m_5_c"],
               ["str_m_6_a", "str_m_6_b"], ["str_m_7_a", "str_m_7_b"], ["str_m_8_a", "str_m_8_b"],

@@ -33,6 +33,7 @@
 #include "engine/store/DataDir.h"
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
+#include "game/RegisterGame.h"
 
 namespace dreamguard {
 
@@ -185,6 +186,12 @@ int runApp(const Options& o) {
   // repair it).
   if (std::string why = contentProblem(); !why.empty()) {
     std::fprintf(stderr, "dreamguard: %s\n", why.c_str());
+    return 1;
+  }
+  try {
+    loadGameData();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dreamguard: %s\n", e.what());
     return 1;
   }
   const std::string startScene = o.scene.value_or(kTitleScene);

@@ -4,6 +4,8 @@
 #include "game/level/NightCoinCounter.h"
 #include "game/level/NightHint.h"
 #include "game/level/scr_badDream.h"
+#include "game/level/scr_bulb.h"
+#include "game/level/scr_cameraAnimation.h"
 #include "game/level/scr_gameReward.h"
 #include "game/level/scr_gameStartButton.h"
 #include "game/level/scr_healthDisplay.h"
@@ -12,6 +14,7 @@
 #include "game/level/scr_sceneManager.h"
 #include "game/level/scr_sleepingBaby_main.h"
 #include "game/level/scr_starMgmt.h"
+#include "game/level/scr_uiAnimate2.h"
 
 void registerLevelTypes() {
   auto& types = eng::ComponentTypes::global();
@@ -26,4 +29,7 @@ void registerLevelTypes() {
   types.add<scr_roomController>("scr_roomController");
   types.add<NightCoinCounter>("NightCoinCounter");
   types.add<NightHint>("NightHint");
+  types.add<scr_cameraAnimation>("scr_cameraAnimation");
+  types.add<scr_bulb>("scr_bulb");
+  types.add<scr_uiAnimate2>("scr_uiAnimate2");
 }

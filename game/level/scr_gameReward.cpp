@@ -9,6 +9,8 @@
 #include "game/level/LevelAudio.h"
 #include "game/level/LevelUi.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/state/MedalTable.h"
+#include "game/state/SaveKeys.h"
 
 namespace {
 using P = scr_gameReward::Picture scr_gameReward::*;
@@ -27,7 +29,24 @@ constexpr std::array<P, 12> kHeroBadge = {
     &scr_gameReward::heroBadge6, &scr_gameReward::heroBadge7, &scr_gameReward::heroBadge8,
     &scr_gameReward::heroBadge9, &scr_gameReward::heroBadge10, &scr_gameReward::heroBadge11};
 
+constexpr std::array<P, 3> kPowerUp = {&scr_gameReward::puUp_2, &scr_gameReward::puUp_3, &scr_gameReward::puUp_4};
+constexpr std::array<P, 4> kToySet = {&scr_gameReward::hero1, &scr_gameReward::hero2, &scr_gameReward::hero3,
+                                      &scr_gameReward::hero4};
+// In the order of keys::kFirstMeetings.
+constexpr std::array<P, keys::kFirstMeetings.size()> kFirstMeeting = {
+    &scr_gameReward::fe_floater,   &scr_gameReward::fe_d_floater, &scr_gameReward::fe_freezer,
+    &scr_gameReward::fe_crawler,   &scr_gameReward::fe_spiders,   &scr_gameReward::fe_planes,
+    &scr_gameReward::fe_s_floater, &scr_gameReward::fe_bag,       &scr_gameReward::fe_s_crawler,
+    &scr_gameReward::fe_s_d_floater, &scr_gameReward::fe_bombers, &scr_gameReward::fe_s_spider,
+    &scr_gameReward::fe_bigBoss};
+
 const scr_gameReward::Picture kNone;
+
+int firstMeetingIndex(const std::string& flag) {
+  for (size_t i = 0; i < keys::kFirstMeetings.size(); ++i)
+    if (flag == keys::kFirstMeetings[i]) return static_cast<int>(i);
+  return -1;
+}
 
 template <size_t N>
 const scr_gameReward::Picture& pick(const scr_gameReward& r, const std::array<P, N>& table, int i) {
@@ -81,6 +100,23 @@ const scr_gameReward::Picture& scr_gameReward::killPicture(int n) const { return
 const scr_gameReward::Picture& scr_gameReward::goodNightPicture(int w) const { return pick(*this, kGoodNight, w); }
 const scr_gameReward::Picture& scr_gameReward::levBadgePicture(int n) const { return pick(*this, kLevBadge, n); }
 const scr_gameReward::Picture& scr_gameReward::heroBadgePicture(int h) const { return pick(*this, kHeroBadge, h); }
+
+const scr_gameReward::Picture& scr_gameReward::picture(const medals::Medal& m) const {
+  using medals::Rule;
+  switch (m.rule) {
+    case Rule::PowerUp: return pick(*this, kPowerUp, m.index - 2);
+    case Rule::FirstRetry: return firstRetry;
+    case Rule::Toys: return pick(*this, kToySet, m.index - 1);
+    case Rule::Kills: return killPicture(m.index);
+    case Rule::FirstMeeting: return pick(*this, kFirstMeeting, firstMeetingIndex(m.title));
+    case Rule::WeekAllStars: return goodNightPicture(m.index);
+    case Rule::GameComplete: return gameComplete;
+    case Rule::NightBadge: return levBadgePicture(m.index);
+    case Rule::ToyBadge: return heroBadgePicture(m.index);
+    case Rule::AllStars: return secretAllStar;
+  }
+  return kNone;
+}
 
 void scr_gameReward::onCreate() {
   if (!objPlacer) objPlacer = level_ui::findDescendant(gameObject(), "ObjectPlacer");

@@ -9,6 +9,9 @@ class GameObject;
 class AudioSource;
 template <class T> class TypeBuilder;
 }  // namespace eng
+namespace medals {
+struct Medal;
+}
 
 // The reward dialog (object tagged "ui_unlockables"): shows the picture and text of one reward
 // granted by the level's reward chain until the player accepts it.
@@ -36,6 +39,8 @@ class scr_gameReward final : public eng::Component {
       heroBadge7, heroBadge8, heroBadge9, heroBadge10, heroBadge11;
   Picture secretAllStar;
 
+  // The picture of a medal's reward, by its rule and index.
+  const Picture& picture(const medals::Medal& m) const;
   // Indexed pictures; null outside the range.
   const Picture& killPicture(int n) const;
   const Picture& goodNightPicture(int week) const;

@@ -1,7 +1,5 @@
 // The end-of-night accounting and the reward chain of the level run controller.
 #include <cmath>
-#include <functional>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +9,7 @@
 #include "game/level/scr_gameReward.h"
 #include "game/level/scr_levelStats.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/state/MedalTable.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/scr_gameData.h"
 #include "game/ui/Translations.h"
@@ -29,10 +28,76 @@ int sumStars(const eng::Store& store, int lastLevel) {
   return sum;
 }
 
-bool anyLocked(const eng::Store& store, int first, int last) {
-  for (int n = first; n <= last; ++n)
-    if (store.loadInt(keys::hero(n)) == -1) return true;
+bool anyLocked(const eng::Store& store, const medals::Medal& m) {
+  if (m.owned >= 0 && store.loadInt(keys::hero(m.owned)) == -1) return true;
+  for (int toy : m.offered)
+    if (store.loadInt(keys::hero(toy)) == -1) return true;
   return false;
+}
+
+const char* powerUpKey(int powerUp) {
+  static const char* const flags[] = {keys::pu_slomo, keys::pu_burst, keys::pu_extraZ};
+  return flags[powerUp - 2];
+}
+
+// What a reward pass reads once: the night it follows, the kills of all nights, the toy in use.
+struct RewardPass {
+  const eng::Store& store;
+  int night;
+  int totalKills;
+  int hero;
+};
+
+// Whether the medal's reward is due after this night (the caller has checked that it was won,
+// for every rule but kills).
+bool rewardDue(const medals::Medal& m, const RewardPass& p) {
+  using medals::Rule;
+  const eng::Store& store = p.store;
+  const bool tonight = p.night == m.night;
+  switch (m.rule) {
+    case Rule::PowerUp: return tonight && !store.loadBool(powerUpKey(m.index));
+    case Rule::FirstRetry: return tonight && store.loadInt(keys::firstRetry) == 1;
+    case Rule::Toys: return tonight && anyLocked(store, m);
+    case Rule::Kills: return p.totalKills > m.moreThan && store.loadInt(keys::kill(m.index)) == 0;
+    case Rule::FirstMeeting: return tonight && !store.loadBool(m.title);
+    case Rule::WeekAllStars: {
+      const int last = 7 * m.index + 6;
+      return p.night == last && sumStars(store, last) == 21 * (m.index + 1) &&
+             store.loadInt(keys::goodnight(m.index)) == 0;
+    }
+    case Rule::GameComplete:
+      return tonight && store.loadInt(keys::level(keys::kLevelCount - 1)) > 0 && store.loadInt(keys::completegame) != 1;
+    case Rule::NightBadge: return tonight && store.loadInt(keys::levBadge(m.index)) == 0;
+    case Rule::ToyBadge: return m.index == p.hero && store.loadInt(keys::heroBadge(m.index)) == 0;
+    case Rule::AllStars:
+      return tonight && sumStars(store, keys::kLevelCount - 1) == 3 * keys::kLevelCount &&
+             store.loadInt(keys::allStar) == 0;
+  }
+  return false;
+}
+
+// Stores what the reward changes, the flag that it was granted first.
+void grantReward(const medals::Medal& m, eng::Store& store) {
+  using medals::Rule;
+  switch (m.rule) {
+    case Rule::PowerUp:
+      store.saveBool(powerUpKey(m.index), true);
+      store.saveBool(keys::home_newPowerUp, true);
+      break;
+    case Rule::FirstRetry: store.saveInt(keys::firstRetry, 2); break;
+    case Rule::Toys:
+      if (m.owned >= 0) store.saveInt(keys::hero(m.owned), 1);
+      for (int toy : m.offered) store.saveInt(keys::hero(toy), 0);
+      store.saveBool(keys::home_newToy, true);
+      break;
+    case Rule::Kills: store.saveInt(keys::kill(m.index), 1); break;
+    case Rule::FirstMeeting: store.saveBool(m.title, true); break;
+    case Rule::WeekAllStars: store.saveInt(keys::goodnight(m.index), 1); break;
+    case Rule::GameComplete: store.saveInt(keys::completegame, 1); break;
+    case Rule::NightBadge: store.saveInt(keys::levBadge(m.index), 1); break;
+    case Rule::ToyBadge: store.saveInt(keys::heroBadge(m.index), 1); break;
+    case Rule::AllStars: store.saveInt(keys::allStar, 1); break;
+  }
 }
 
 }  // namespace
@@ -78,134 +143,19 @@ void scr_sceneManager::RewardCheck() {
   if (store.loadInt(keys::currentLevel) > 6 && !store.loadBool(keys::powerUpUi))
     store.saveBool(keys::powerUpUi, true);
 
-  using Picture = scr_gameReward::Picture;
-  const Picture none;
-  auto pic = [&](Picture scr_gameReward::*m) -> const Picture& { return gameReward ? gameReward->*m : none; };
-  const int n = levelNumber;
-  const int totalKills = store.loadInt(keys::kills);
   int hero = store.loadInt(keys::selectedHero);
   if (hero < 0 || hero >= keys::kHeroCount) hero = 0;
-
-  struct Row {
-    bool needsWon;
-    std::function<bool()> due;
-    std::function<void()> grant;
-    std::function<const Picture&()> picture;
-    const char* textKey;
-    int medal;
-  };
-  auto flagOff = [&](const char* key) { return [&store, key] { return !store.loadBool(key); }; };
-  auto flagOn = [&](const char* key) { return [&store, key] { store.saveBool(key, true); }; };
-  auto at = [n](int level, std::function<bool()> more) { return [n, level, more] { return n == level && more(); }; };
-  auto toys = [&store](int owned, int offeredA, int offeredB) {
-    return [&store, owned, offeredA, offeredB] {
-      if (owned >= 0) store.saveInt(keys::hero(owned), 1);
-      store.saveInt(keys::hero(offeredA), 0);
-      store.saveInt(keys::hero(offeredB), 0);
-      store.saveBool(keys::home_newToy, true);
-    };
-  };
-  auto powerUp = [&store](const char* key) {
-    return [&store, key] {
-      store.saveBool(key, true);
-      store.saveBool(keys::home_newPowerUp, true);
-    };
-  };
-  auto intIsZero = [&store](std::string key) { return [&store, key] { return store.loadInt(key) == 0; }; };
-  auto setOne = [&store](std::string key) { return [&store, key] { store.saveInt(key, 1); }; };
-  auto fixed = [&](Picture scr_gameReward::*m) { return [&pic, m]() -> const Picture& { return pic(m); }; };
-
-  std::vector<Row> rows = {
-      {true, at(6, flagOff(keys::pu_slomo)), powerUp(keys::pu_slomo), fixed(&scr_gameReward::puUp_2), "pu_powerUp_unlock", 0},
-      {true, at(20, flagOff(keys::pu_burst)), powerUp(keys::pu_burst), fixed(&scr_gameReward::puUp_3), "dreamBurst_unlock", 1},
-      {true, at(34, flagOff(keys::pu_extraZ)), powerUp(keys::pu_extraZ), fixed(&scr_gameReward::puUp_4), "extraZ_unlock", 2},
-      {true, at(0, [&store] { return store.loadInt(keys::firstRetry) == 1; }),
-       [&store] { store.saveInt(keys::firstRetry, 2); }, fixed(&scr_gameReward::firstRetry), "rew_f_retry", 3},
-      {true, at(2, [&store] { return anyLocked(store, 1, 2); }), toys(-1, 1, 2), fixed(&scr_gameReward::hero1), "new_hero", 4},
-      {true, at(9, [&store] { return anyLocked(store, 3, 5); }), toys(3, 4, 5), fixed(&scr_gameReward::hero2), "new_hero", 5},
-      {true, at(23, [&store] { return anyLocked(store, 6, 8); }), toys(6, 7, 8), fixed(&scr_gameReward::hero3), "new_hero", 6},
-      {true, at(37, [&store] { return anyLocked(store, 9, 11); }), toys(9, 10, 11), fixed(&scr_gameReward::hero4), "new_hero", 7},
-  };
-  const int killThresholds[] = {50, 200, 800, 3000, 10000};
-  for (int k = 0; k < keys::kKillMedalCount; ++k)
-    rows.push_back({false,
-                    [totalKills, k, thr = killThresholds[k], z = intIsZero(keys::kill(k))] { return totalKills > thr && z(); },
-                    setOne(keys::kill(k)),
-                    [this, k, &none]() -> const Picture& { return gameReward ? gameReward->killPicture(k) : none; },
-                    nullptr, 8 + k});
-  static const char* const killText[] = {"b_lev1", "b_lev2", "b_lev3", "b_lev4", "b_lev5"};
-  for (int k = 0; k < keys::kKillMedalCount; ++k) rows[8 + k].textKey = killText[k];
-
-  struct Encounter {
-    int level;
-    const char* key;
-    Picture scr_gameReward::*picture;
-    int medal;
-  };
-  const Encounter encounters[] = {
-      {0, keys::fe_floater, &scr_gameReward::fe_floater, 13},
-      {2, keys::fe_d_floater, &scr_gameReward::fe_d_floater, 14},
-      {13, keys::fe_freezer, &scr_gameReward::fe_freezer, 15},
-      {6, keys::fe_crawler, &scr_gameReward::fe_crawler, 16},
-      {20, keys::fe_spiders, &scr_gameReward::fe_spiders, 17},
-      {27, keys::fe_planes, &scr_gameReward::fe_planes, 18},
-      {30, keys::fe_s_floater, &scr_gameReward::fe_s_floater, 19},
-      {34, keys::fe_bag, &scr_gameReward::fe_bag, 20},
-      {37, keys::fe_s_spider, &scr_gameReward::fe_s_spider, 24},
-      {32, keys::fe_s_d_floater, &scr_gameReward::fe_s_d_floater, 22},
-      {41, keys::fe_bombers, &scr_gameReward::fe_bombers, 23},
-      {44, keys::fe_s_crawler, &scr_gameReward::fe_s_crawler, 21},
-      {48, keys::fe_bigBoss, &scr_gameReward::fe_bigBoss, 25},
-  };
-  for (const auto& en : encounters)
-    rows.push_back({true, at(en.level, flagOff(en.key)), flagOn(en.key), fixed(en.picture), en.key, en.medal});
-
-  static const char* const gnText[] = {"gn0", "gn1", "gn2", "gn3", "gn4", "gn5", "gn6"};
-  for (int w = 0; w < keys::kGoodnightCount; ++w) {
-    const int last = 7 * w + 6;
-    rows.push_back({true,
-                    at(last, [&store, w, last, z = intIsZero(keys::goodnight(w))] {
-                      return sumStars(store, last) == 21 * (w + 1) && z();
-                    }),
-                    setOne(keys::goodnight(w)),
-                    [this, w, &none]() -> const Picture& { return gameReward ? gameReward->goodNightPicture(w) : none; },
-                    gnText[w], 26 + w});
-  }
-
-  rows.push_back({true,
-                  at(49, [&store] { return store.loadInt(keys::level(49)) > 0 && store.loadInt(keys::completegame) != 1; }),
-                  setOne(keys::completegame), fixed(&scr_gameReward::gameComplete), "gameComplete", 33});
-
-  const int badgeLevels[] = {3, 10, 24, 38, 45};
-  static const char* const badgeText[] = {"levLoc0", "levLoc1", "levLoc2", "levLoc3", "levLoc4"};
-  for (int b = 0; b < keys::kLevelBadgeCount; ++b)
-    rows.push_back({true, at(badgeLevels[b], intIsZero(keys::levBadge(b))), setOne(keys::levBadge(b)),
-                    [this, b, &none]() -> const Picture& { return gameReward ? gameReward->levBadgePicture(b) : none; },
-                    badgeText[b], 34 + b});
-
-  static const std::vector<std::string> heroText = [] {
-    std::vector<std::string> v;
-    for (int h = 0; h < keys::kHeroCount; ++h) v.push_back("heroBadge" + std::to_string(h));
-    return v;
-  }();
-  rows.push_back({true, intIsZero(keys::heroBadge(hero)), setOne(keys::heroBadge(hero)),
-                  [this, hero, &none]() -> const Picture& { return gameReward ? gameReward->heroBadgePicture(hero) : none; },
-                  heroText[hero].c_str(), 39 + hero});
-
-  rows.push_back({true,
-                  at(49, [&store] { return sumStars(store, keys::kLevelCount - 1) == 150 && store.loadInt(keys::allStar) == 0; }),
-                  setOne(keys::allStar), fixed(&scr_gameReward::secretAllStar), "secretAllStar", 51});
-
-  for (const Row& row : rows) {
+  const RewardPass pass{store, levelNumber, store.loadInt(keys::kills), hero};
+  for (const medals::Medal& m : medals::table().rows) {
     if (!canContinue) break;
-    if (row.needsWon && !won) continue;
-    if (!row.due()) continue;
-    row.grant();
+    if (m.rule != medals::Rule::Kills && !won) continue;
+    if (!rewardDue(m, pass)) continue;
+    grantReward(m, store);
     if (gameReward) {
-      gameReward->Show(row.picture());
-      level_ui::setText(gameReward->objDes, Translations::Writing(row.textKey, lan));
+      gameReward->Show(gameReward->picture(m));
+      level_ui::setText(gameReward->objDes, Translations::Writing(m.popup, lan));
     }
-    store.saveInt(keys::medals(row.medal), 0);
+    store.saveInt(keys::medals(m.number), 0);
     canContinue = false;
   }
 

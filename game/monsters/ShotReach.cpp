@@ -9,7 +9,6 @@
 #include "engine/physics/Physics.h"
 #include "game/monsters/MonsterContract.h"
 #include "game/monsters/scr_ghost_spider_move.h"
-#include "game/toys/scr_gunFire.h"
 
 namespace monsters {
 
@@ -21,10 +20,17 @@ constexpr std::string_view kBossShield = "bigBossShield";
 const eng::GameObject* firstHit(eng::Vec2 muzzle, eng::Vec2 at) {
   const eng::Vec2 d = at - muzzle;
   if (!eng::Physics::hasWorld() || d.length() < 1e-3f) return nullptr;
-  auto hit = eng::Physics::raycast(muzzle, d.normalized(), scr_gunFire::shotMask());
+  auto hit = eng::Physics::raycast(muzzle, d.normalized(), shotMask());
   return hit ? hit->gameObject : nullptr;
 }
 }  // namespace
+
+const eng::CategoryMask& shotMask() {
+  // A shot ends only on what it can hit: tracers, zones and the pickup catcher (which follows
+  // the finger onto the very target) let it through.
+  static const eng::CategoryMask hits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
+  return hits;
+}
 
 bool takesShots(const eng::GameObject& o) {
   for (std::string_view tag : kShotTakers)

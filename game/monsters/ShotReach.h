@@ -4,12 +4,16 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/physics/CollisionCategories.h"
 
 namespace eng {
 class GameObject;
 }
 
 namespace monsters {
+
+// The collision categories a shot stops on.
+const eng::CategoryMask& shotMask();
 
 // Monsters, shield pieces, spider threads, bubbles, pickups and the boss's weak point: what a shot
 // damages.

@@ -15,6 +15,7 @@
 #include "game/progress/ToyFacts.h"
 #include "game/progress/scr_ui_toyShowcase.h"
 #include "game/progress/scr_moralDisplay.h"
+#include "game/progress/scr_myNameReveal.h"
 #include "game/progress/scr_ui_badgeManager.h"
 #include "game/progress/scr_ui_cp_confirmButton.h"
 #include "game/progress/scr_ui_cp_final.h"
@@ -22,6 +23,7 @@
 #include "game/progress/scr_ui_medalCounter.h"
 #include "game/progress/scr_ui_moral.h"
 #include "game/progress/scr_ui_motivationBarManager.h"
+#include "game/progress/scr_ui_storyBook_collection.h"
 
 void registerProgressTypes() {
   auto& types = eng::ComponentTypes::global();
@@ -49,4 +51,6 @@ void registerProgressTypes() {
   types.add<scr_ui_toyShowcase>("scr_ui_toyShowcase");
   types.add<ToyFacts>("ToyFacts");
   types.add<MedalHowTo>("MedalHowTo");
+  types.add<scr_ui_storyBook_collection>("scr_ui_storyBook_collection");
+  types.add<scr_myNameReveal>("scr_myNameReveal");
 }

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentType.h"
 #include "game/state/dummyScript.h"
 #include "game/state/scr_DontDestroy.h"
-#include "game/state/scr_UIGAMEData.h"
 #include "game/state/scr_fixesAndCorrections.h"
 #include "game/state/scr_gameData.h"
 
@@ -11,7 +10,6 @@ void registerStateTypes() {
   auto& types = eng::ComponentTypes::global();
   types.add<scr_gameData>("scr_gameData");
   types.add<scr_DontDestroy>("scr_DontDestroy");
-  types.add<scr_UIGAMEData>("scr_UIGAMEData");
   types.add<scr_fixesAndCorrections>("scr_fixesAndCorrections");
   types.add<dummyScript>("dummyScript");
 }

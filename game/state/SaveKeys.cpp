@@ -70,9 +70,7 @@ std::vector<SaveKey> build() {
   b.family("levBadge_", kLevelBadgeCount, 0);
   b.family("heroBadge_", kHeroCount, 0);
   b.one(firstRetry, 0);
-  for (const char* k : {fe_floater, fe_d_floater, fe_freezer, fe_crawler, fe_spiders, fe_planes, fe_s_floater,
-                        fe_bag, fe_s_crawler, fe_s_d_floater, fe_bombers, fe_s_spider, fe_bigBoss})
-    b.one(k, false);
+  for (const char* k : kFirstMeetings) b.one(k, false);
   b.absent(sleepNoteSeen, false);
   b.absent(allStar, 0);
   return b.take();

@@ -2,6 +2,7 @@
 // Every key the game keeps in the persistent store: its name, its type and the value a fresh
 // install starts with. Components read and write the store directly; they take key names from
 // here so that a typo is a compile error rather than a silently separate key.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ inline constexpr const char* fe_s_d_floater = "fe_s_d_floater";
 inline constexpr const char* fe_bombers = "fe_bombers";
 inline constexpr const char* fe_s_spider = "fe_s_spider";
 inline constexpr const char* fe_bigBoss = "fe_bigBoss";
+// The first-meeting flags, one per monster kind.
+inline constexpr std::array<const char*, 13> kFirstMeetings = {
+    fe_floater, fe_d_floater, fe_freezer,     fe_crawler, fe_spiders,  fe_planes, fe_s_floater,
+    fe_bag,     fe_s_crawler, fe_s_d_floater, fe_bombers, fe_s_spider, fe_bigBoss};
 inline constexpr const char* home_newToy = "home_newToy";
 inline constexpr const char* home_newPowerUp = "home_newPowerUp";
 inline constexpr const char* home_newBadge = "home_newBadge";

@@ -169,12 +169,7 @@ void scr_gunFire::onLateFrame() {
   smokeTime += dt;
 }
 
-const eng::CategoryMask& scr_gunFire::shotMask() {
-  // A shot ends only on what it can hit: tracers, zones and the pickup catcher (which follows
-  // the finger onto the very target) let it through.
-  static const eng::CategoryMask hits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
-  return hits;
-}
+const eng::CategoryMask& scr_gunFire::shotMask() { return monsters::shotMask(); }
 
 bool scr_gunFire::answersShot(const eng::GameObject& o) { return monsters::answersShot(o); }
 

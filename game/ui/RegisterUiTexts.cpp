@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/ui/Translations.h"
-#include "game/ui/scr_backKey.h"
 #include "game/ui/scr_quitBoxTextManager.h"
 #include "game/ui/scr_quitGameBox.h"
 #include "game/ui/scr_rateTheGame.h"
@@ -15,5 +14,4 @@ void registerUiTextTypes() {
   types.add<scr_quitBoxTextManager>("scr_quitBoxTextManager");
   types.add<scr_rateTheGame>("scr_rateTheGame");
   types.add<scr_quitGameBox>("scr_quitGameBox");
-  types.add<scr_backKey>("scr_backKey");
 }

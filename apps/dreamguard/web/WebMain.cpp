@@ -21,6 +21,7 @@
 #include "engine/store/Saves.h"
 #include "engine/store/Store.h"
 #include "engine/store/web/BrowserFolder.h"
+#include "game/RegisterGame.h"
 
 namespace dreamguard {
 
@@ -79,6 +80,12 @@ int start(const Options& o) {
     return 2;
   }
   eng::Assets::instance().setContentDir(kContentDir);
+  try {
+    loadGameData();
+  } catch (const std::exception& e) {
+    fail(e.what());
+    return 1;
+  }
   auto g = std::make_unique<Game>();
   g->folder = std::make_unique<eng::BrowserFolder>(kSaveDir, storeWarning);
   try {

@@ -4,6 +4,8 @@
 #include "game/level/flow/PauseMuteToggle.h"
 #include "game/level/flow/PauseQuitQuestion.h"
 #include "game/level/flow/scr_GameLoadingManager.h"
+#include "game/level/flow/scr_backKey.h"
+#include "game/level/flow/scr_gameQuitOption.h"
 #include "game/level/flow/scr_heroSwitchButton.h"
 #include "game/level/flow/scr_loadLevel.h"
 #include "game/level/flow/scr_loadScene.h"
@@ -11,7 +13,6 @@
 #include "game/level/flow/scr_restartCurrentLevele.h"
 #include "game/level/flow/scr_switchBetweenLevels.h"
 #include "game/level/flow/scr_ui_loadingScreen_image.h"
-#include "game/level/flow/scr_ui_storyBook_collection.h"
 #include "game/level/flow/scr_weeklyPage.h"
 
 void registerSceneFlowTypes() {
@@ -24,8 +25,9 @@ void registerSceneFlowTypes() {
   types.add<scr_switchBetweenLevels>("scr_switchBetweenLevels");
   types.add<scr_loadLevel>("scr_loadLevel");
   types.add<scr_weeklyPage>("scr_weeklyPage");
-  types.add<scr_ui_storyBook_collection>("scr_ui_storyBook_collection");
   types.add<scr_ui_loadingScreen_image>("scr_ui_loadingScreen_image");
   types.add<PauseMuteToggle>("PauseMuteToggle");
   types.add<PauseQuitQuestion>("PauseQuitQuestion");
+  types.add<scr_backKey>("scr_backKey");
+  types.add<scr_gameQuitOption>("scr_gameQuitOption");
 }

@@ -9,7 +9,6 @@
 #include "engine/store/Saves.h"
 #include "game/level/flow/FlowHelpers.h"
 #include "game/level/flow/scr_ui_loadingScreen_image.h"
-#include "game/level/flow/scr_ui_storyBook_collection.h"
 #include "game/level/flow/scr_weeklyPage.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/scr_gameData.h"
@@ -46,7 +45,6 @@ void scr_GameLoadingManager::describe(eng::TypeBuilder<scr_GameLoadingManager>& 
 void scr_GameLoadingManager::onCreate() {
   if (auto* o = flow::findNamed(gameObject(), "monday_story")) {
     storyObject_ = o;
-    story_ = o->getComponent<scr_ui_storyBook_collection>();
   }
   if (auto* o = flow::findNamed(gameObject(), "page")) background_ = o->getComponent<scr_ui_loadingScreen_image>();
 }
@@ -96,7 +94,8 @@ void scr_GameLoadingManager::onStart() {
   const bool storyNight = currentLevel % kDays == 0 || currentLevel == 49;
   if (storyNight) {
     flow::setActive(storyObject_, true);
-    if (story_) story_->OpenPage(currentLevel / kDays);
+    // The story book belongs to progress, above the scene flow: it is told by message.
+    if (storyObject_) storyObject_->sendMessage("OpenPage", currentLevel / kDays);
   } else {
     flow::setActive(storyObject_, false);
     if (background_) background_->PlaceCorrectImage(currentLevel / kDays);

@@ -12,7 +12,6 @@ class GameObject;
 template <class T> class TypeBuilder;
 }  // namespace eng
 
-class scr_ui_storyBook_collection;
 class scr_ui_loadingScreen_image;
 class scr_messageBox_work;
 
@@ -53,7 +52,6 @@ class scr_GameLoadingManager final : public eng::Component {
  private:
   eng::Routine loading();
   std::shared_ptr<eng::AsyncSceneLoad> load_;
-  scr_ui_storyBook_collection* story_ = nullptr;
   eng::GameObject* storyObject_ = nullptr;
   bool leaving_ = false;
   scr_ui_loadingScreen_image* background_ = nullptr;

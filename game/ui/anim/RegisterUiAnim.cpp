@@ -1,13 +1,9 @@
 #include "game/ui/anim/RegisterUiAnim.h"
 
 #include "engine/core/ComponentType.h"
-#include "game/ui/anim/scr_myNameReveal.h"
-#include "game/ui/anim/scr_uiAnimate2.h"
 #include "game/ui/anim/scr_ui_animate.h"
 
 void registerUiAnimTypes() {
   auto& types = eng::ComponentTypes::global();
   types.add<scr_ui_animate>("scr_ui_animate");
-  types.add<scr_uiAnimate2>("scr_uiAnimate2");
-  types.add<scr_myNameReveal>("scr_myNameReveal");
 }

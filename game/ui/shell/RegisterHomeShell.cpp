@@ -1,11 +1,11 @@
 #include "game/ui/shell/RegisterHomeShell.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/ui/shell/scr_UIGAMEData.h"
 #include "game/ui/shell/scr_bottomToolbar.h"
 #include "game/ui/shell/scr_canvasManager.h"
 #include "game/ui/shell/scr_closePopUp.h"
 #include "game/ui/shell/scr_coinDisplay.h"
-#include "game/ui/shell/scr_gameQuitOption.h"
 #include "game/ui/shell/scr_messageBoxButton.h"
 #include "game/ui/shell/scr_messageBox_work.h"
 #include "game/ui/shell/scr_offlineMessageBox.h"
@@ -16,7 +16,6 @@
 void registerHomeShellTypes() {
   auto& types = eng::ComponentTypes::global();
   types.add<scr_ui_panelSwitch>("scr_ui_panelSwitch");
-  types.add<scr_gameQuitOption>("scr_gameQuitOption");
   types.add<scr_bottomToolbar>("scr_bottomToolbar");
   types.add<scr_canvasManager>("scr_canvasManager");
   types.add<scr_closePopUp>("scr_closePopUp");
@@ -26,4 +25,5 @@ void registerHomeShellTypes() {
   types.add<scr_offlineMessageBox>("scr_offlineMessageBox");
   types.add<scr_settings>("scr_settings");
   types.add<scr_ui_privacyPolicy>("scr_ui_privacyPolicy");
+  types.add<scr_UIGAMEData>("scr_UIGAMEData");
 }

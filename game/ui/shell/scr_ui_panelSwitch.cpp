@@ -5,7 +5,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/Saves.h"
 #include "engine/ui/Image.h"
-#include "game/level/flow/scr_ui_storyBook_collection.h"
 #include "game/state/SaveKeys.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/shell/UiClicks.h"
@@ -51,8 +50,8 @@ void scr_ui_panelSwitch::onStart() {
   store.saveInt(keys::homeOpen, 0);
   if (store.loadInt(keys::level(49)) > 0 && !store.loadBool(keys::finalVictoryResult)) {
     Switch(7);
-    if (book)
-      if (auto* story = book->getComponent<scr_ui_storyBook_collection>()) story->OpenBook(kFinalStoryPage);
+    // The book belongs to progress, above this shell: it is told by message.
+    if (book) book->sendMessage("OpenBook", kFinalStoryPage);
     store.saveBool(keys::finalVictoryResult, true);
   }
   if (store.loadBool(keys::changeHeroFromGame)) {

@@ -3,6 +3,7 @@
 // abort in the middle of a night.
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -109,4 +110,35 @@ TEST(ContentFaults, ANightThatCouldNeverEndFailsItsLoadNamingTheField) {
     EXPECT_THAT(r.out, HasSubstr(c.says));
     EXPECT_THAT(r.out, ::testing::Not(HasSubstr("spawn abandoned")));
   }
+}
+
+// A broken medal table stops the game at start, naming the file, the line and the entry, before
+// the save is opened: nothing is played on a table that would grant the wrong rewards.
+TEST(ContentFaults, ABrokenMedalTableStopsTheStartBeforeTheSaveIsOpened) {
+  TempDir tmp;
+  const fs::path real = DREAMGUARD_CONTENT_DIR;
+  const fs::path content = tmp.path() / "content";
+  fs::create_directories(content / "data");
+  for (auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "data") fs::create_directory_symlink(e.path(), content / e.path().filename());
+  std::ifstream in(real / "data" / "medals.txt");
+  std::ofstream out(content / "data" / "medals.txt");
+  int lineNumber = 0, broken = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    if (line.rfind("12 ", 0) == 0) {
+      line = "12  b_lev5 kills kill=4 more_than=ten";
+      broken = lineNumber;
+    }
+    out << line << "\n";
+  }
+  out.close();
+  ASSERT_GT(broken, 0);
+  setenv("DREAMGUARD_CONTENT", content.c_str(), 1);
+  ChildRun r = runChild({"--headless", "--frames", "10", "--save-dir", (tmp.path() / "save").string()});
+  unsetenv("DREAMGUARD_CONTENT");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("medal table \"data/medals.txt\": line " + std::to_string(broken) +
+                                   ", medal 12 b_lev5: more_than=ten is not a whole number"));
+  EXPECT_FALSE(fs::exists(tmp.path() / "save" / "save.db"));
 }

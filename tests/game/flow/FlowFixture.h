@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/flow/RegisterSceneFlow.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/progress/RegisterProgress.h"
 #include "game/state/RegisterState.h"
 #include "game/ui/audio/RegisterAudioLibraries.h"
 
@@ -30,6 +31,7 @@ class FlowTest : public ::testing::Test {
   FlowTest() {
     registerStateTypes();
     registerSceneFlowTypes();
+    registerProgressTypes();  // the story book the loading screen opens
     registerAudioLibraryTypes();
     eng::Random::seed(7);
     eng::Time::setScale(1);

@@ -4,8 +4,8 @@
 #include "FlowFixture.h"
 #include "game/level/flow/scr_GameLoadingManager.h"
 #include "game/level/flow/scr_ui_loadingScreen_image.h"
-#include "game/level/flow/scr_ui_storyBook_collection.h"
 #include "game/level/flow/scr_weeklyPage.h"
+#include "game/progress/scr_ui_storyBook_collection.h"
 #include "game/state/SaveKeys.h"
 
 namespace {

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "FlowFixture.h"
+#include "game/level/flow/scr_backKey.h"
 #include "game/level/flow/scr_heroSwitchButton.h"
 #include "game/level/flow/scr_loadScene.h"
 #include "game/level/flow/scr_pause.h"
 #include "game/level/flow/scr_restartCurrentLevele.h"
 #include "game/state/SaveKeys.h"
-#include "game/ui/scr_backKey.h"
 
 namespace {
 

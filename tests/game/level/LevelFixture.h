@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -51,6 +52,7 @@ class LevelTest : public ::testing::Test {
   std::function<void(eng::Staging&)> extra;
 
   LevelTest() {
+    eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);  // the medal table
     ServiceHooks::get() = ServiceHooks{};
     eng::Time::setScale(1);
     eng::RunReport::clear();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Assets.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@ struct FakeAnimate : eng::Component {
 class ProgressTest : public ::testing::Test {
  protected:
   ProgressTest() {
+    eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);  // the medal table
     registerProgressTypes();
     eng::ComponentTypes::global().add<FakeAnimate>("scr_ui_animate");
     ServiceHooks::get() = ServiceHooks{};

@@ -5,7 +5,8 @@
 #include "StateFixture.h"
 #include "engine/core/Transform.h"
 #include "game/state/dummyScript.h"
-#include "game/state/scr_UIGAMEData.h"
+#include "game/ui/shell/RegisterHomeShell.h"
+#include "game/ui/shell/scr_UIGAMEData.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void stageSettings(eng::Staging& st) {
 class ProgressReset : public StateTest {
  protected:
   ProgressReset() {
+    registerHomeShellTypes();  // the reset control belongs to the settings screen
     scenes["settings"] = stageSettings;
     engine.scenes().loadNow("settings");
     frames(1);  // first tick

@@ -1,7 +1,7 @@
 // The room lamp of the real level: steady until a moment after the scene starts, flickering
 // while the night runs, steady again once it is over.
 #include "engine/anim/Animator.h"
-#include "game/ui/present/scr_bulb.h"
+#include "game/level/scr_bulb.h"
 #include "support/RealScenes.h"
 
 namespace {

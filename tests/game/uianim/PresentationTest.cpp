@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/store/Saves.h"
-#include "engine/store/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -14,12 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/store/Saves.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/level/scr_cameraAnimation.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/ui/present/scr_3dObject.h"
 #include "game/ui/present/scr_buttoColorAlpha.h"
-#include "game/ui/present/scr_cameraAnimation.h"
 #include "game/ui/present/scr_joker.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/level/scr_sceneManager.h"
+#include "game/level/scr_uiAnimate2.h"
 #include "game/ui/anim/RegisterUiAnim.h"
-#include "game/ui/anim/scr_uiAnimate2.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "game/ui/anim/scr_myNameReveal.h"
+#include "game/progress/scr_myNameReveal.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/level/flow/scr_ui_storyBook_collection.h"
+#include "game/progress/scr_ui_storyBook_collection.h"
 
 void scr_myNameReveal::describe(eng::TypeBuilder<scr_myNameReveal>& b) {
   b.field("book", &scr_myNameReveal::book).field("taps", &scr_myNameReveal::taps).op("OnTap", &scr_myNameReveal::OnTap);

@@ -1,11 +1,11 @@
-#include "game/state/scr_UIGAMEData.h"
+#include "game/ui/shell/scr_UIGAMEData.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/state/InterfaceClick.h"
 #include "game/state/scr_gameData.h"
+#include "game/ui/audio/InterfaceClick.h"
 
 void scr_UIGAMEData::describe(eng::TypeBuilder<scr_UIGAMEData>& b) {
   b.field("cancelButton", &scr_UIGAMEData::cancelButton)

@@ -1,4 +1,4 @@
-#include "game/ui/present/scr_cameraAnimation.h"
+#include "game/level/scr_cameraAnimation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/level/flow/scr_ui_storyBook_collection.h"
+#include "game/progress/scr_ui_storyBook_collection.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"

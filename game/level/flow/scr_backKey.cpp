@@ -1,4 +1,4 @@
-#include "game/ui/scr_backKey.h"
+#include "game/level/flow/scr_backKey.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"

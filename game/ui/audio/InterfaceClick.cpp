@@ -1,4 +1,4 @@
-#include "game/state/InterfaceClick.h"
+#include "game/ui/audio/InterfaceClick.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -1,9 +1,9 @@
-#include "game/ui/shell/scr_gameQuitOption.h"
+#include "game/level/flow/scr_gameQuitOption.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "game/level/flow/scr_loadScene.h"
 #include "game/level/scr_sceneManager.h"
 #include "game/ui/SceneUi.h"

@@ -1,4 +1,4 @@
-#include "game/ui/present/scr_bulb.h"
+#include "game/level/scr_bulb.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentType.h"

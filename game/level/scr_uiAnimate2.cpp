@@ -1,4 +1,4 @@
-#include "game/ui/anim/scr_uiAnimate2.h"
+#include "game/level/scr_uiAnimate2.h"
 
 #include <algorithm>
 
