@@ -85,6 +85,7 @@ void Engine::destroy(GameObject& obj) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroyed_ = true;
+    ++o->life_->generation;
     for (Transform* ch : o->transform().children()) stack.push_back(&ch->gameObject());
   }
   destroyPending_ = true;
@@ -93,6 +94,12 @@ void Engine::destroy(GameObject& obj) {
 void Engine::destroyImmediate(GameObject& obj) {
   destroy(obj);
   flushDestroyed();
+}
+
+void Engine::restart(GameObject& obj) {
+  obj.endLives();
+  obj.setActive(false);
+  obj.setActive(true);
 }
 
 void Engine::keepAlive(GameObject& obj) { obj.transform().root().gameObject().keepAlive_ = true; }

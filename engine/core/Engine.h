@@ -58,6 +58,10 @@ class Engine {
   // Deferred to the end of the frame; the subtree is deactivated at once.
   void destroy(GameObject& obj);
   void destroyImmediate(GameObject& obj);
+  // Starts the object's next life where it is, as a pool sends a copy out again even when it
+  // is still out: every Ref to it or under it taken before reads null from here on, then the
+  // subtree is deactivated and activated again.
+  void restart(GameObject& obj);
   // The object's root survives scene changes.
   void keepAlive(GameObject& obj);
 
