@@ -33,6 +33,8 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  bool operator==(std::nullptr_t) const { return !get(); }
+  bool operator==(const T* other) const { return get() == other; }
   // Whether this names that object in its current life.
   bool is(const T* other) const { return other && get() == other; }
   void reset() { *this = Ref(); }
