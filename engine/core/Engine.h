@@ -34,7 +34,10 @@ class Staging {
   std::vector<std::unique_ptr<GameObject>> objects_;
 };
 
-// The world and its frame loop. One engine is current at a time (Engine::current()).
+// The world and its frame loop. One engine is current at a time (Engine::current()): a thin
+// front-end for code that runs without an engine at hand (free functions of the game, prefab
+// copies, the other front-ends below). The app's world owns the engine; current() only points at
+// the newest one alive, and a nested engine (a test's) gives the place back when it ends.
 //
 // Frame order: systems' frameBegin (input) -> pending first ticks -> fixed steps (each:
 // onPhysicsStep of all, systems' afterPhysicsStep) -> pending first ticks -> onFrame ->

@@ -33,7 +33,8 @@ class RenderSystem : public EngineSystem {
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
-  // The most recently created render system still alive, or null.
+  // The most recently created render system still alive, or null: a front-end for components
+  // (cameras, the screen-space interface) that the platform, not the scene, provides.
   static RenderSystem* instance();
 
   // Runs early so the screen size is current before input converts positions.

@@ -32,7 +32,8 @@ class CameraShake : public EngineSystem {
   CameraShake(const CameraShake&) = delete;
   CameraShake& operator=(const CameraShake&) = delete;
 
-  // The most recently created shaker still alive, or null.
+  // The most recently created shaker still alive, or null: shakes come from blasts anywhere in
+  // the game, the shaker from the platform.
   static CameraShake* current();
   // Starts a shake on the current shaker; without one it is ignored (logged at debug level).
   static void shakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds);

@@ -34,7 +34,8 @@ class Canvas : public Component {
   Vec2 canvasToScreen(Vec2 ref) const;
   Vec2 screenToCanvas(Vec2 px) const;
 
-  // Enabled canvases in the order they were enabled.
+  // Enabled canvases in the order they were enabled. A registry of live components, not state
+  // of its own: the interface system lays out whatever canvases the scenes hold.
   static const std::vector<Canvas*>& enabledCanvases();
 
  private:

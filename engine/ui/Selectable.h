@@ -38,7 +38,8 @@ class Selectable : public Component {
 
   // Whether `s` is still a live selectable with this serial (touch records hold both).
   static bool alive(const Selectable* s, uint64_t serial);
-  // Every selectable in existence, in the order they were made.
+  // Every selectable in existence, in the order they were made: a registry of live components
+  // (each one adds itself and leaves when destroyed), so touches find controls of any scene.
   static const std::vector<Selectable*>& all();
   uint64_t serial() const { return serial_; }
 
