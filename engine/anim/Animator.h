@@ -44,7 +44,6 @@ class Animator : public Component {
   void resetTrigger(std::string_view name);
   bool getBool(std::string_view name) const;  // bools and triggers (set, not yet consumed)
   float getFloat(std::string_view name) const;
-  int getInteger(std::string_view name) const;
 
   // Enters the state at time 0 (again, if it is the current one). Unknown names are logged.
   void play(std::string_view stateName);

@@ -123,7 +123,6 @@ class Engine {
 
   // Routines (Component::startRoutine is the usual way in).
   RoutineId startRoutine(Component& owner, Routine r);
-  void stopRoutine(RoutineId id);
   void stopRoutines(const Component& owner);
   size_t routineCount() const;
 

@@ -235,16 +235,6 @@ Rect UiSystem::rectOf(const Selectable& s) const {
 
 bool UiSystem::live(const Press& p) const { return Selectable::alive(p.control, p.serial); }
 
-bool UiSystem::touchBeganOnInterface(int id) const {
-  InputSystem* in = input();
-  return in && in->isOverInterface(id);
-}
-
-Selectable* UiSystem::pressedBy(int touchId) const {
-  auto it = presses_.find(touchId);
-  return it != presses_.end() && live(it->second) ? it->second.control : nullptr;
-}
-
 void UiSystem::frameBegin() {
   layout();
   dispatch();

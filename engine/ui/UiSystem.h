@@ -73,10 +73,6 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   // The topmost raycast target at a screen point (as of the last layout), or null. Outside the
   // picture only plain fills that cover a whole canvas (a dimming layer) are there.
   GameObject* raycast(Vec2 px);
-  // Whether touch `id` began on the interface (also Input::isOverInterface).
-  bool touchBeganOnInterface(int id) const;
-  // The control a touch holds, or null.
-  Selectable* pressedBy(int touchId) const;
 
  private:
   struct Node {
