@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Selectable.h"
@@ -108,9 +109,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     float ax = 1, bx = 0, ay = 1, by = 0;
   };
   struct Press {
-    Selectable* control;
-    uint64_t serial;
-    bool over;  // the touch is over its control now
+    Ref<Selectable> control;  // null once the control is destroyed
+    bool over;                // the touch is over its control now
   };
   InputSystem* input() const;
   void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip,
@@ -121,7 +121,6 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   Role roleOf(Component& c);
   Selectable* controlFor(GameObject* hit) const;
   Rect rectOf(const Selectable& s) const;
-  bool live(const Press& p) const;
   void dispatch();
   // Ends a control's hold on a touch (pointerUp), if the control still exists.
   void letGo(const Press& p, PointerEvent ev);
