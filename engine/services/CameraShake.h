@@ -32,15 +32,13 @@ class CameraShake : public EngineSystem {
   CameraShake(const CameraShake&) = delete;
   CameraShake& operator=(const CameraShake&) = delete;
 
-  // The most recently created shaker still alive, or null: shakes come from blasts anywhere in
-  // the game, the shaker from the platform.
-  static CameraShake* current();
-  // Starts a shake on the current shaker; without one it is ignored (logged at debug level).
+  // Starts a shake on the newest shaker alive; without one it is ignored (logged at debug
+  // level). A front-end: shakes come from blasts anywhere in the game, the shaker from the
+  // platform.
   static void shakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds);
 
   void start(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds);
   void setApply(Apply apply) { apply_ = std::move(apply); }
-  void setInfluence(float unitsPerMagnitude, float degreesPerMagnitude);
   void setUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
 
   // Ages every shake by dt seconds and recomputes the offset; frameEnd calls it.
@@ -66,8 +64,6 @@ class CameraShake : public EngineSystem {
   CameraShake* previous_ = nullptr;
   std::vector<Shake> shakes_;
   Apply apply_;
-  float positionInfluence_ = kPositionInfluence;
-  float rotationInfluence_ = kRotationInfluence;
   bool unscaled_ = false;
   uint32_t nextSeed_ = 1;
   Vec2 offset_{};

@@ -34,7 +34,6 @@ class Canvas : public RenderBackend {
   PixelImage readPixels() override;
 
   // Cache sizes, for tests and diagnostics.
-  size_t spriteTextureCount() const;
   size_t textTextureCount() const { return textTex_.size(); }
   size_t textureBytes() const override { return textureBytes_; }
   size_t peakTextureBytes() const override { return peakTextureBytes_; }
