@@ -15,6 +15,10 @@ namespace eng {
 // get() is null once the object is destroyed or restarted by Engine::restart, even when the
 // memory has been freed and reused. A raw pointer held by another object cannot tell a pooled
 // copy's next life, or a new object at a freed address, from the one it was given.
+//
+// For references taken while playing (a requester, a ridden monster, the last one spawned).
+// The reference fields of scene and prefab files stay plain pointers: they name objects of the
+// same scene or the same prefab copy, which live and restart together with their holder.
 template <class T>
 class Ref {
  public:
