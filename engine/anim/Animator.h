@@ -49,7 +49,6 @@ class Animator : public Component {
   void play(std::string_view stateName);
   // "" until a state has been entered.
   const std::string& currentState() const;
-  bool isInState(std::string_view stateName) const { return currentState() == stateName; }
   // Seconds played in the current state divided by its clip length. It keeps growing past 1
   // (2.5 on a looping state = halfway through the third pass); 1 for a state without a clip
   // or with a clip of length 0.

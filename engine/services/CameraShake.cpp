@@ -101,7 +101,7 @@ void CameraShake::clear() {
 }
 
 void CameraShake::frameEnd() {
-  advance(unscaled_ ? Time::unscaledDelta() : Time::delta());
+  advance(Time::delta());
   if (apply_) apply_(offset_, rotation_);
 }
 
