@@ -21,6 +21,7 @@
 #include "StopSignals.h"
 #include "Report.h"
 #include "Version.h"
+#include "World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Assets.h"
@@ -31,7 +32,6 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/DataDir.h"
-#include "engine/store/Saves.h"
 #include "engine/store/Store.h"
 #include "game/RegisterGame.h"
 
@@ -219,22 +219,10 @@ int runApp(const Options& o) {
 
   eng::Random::seed(o.seed ? *o.seed : std::random_device{}());
   registerAllTypes();
-  eng::Saves saves(*store);  // outlives the engine: its shutdown may still read and write the save
-  eng::Engine engine;
-  engine.addSystem(&saves);
-  std::unique_ptr<Platform> platform;
-  // Whichever way the run ends, the engine shuts down while the platform's systems are still
-  // there, and only then does the platform go, as at the normal end.
-  struct InOrder {
-    eng::Engine& engine;
-    std::unique_ptr<Platform>& platform;
-    ~InOrder() {
-      engine.shutdown();
-      platform.reset();
-    }
-  } inOrder{engine, platform};
+  World world(std::move(store));
+  eng::Engine& engine = world.engine();
   try {
-    platform = std::make_unique<Platform>(o, engine, dataDir);
+    world.openPlatform(o, dataDir);
   } catch (const NoDisplay& e) {
     std::fprintf(stderr, "dreamguard: %s\n", e.what());
     return 1;
@@ -242,6 +230,7 @@ int runApp(const Options& o) {
     std::fprintf(stderr, "dreamguard: --input: %s\n", e.what());
     return 2;
   }
+  Platform* platform = &world.platform();
   engine.scenes().setBuilder(eng::makeSceneBuilder());
   try {
     engine.scenes().loadNow(startScene);
@@ -326,11 +315,8 @@ int runApp(const Options& o) {
   summary.frameP99Ms = whole.percentileMs(0.99);
   summary.peakTextureMb = static_cast<double>(platform->render().backend().peakTextureBytes()) / (1024.0 * 1024.0);
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
-  engine.shutdown();
-  platform.reset();
-  store->commit();
-  // Closing the store reports what is still unwritten (a full disk all along): that run did not save.
-  const bool unsaved = store->hasPendingChanges();
+  // What is still unwritten (a full disk all along) means that run did not save.
+  const bool unsaved = !world.close();
   if (int sig = StopSignals::received())
     std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();

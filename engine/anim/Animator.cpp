@@ -96,12 +96,6 @@ float Animator::getFloat(std::string_view name) const {
   return bound() ? slots_[i].number : controller->parameters()[i].defaultNumber;
 }
 
-int Animator::getInteger(std::string_view name) const {
-  int i = param(name, {AnimParamType::Int}, "getInteger");
-  if (i < 0) return 0;
-  return static_cast<int>(bound() ? slots_[i].number : controller->parameters()[i].defaultNumber);
-}
-
 void Animator::play(std::string_view stateName) {
   bind();
   if (!bound_) {

@@ -44,13 +44,11 @@ class Animator : public Component {
   void resetTrigger(std::string_view name);
   bool getBool(std::string_view name) const;  // bools and triggers (set, not yet consumed)
   float getFloat(std::string_view name) const;
-  int getInteger(std::string_view name) const;
 
   // Enters the state at time 0 (again, if it is the current one). Unknown names are logged.
   void play(std::string_view stateName);
   // "" until a state has been entered.
   const std::string& currentState() const;
-  bool isInState(std::string_view stateName) const { return currentState() == stateName; }
   // Seconds played in the current state divided by its clip length. It keeps growing past 1
   // (2.5 on a looping state = halfway through the third pass); 1 for a state without a clip
   // or with a clip of length 0.

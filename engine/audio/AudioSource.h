@@ -23,7 +23,8 @@ class AudioSource : public Component {
   static void describe(TypeBuilder<AudioSource>& b);
   AudioSource();
   ~AudioSource() override;
-  // Re-applies the bus volumes to everything every source has sounding.
+  // Re-applies the bus volumes to everything every source has sounding. Sources list
+  // themselves while they exist, so a volume setting reaches sounds it never made.
   static void refreshAllVolumes();
 
   // Starts the clip from the beginning (restarting it if playing).

@@ -23,6 +23,9 @@ struct AssetError : std::runtime_error {
 //   static constexpr const char* kAssetKind = "sprite";
 // and its area registers a loader. The same name always gives the same object, so assets can
 // be compared by identity.
+//
+// One per process, not per world: content is read-only and the same for every engine, so a
+// cache across engines (tests make many) is sound.
 class Assets {
  public:
   static Assets& instance();

@@ -27,7 +27,6 @@ void Component::setEnabled(bool e) {
 }
 
 RoutineId Component::startRoutine(Routine r) { return owner_->engine().startRoutine(*this, std::move(r)); }
-void Component::stopRoutine(RoutineId id) { owner_->engine().stopRoutine(id); }
 void Component::stopAllRoutines() { owner_->engine().stopRoutines(*this); }
 
 }  // namespace eng

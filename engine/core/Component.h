@@ -37,7 +37,6 @@ class Component {
 
   // Starts a routine owned by this component; it runs at once until its first wait.
   RoutineId startRoutine(Routine routine);
-  void stopRoutine(RoutineId id);
   void stopAllRoutines();
 
   virtual void onCreate() {}

@@ -37,11 +37,6 @@ std::string FloatRange::text() const {
   return show(min) + " to " + show(max);
 }
 
-bool isListKind(FieldKind k) {
-  return (k >= FieldKind::IntList && k <= FieldKind::ColorList) || k == FieldKind::AssetList ||
-         k == FieldKind::ObjectRefList;
-}
-
 const FieldDesc* ComponentType::field(std::string_view n) const {
   for (auto& f : fields)
     if (f.name == n) return &f;
@@ -75,12 +70,6 @@ const ComponentType* ComponentTypes::find(std::string_view name) const {
 const ComponentType* ComponentTypes::find(std::type_index cpp) const {
   auto it = byCpp_.find(cpp);
   return it == byCpp_.end() ? nullptr : it->second;
-}
-
-std::vector<std::string> ComponentTypes::names() const {
-  std::vector<std::string> out;
-  for (auto& [n, t] : byName_) out.push_back(n);
-  return out;
 }
 
 std::string componentTypeNameOf(std::type_index t) {

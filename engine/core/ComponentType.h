@@ -26,7 +26,6 @@ enum class FieldKind {
   Calls,                     // list of {target path, op, arg}: written through `address` (OpCalls*)
 };
 const char* fieldKindName(FieldKind k);
-bool isListKind(FieldKind k);
 
 // Whole numbers a field or an operation argument accepts, both ends included.
 struct IntRange {
@@ -373,7 +372,6 @@ class ComponentTypes {
 
   const ComponentType* find(std::string_view name) const;
   const ComponentType* find(std::type_index cpp) const;
-  std::vector<std::string> names() const;
 
  private:
   ComponentType& insert(std::unique_ptr<ComponentType> t);

@@ -85,6 +85,7 @@ void Engine::destroy(GameObject& obj) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroyed_ = true;
+    ++o->life_->generation;
     for (Transform* ch : o->transform().children()) stack.push_back(&ch->gameObject());
   }
   destroyPending_ = true;
@@ -93,6 +94,12 @@ void Engine::destroy(GameObject& obj) {
 void Engine::destroyImmediate(GameObject& obj) {
   destroy(obj);
   flushDestroyed();
+}
+
+void Engine::restart(GameObject& obj) {
+  obj.endLives();
+  obj.setActive(false);
+  obj.setActive(true);
 }
 
 void Engine::keepAlive(GameObject& obj) { obj.transform().root().gameObject().keepAlive_ = true; }
@@ -358,19 +365,6 @@ RoutineId Engine::startRoutine(Component& owner, Routine r) {
   return id;
 }
 
-void Engine::stopRoutine(RoutineId id) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    if (routines_[i].id != id) continue;
-    if (routines_[i].running) {
-      routines_[i].cancelled = true;  // destroyed once it yields
-    } else {
-      routines_[i].handle.destroy();
-      routines_.erase(routines_.begin() + static_cast<long>(i));
-    }
-    return;
-  }
-}
-
 void Engine::stopRoutines(const Component& owner) {
   for (size_t i = 0; i < routines_.size();) {
     if (routines_[i].owner != &owner) {
@@ -395,7 +389,6 @@ bool due(const RoutineWait& w) {
     case RoutineWait::Kind::Frame: return Time::frameCount() > w.afterFrame;
     case RoutineWait::Kind::ScaledSeconds: return Time::time() + 1e-9 >= w.until;
     case RoutineWait::Kind::RealSeconds: return Time::realtime() + 1e-9 >= w.until;
-    case RoutineWait::Kind::Until: return Time::frameCount() > w.afterFrame && w.predicate && w.predicate();
   }
   return true;
 }

@@ -34,7 +34,10 @@ class Staging {
   std::vector<std::unique_ptr<GameObject>> objects_;
 };
 
-// The world and its frame loop. One engine is current at a time (Engine::current()).
+// The world and its frame loop. One engine is current at a time (Engine::current()): a thin
+// front-end for code that runs without an engine at hand (free functions of the game, prefab
+// copies, the other front-ends below). The app's world owns the engine; current() only points at
+// the newest one alive, and a nested engine (a test's) gives the place back when it ends.
 //
 // Frame order: systems' frameBegin (input) -> pending first ticks -> fixed steps (each:
 // onPhysicsStep of all, systems' afterPhysicsStep) -> pending first ticks -> onFrame ->
@@ -58,6 +61,10 @@ class Engine {
   // Deferred to the end of the frame; the subtree is deactivated at once.
   void destroy(GameObject& obj);
   void destroyImmediate(GameObject& obj);
+  // Starts the object's next life where it is, as a pool sends a copy out again even when it
+  // is still out: every Ref to it or under it taken before reads null from here on, then the
+  // subtree is deactivated and activated again.
+  void restart(GameObject& obj);
   // The object's root survives scene changes.
   void keepAlive(GameObject& obj);
 
@@ -116,7 +123,6 @@ class Engine {
 
   // Routines (Component::startRoutine is the usual way in).
   RoutineId startRoutine(Component& owner, Routine r);
-  void stopRoutine(RoutineId id);
   void stopRoutines(const Component& owner);
   size_t routineCount() const;
 

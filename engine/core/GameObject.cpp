@@ -10,6 +10,7 @@ GameObject::GameObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
+  ++life_->generation;
   for (auto& c : components_) engine_.forgetComponent(*c);
 }
 
@@ -69,6 +70,11 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::parentChanged() { refreshActive(); }
+
+void GameObject::endLives() {
+  ++life_->generation;
+  for (Transform* ch : transform_.children()) ch->gameObject().endLives();
+}
 
 void GameObject::activateComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {

@@ -12,6 +12,7 @@
 namespace eng {
 
 class Engine;
+template <class T> class Ref;
 
 class GameObject {
  public:
@@ -86,6 +87,10 @@ class GameObject {
   int sendMessage(std::string_view op, const Value& arg = {});
 
   bool isDestroyed() const { return destroyed_; }
+  // Which life of the object this is: a destroy or a restart ends it (see Ref).
+  struct Life {
+    uint32_t generation = 0;
+  };
   // Path from the root, "a/b/c", for messages.
   std::string path() const;
 
@@ -93,7 +98,10 @@ class GameObject {
   friend class Engine;
   friend class Transform;
   friend class Component;
+  template <class T> friend class Ref;
   void parentChanged();
+  // Ends the life of this object and of everything under it: every Ref to them reads null.
+  void endLives();
   void refreshActive();
   void activateComponents();
   void deactivateComponents();
@@ -108,7 +116,9 @@ class GameObject {
   bool live_ = false;       // committed to the world: hooks run (staged objects are not live)
   bool destroyed_ = false;
   bool keepAlive_ = false;  // meaningful on roots
-  uint64_t order_ = 0;      // place in the world's object order, given when it goes live
+  uint64_t order_ = 0;
+  // Shared with the Refs taken to it, so they can tell its end even once it is freed.
+  std::shared_ptr<Life> life_ = std::make_shared<Life>();      // place in the world's object order, given when it goes live
   // Component::Hook bits some component may use; a bit goes once every component has shown it
   // leaves that hook to the base, so the frame's passes skip the object.
   uint8_t hookUsers_ = 0xFF;

@@ -11,7 +11,6 @@ class Random {
   static void seed(uint64_t s);
   static int range(int minInclusive, int maxExclusive);
   static float range(float minInclusive, float maxInclusive);
-  static float value();  // [0, 1]
   static std::mt19937_64& generator();
 };
 

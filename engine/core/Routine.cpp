@@ -49,12 +49,4 @@ RoutineAwaiter nextFrame() {
   return {std::move(w)};
 }
 
-RoutineAwaiter waitUntil(std::function<bool()> predicate) {
-  RoutineWait w;
-  w.kind = RoutineWait::Kind::Until;
-  w.afterFrame = Time::frameCount();
-  w.predicate = std::move(predicate);
-  return {std::move(w)};
-}
-
 }  // namespace eng

@@ -10,10 +10,9 @@ using RoutineId = uint64_t;
 
 // What a suspended routine waits for before the engine resumes it (between frames).
 struct RoutineWait {
-  enum class Kind { Frame, ScaledSeconds, RealSeconds, Until } kind = Kind::Frame;
+  enum class Kind { Frame, ScaledSeconds, RealSeconds } kind = Kind::Frame;
   double until = 0;      // scaled or real time to resume at
   int64_t afterFrame = 0;
-  std::function<bool()> predicate;
 };
 
 // A timed routine: a coroutine that co_awaits waits, e.g.
@@ -56,7 +55,5 @@ RoutineAwaiter wait(double seconds);
 RoutineAwaiter waitReal(double seconds);
 // Resumes in the next frame.
 RoutineAwaiter nextFrame();
-// Resumes in the first frame at which the predicate holds (checked once per frame).
-RoutineAwaiter waitUntil(std::function<bool()> predicate);
 
 }  // namespace eng

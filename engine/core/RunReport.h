@@ -9,7 +9,9 @@
 namespace eng {
 
 // Records that the running game hands to the command line's report (one list per name,
-// e.g. one entry per night played). The engine only carries them.
+// e.g. one entry per night played). The engine only carries them. Process-wide, as a report
+// is of the run, not of an engine: the game appends from wherever an event happens, the app
+// reads it all at the end.
 class RunReport {
  public:
   using Entry = std::vector<std::pair<std::string, Value>>;

@@ -25,7 +25,6 @@ class AsyncSceneLoad {
   bool isDone() const { return done_; }
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
-  const std::string& sceneName() const { return name_; }
   bool allowActivation = true;
 
  private:

@@ -3,7 +3,9 @@
 
 namespace eng {
 
-// Frame and fixed-step clock of the running engine. Read through the static accessors.
+// Frame and fixed-step clock of the running engine. Read through the static accessors: every
+// component reads the clock, and none is handed one. The state is the current engine's, reset
+// when an engine is made, so it is a front-end and never outlives the world it describes.
 class Time {
  public:
   static constexpr float kFixedStep = 0.02f;

@@ -25,7 +25,8 @@ void validateScene(const std::string& name);
 // starts with '_' are parts for "include" only and are not listed.
 std::vector<std::string> listScenes();
 
-// Forgets parsed prefab files and prepared prefabs (after content files change).
+// Forgets parsed prefab files and prepared prefabs (after content files change). The cache is
+// per process, like Assets: content does not change with the engine that reads it.
 void clearSceneDataCache();
 
 }  // namespace eng

@@ -39,7 +39,6 @@ struct RefTarget {
   const Node* node = nullptr;
   std::string worldPath;
   std::string text;  // as written
-  bool isNull() const { return !node && worldPath.empty(); }
 };
 
 struct CallSpec {

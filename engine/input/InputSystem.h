@@ -33,7 +33,8 @@ class InputSystem : public EngineSystem {
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
 
-  // The most recently created input system still alive, or null.
+  // The most recently created input system still alive, or null: a front-end for components
+  // that read the pointer, which the platform, not the scene, provides.
   static InputSystem* instance();
 
   int priority() const override { return kPriority; }

@@ -49,6 +49,8 @@ class PhysicsWorld : public EngineSystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+  // The running engine's physics, owned by the platform: bodies and colliders join it when
+  // enabled, from prefabs and scene files that cannot name it. Null without one.
   static PhysicsWorld* current();
 
   Vec2 gravity() const;

@@ -41,11 +41,6 @@ void RenderSystem::render() {
   presentFrame();
 }
 
-void RenderSystem::renderNow() {
-  drawFrame();
-  presentFrame();
-}
-
 PixelImage RenderSystem::capture() {
   drawFrame();
   PixelImage img = backend_->readPixels();

@@ -23,7 +23,7 @@ struct RenderStats {
 // the camera's background in its viewport (bars around it), then every active, enabled
 // Renderer by sortingOrder and then scene order, clipped to the viewport, then the overlay
 // layers by order(), then present. Off-screen backends draw only when asked (requestFrame,
-// renderNow, saveScreenshot), so headless runs stay cheap.
+// capture, saveScreenshot), so headless runs stay cheap.
 //
 // The owner adds it to the engine (engine.addSystem) and removes it before destroying it.
 class RenderSystem : public EngineSystem {
@@ -33,7 +33,8 @@ class RenderSystem : public EngineSystem {
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
-  // The most recently created render system still alive, or null.
+  // The most recently created render system still alive, or null: a front-end for components
+  // (cameras, the screen-space interface) that the platform, not the scene, provides.
   static RenderSystem* instance();
 
   // Runs early so the screen size is current before input converts positions.
@@ -50,8 +51,6 @@ class RenderSystem : public EngineSystem {
   bool renderEveryFrame() const { return everyFrame_; }
   // Draws at the end of the current frame even when not rendering every frame.
   void requestFrame() { requested_ = true; }
-  // Draws and presents the current state now.
-  void renderNow();
   // Draws the current state (the last frame's, between frames) and writes it as a PNG.
   // Throws RenderError naming the file.
   void saveScreenshot(const std::string& path);

@@ -63,7 +63,6 @@ CameraShake::~CameraShake() {
   if (g_current == this) g_current = previous_;
 }
 
-CameraShake* CameraShake::current() { return g_current; }
 
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
   if (g_current) g_current->start(magnitude, roughness, fadeIn, fadeOut);
@@ -79,11 +78,6 @@ void CameraShake::start(float magnitude, float roughness, float fadeIn, float fa
   shakes_.push_back(s);
 }
 
-void CameraShake::setInfluence(float unitsPerMagnitude, float degreesPerMagnitude) {
-  positionInfluence_ = unitsPerMagnitude;
-  rotationInfluence_ = degreesPerMagnitude;
-}
-
 void CameraShake::advance(float dt) {
   dt = std::max(0.f, dt);
   Vec2 sum{};
@@ -92,8 +86,8 @@ void CameraShake::advance(float dt) {
     s.age += dt;
     s.tick += static_cast<double>(dt) * s.roughness;
     float k = s.magnitude * s.envelope();
-    sum += Vec2{noise(s.seed, s.tick), noise(s.seed + 1, s.tick)} * (k * positionInfluence_);
-    degrees += noise(s.seed + 2, s.tick) * k * rotationInfluence_;
+    sum += Vec2{noise(s.seed, s.tick), noise(s.seed + 1, s.tick)} * (k * kPositionInfluence);
+    degrees += noise(s.seed + 2, s.tick) * k * kRotationInfluence;
   }
   std::erase_if(shakes_, [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; });
   offset_ = sum;
@@ -107,7 +101,7 @@ void CameraShake::clear() {
 }
 
 void CameraShake::frameEnd() {
-  advance(unscaled_ ? Time::unscaledDelta() : Time::delta());
+  advance(Time::delta());
   if (apply_) apply_(offset_, rotation_);
 }
 

@@ -13,8 +13,8 @@ class Engine;
 // Shakes that displace the camera: each is smooth gradient noise, `roughness` noise cycles
 // per second, scaled by `magnitude` and by a fade envelope that rises over fadeIn seconds and
 // falls back to zero over fadeOut seconds; overlapping shakes add up. The offset is
-// recomputed at the end of every frame from the frame time (scaled by default, so the pause
-// freezes it) and handed to the apply callback, which the app wires to the camera, e.g.
+// recomputed at the end of every frame from the scaled frame time (so the pause freezes it)
+// and handed to the apply callback, which the app wires to the camera, e.g.
 //   shake.setApply([](Vec2 o, float) { if (auto* c = Camera::main()) c->setShakeOffset(o); });
 // Shakes end with their scene.
 class CameraShake : public EngineSystem {
@@ -32,15 +32,13 @@ class CameraShake : public EngineSystem {
   CameraShake(const CameraShake&) = delete;
   CameraShake& operator=(const CameraShake&) = delete;
 
-  // The most recently created shaker still alive, or null.
-  static CameraShake* current();
-  // Starts a shake on the current shaker; without one it is ignored (logged at debug level).
+  // Starts a shake on the newest shaker alive; without one it is ignored (logged at debug
+  // level). A front-end: shakes come from blasts anywhere in the game, the shaker from the
+  // platform.
   static void shakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds);
 
   void start(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds);
   void setApply(Apply apply) { apply_ = std::move(apply); }
-  void setInfluence(float unitsPerMagnitude, float degreesPerMagnitude);
-  void setUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
 
   // Ages every shake by dt seconds and recomputes the offset; frameEnd calls it.
   void advance(float dt);
@@ -65,9 +63,6 @@ class CameraShake : public EngineSystem {
   CameraShake* previous_ = nullptr;
   std::vector<Shake> shakes_;
   Apply apply_;
-  float positionInfluence_ = kPositionInfluence;
-  float rotationInfluence_ = kRotationInfluence;
-  bool unscaled_ = false;
   uint32_t nextSeed_ = 1;
   Vec2 offset_{};
   float rotation_ = 0;

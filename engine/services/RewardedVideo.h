@@ -51,7 +51,8 @@ class RewardedVideo : public EngineSystem {
   RewardedVideo(const RewardedVideo&) = delete;
   RewardedVideo& operator=(const RewardedVideo&) = delete;
 
-  // The most recently created service still alive, or null.
+  // The most recently created service still alive, or null: the video requesters of any scene
+  // ask the one the platform made.
   static RewardedVideo* current();
 
   // An empty game id is an error (reported to the listener). Placements listed here are

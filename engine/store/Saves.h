@@ -14,7 +14,9 @@ class Saves : public EngineSystem {
   Saves& operator=(const Saves&) = delete;
 
   // The attached store. Without one it throws: a write to a store nobody keeps would be lost
-  // without a word (a test that wants one makes an in-memory store and attaches it).
+  // without a word (a test that wants one makes an in-memory store and attaches it). A front-end
+  // for the game's components, which read and write the save from any hook; the app's world
+  // owns the store and this system, and the newest one alive is the attached one.
   static Store& store();
   int priority() const override { return 1000; }
   void frameEnd() override { store_.commit(); }

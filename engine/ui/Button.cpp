@@ -22,15 +22,10 @@ void Button::Press() {
   // A listener may destroy this button: take the list first.
   auto listeners = listeners_;
   invoke(onClick);
-  for (auto& [id, f] : listeners) f();
+  for (auto& f : listeners) f();
 }
 
-int Button::addListener(std::function<void()> f) {
-  listeners_[nextListener_] = std::move(f);
-  return nextListener_++;
-}
-
-void Button::removeListener(int id) { listeners_.erase(id); }
+void Button::addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
 
 void Button::onDisable() { armed_ = 0; }
 

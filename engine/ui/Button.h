@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/OpCall.h"
@@ -28,8 +28,7 @@ class Button : public Selectable {
 
   // Clicks now if the button is active, enabled and interactable.
   void Press();
-  int addListener(std::function<void()> f);
-  void removeListener(int id);
+  void addListener(std::function<void()> f);
 
   void onDisable() override;
   void pointerDown(const PointerEvent& ev) override;
@@ -38,8 +37,7 @@ class Button : public Selectable {
   Image* image() const;
 
  private:
-  std::map<int, std::function<void()>> listeners_;
-  int nextListener_ = 1;
+  std::vector<std::function<void()>> listeners_;
   int armed_ = 0;  // touches that pressed it while it was interactable
 };
 

@@ -25,11 +25,4 @@ void Canvas::onDisable() { std::erase(registry(), this); }
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return registry(); }
 
-Vec2 Canvas::canvasToScreen(Vec2 ref) const { return {rect_.x + ref.x * scale_, rect_.y + rect_.h - ref.y * scale_}; }
-
-Vec2 Canvas::screenToCanvas(Vec2 px) const {
-  float s = scale_ > 0 ? scale_ : 1;
-  return {(px.x - rect_.x) / s, (rect_.y + rect_.h - px.y) / s};
-}
-
 }  // namespace eng

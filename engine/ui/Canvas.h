@@ -30,11 +30,9 @@ class Canvas : public Component {
   // As of the interface's last layout (every frame, before input and before drawing).
   float scaleFactor() const { return scale_; }
   Rect screenRect() const { return rect_; }
-  // Reference pixels from the canvas's bottom-left corner, y up <-> screen pixels.
-  Vec2 canvasToScreen(Vec2 ref) const;
-  Vec2 screenToCanvas(Vec2 px) const;
 
-  // Enabled canvases in the order they were enabled.
+  // Enabled canvases in the order they were enabled. A registry of live components, not state
+  // of its own: the interface system lays out whatever canvases the scenes hold.
   static const std::vector<Canvas*>& enabledCanvases();
 
  private:

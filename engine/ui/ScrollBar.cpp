@@ -40,17 +40,8 @@ void ScrollBar::setValue(float v) {
   OpCalls calls = onValueChanged;
   for (auto& c : calls)
     if (std::holds_alternative<std::monostate>(c.arg)) c.arg = value;
-  auto listeners = listeners_;
   invoke(calls);
-  for (auto& [id, f] : listeners) f(v);
 }
-
-int ScrollBar::addListener(std::function<void(float)> f) {
-  listeners_[nextListener_] = std::move(f);
-  return nextListener_++;
-}
-
-void ScrollBar::removeListener(int id) { listeners_.erase(id); }
 
 void ScrollBar::pointerDown(const PointerEvent& ev) {
   if (!interactable) return;

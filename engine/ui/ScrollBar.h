@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -39,8 +37,6 @@ class ScrollBar : public Selectable {
 
   void setValue(float v);
   void SetValue(float v) { setValue(v); }
-  int addListener(std::function<void(float)> f);
-  void removeListener(int id);
 
   void pointerDown(const PointerEvent& ev) override;
   void pointerDrag(const PointerEvent& ev) override;
@@ -51,8 +47,6 @@ class ScrollBar : public Selectable {
   float handleSize() const { return clampf(size, 0, 1); }
   void dragTo(const PointerEvent& ev);
   float grab_ = 0;  // touch position minus handle centre, as a fraction of the track
-  std::map<int, std::function<void(float)>> listeners_;
-  int nextListener_ = 1;
 };
 
 }  // namespace eng

@@ -1,37 +1,21 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <vector>
 
 namespace eng {
 
 namespace {
-struct Registry {
-  std::unordered_map<const Selectable*, uint64_t> serials;
-  std::vector<Selectable*> order;
-};
-Registry& registry() {
-  static Registry r;
-  return r;
+std::vector<Selectable*>& registry() {
+  static std::vector<Selectable*> all;
+  return all;
 }
-uint64_t g_nextSerial = 1;
 }  // namespace
 
-Selectable::Selectable() : serial_(g_nextSerial++) {
-  registry().serials[this] = serial_;
-  registry().order.push_back(this);
-}
+Selectable::Selectable() { registry().push_back(this); }
 
-Selectable::~Selectable() {
-  registry().serials.erase(this);
-  std::erase(registry().order, this);
-}
+Selectable::~Selectable() { std::erase(registry(), this); }
 
-bool Selectable::alive(const Selectable* s, uint64_t serial) {
-  auto it = registry().serials.find(s);
-  return it != registry().serials.end() && it->second == serial;
-}
-
-const std::vector<Selectable*>& Selectable::all() { return registry().order; }
+const std::vector<Selectable*>& Selectable::all() { return registry(); }
 
 }  // namespace eng

@@ -36,18 +36,15 @@ class Selectable : public Component {
   // Brings the visible state (tints, fill and handle anchors) up to date before layout.
   virtual void syncVisuals() {}
 
-  // Whether `s` is still a live selectable with this serial (touch records hold both).
-  static bool alive(const Selectable* s, uint64_t serial);
-  // Every selectable in existence, in the order they were made.
+  // Every selectable in existence, in the order they were made: a registry of live components
+  // (each one adds itself and leaves when destroyed), so touches find controls of any scene.
   static const std::vector<Selectable*>& all();
-  uint64_t serial() const { return serial_; }
 
  protected:
   bool pointerOver() const { return over_ > 0; }
 
  private:
   friend class UiSystem;
-  uint64_t serial_;
   int presses_ = 0;
   int over_ = 0;  // held touches over it now
 };

@@ -60,15 +60,10 @@ void Slider::setValue(float v) {
   auto listeners = listeners_;
   float now = value;
   invoke(calls);
-  for (auto& [id, f] : listeners) f(now);
+  for (auto& f : listeners) f(now);
 }
 
-int Slider::addListener(std::function<void(float)> f) {
-  listeners_[nextListener_] = std::move(f);
-  return nextListener_++;
-}
-
-void Slider::removeListener(int id) { listeners_.erase(id); }
+void Slider::addListener(std::function<void(float)> f) { listeners_.push_back(std::move(f)); }
 
 void Slider::setFromPointer(const PointerEvent& ev) {
   if (!interactable) return;

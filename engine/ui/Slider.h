@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <map>
+#include <vector>
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -42,8 +42,7 @@ class Slider : public Selectable {
   float normalizedValue() const;
   float clampValue(float v) const;
 
-  int addListener(std::function<void(float)> f);
-  void removeListener(int id);
+  void addListener(std::function<void(float)> f);
 
   void pointerDown(const PointerEvent& ev) override;
   void pointerDrag(const PointerEvent& ev) override;
@@ -52,8 +51,7 @@ class Slider : public Selectable {
  private:
   ui::Direction dir() const;
   void setFromPointer(const PointerEvent& ev);
-  std::map<int, std::function<void(float)>> listeners_;
-  int nextListener_ = 1;
+  std::vector<std::function<void(float)>> listeners_;
 };
 
 }  // namespace eng

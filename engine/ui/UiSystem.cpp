@@ -262,18 +262,6 @@ Rect UiSystem::rectOf(const Selectable& s) const {
   return {};
 }
 
-bool UiSystem::live(const Press& p) const { return Selectable::alive(p.control, p.serial); }
-
-bool UiSystem::touchBeganOnInterface(int id) const {
-  InputSystem* in = input();
-  return in && in->isOverInterface(id);
-}
-
-Selectable* UiSystem::pressedBy(int touchId) const {
-  auto it = presses_.find(touchId);
-  return it != presses_.end() && live(it->second) ? it->second.control : nullptr;
-}
-
 void UiSystem::frameBegin() {
   layout();
   dispatch();
@@ -304,7 +292,7 @@ void UiSystem::dispatch() {
         presses_.erase(old);
         letGo(stale, PointerEvent{});
       }
-      presses_[t.id] = {c, c->serial(), true};
+      presses_[t.id] = {c, true};
       ++c->presses_;
       ++c->over_;
       ev.rect = rectOf(*c);
@@ -314,11 +302,11 @@ void UiSystem::dispatch() {
     }
     auto it = presses_.find(t.id);
     if (it == presses_.end()) continue;
-    if (!live(it->second)) {
+    Selectable* c = it->second.control.get();
+    if (!c) {
       presses_.erase(it);
       continue;
     }
-    Selectable* c = it->second.control;
     if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary) {
       bool over = controlAt(t.position) == c;
       if (over != it->second.over) {
@@ -354,11 +342,12 @@ void UiSystem::dispatch() {
 }
 
 void UiSystem::letGo(const Press& p, PointerEvent ev) {
-  if (!live(p)) return;
-  --p.control->presses_;
-  if (p.over) --p.control->over_;
-  ev.rect = rectOf(*p.control);
-  p.control->pointerUp(ev);
+  Selectable* c = p.control.get();
+  if (!c) return;
+  --c->presses_;
+  if (p.over) --c->over_;
+  ev.rect = rectOf(*c);
+  c->pointerUp(ev);
 }
 
 void UiSystem::draw(Painter& painter) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Selectable.h"
@@ -78,10 +79,6 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   // Laid out with setLayoutHidden, hidden elements count as if shown. Without `outsets`: only
   // where its pictures are drawn.
   Rect hitRect(const Selectable& s, bool outsets = true) const;
-  // Whether touch `id` began on the interface (also Input::isOverInterface).
-  bool touchBeganOnInterface(int id) const;
-  // The control a touch holds, or null.
-  Selectable* pressedBy(int touchId) const;
 
  private:
   struct Node {
@@ -117,9 +114,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     float ax = 1, bx = 0, ay = 1, by = 0;
   };
   struct Press {
-    Selectable* control;
-    uint64_t serial;
-    bool over;  // the touch is over its control now
+    Ref<Selectable> control;  // null once the control is destroyed
+    bool over;                // the touch is over its control now
   };
   InputSystem* input() const;
   void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip,
@@ -132,7 +128,6 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   // The nearest enabled control on `o` or above it, shown or not.
   static const Selectable* nearestControl(const GameObject* o);
   Rect rectOf(const Selectable& s) const;
-  bool live(const Press& p) const;
   void dispatch();
   // Ends a control's hold on a touch (pointerUp), if the control still exists.
   void letGo(const Press& p, PointerEvent ev);

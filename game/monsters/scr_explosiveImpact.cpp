@@ -26,14 +26,15 @@ void scr_explosiveImpact::onCreate() {
 }
 
 void scr_explosiveImpact::onEnable() {
+  // Shown again with the monster it rides, in the same life: it keeps riding, its fuse where it was.
+  if (ridden_ && transform().parent()) return;
   bombTimer = 0;
   if (ring1) ring1->setActive(false);
   bombTimerStart = false;
-  // Still riding: the monster it rode died and the pool has sent that monster out again. The bomb
-  // went with its first life; it must not come back flying from the new one. (It is let go in
-  // its first frame, not in the middle of its monster's activation.)
-  leftover_ = transform().parent() != nullptr;
-  if (leftover_) {
+  // Under a monster the pool has sent out again: the bomb went with that monster's last life and
+  // must not come back flying from the new one. (It is let go in its first frame, not in the
+  // middle of its monster's activation.)
+  if (leftBehind()) {
     stopFlying();
     return;
   }
@@ -51,8 +52,7 @@ void scr_explosiveImpact::stopFlying() {
 }
 
 void scr_explosiveImpact::onFrame() {
-  if (leftover_) {
-    leftover_ = false;
+  if (leftBehind()) {
     gameObject().setActive(false);
     transform().setParent(nullptr);
     return;
@@ -68,7 +68,7 @@ void scr_explosiveImpact::onFrame() {
 
 void scr_explosiveImpact::onTriggerEnter(eng::Collider& other) {
   // Contacts of its own ring reach it too, once the ring is out.
-  if (!isActiveAndEnabled() || leftover_ || (ring1 && ring1->activeSelf())) return;
+  if (!isActiveAndEnabled() || leftBehind() || (ring1 && ring1->activeSelf())) return;
   eng::GameObject& o = other.gameObject();
   if (o.compareTag(monsters::kTagRoom)) {
     bombTimerStart = true;
@@ -76,6 +76,7 @@ void scr_explosiveImpact::onTriggerEnter(eng::Collider& other) {
     attachNow = false;
   } else if (monsters::answersShot(o) && attachNow) {
     transform().setParent(&o.transform());
+    ridden_ = &o;
     bombTimerStart = true;
     stopFlying();
   }

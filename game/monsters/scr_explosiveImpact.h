@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class Collider;
@@ -31,5 +32,7 @@ class scr_explosiveImpact final : public eng::Component {
 
  private:
   void stopFlying();
-  bool leftover_ = false;
+  // Still under the monster it stuck to, whose life has ended: the pool sent it out again.
+  bool leftBehind() const { return transform().parent() && !ridden_; }
+  eng::Ref<eng::GameObject> ridden_;  // the monster it rides, for that monster's life
 };

@@ -72,9 +72,8 @@ eng::GameObject* scr_objectPooler::SpawnFromPool(const std::string& tag, eng::Ve
   obj->transform().setParent(nullptr, true);
   obj->transform().setPosition(position);
   obj->transform().setRotation(rotation);
-  // Always a restart, even for a copy that is still out.
-  obj->setActive(false);
-  obj->setActive(true);
+  // Always a restart, even for a copy that is still out: what held it from its last life lets go.
+  obj->engine().restart(*obj);
   return obj;
 }
 

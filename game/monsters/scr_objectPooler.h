@@ -29,7 +29,9 @@ class scr_objectPooler final : public eng::Component {
   static void describe(eng::TypeBuilder<scr_objectPooler>& b);
   ~scr_objectPooler() override;
 
-  // The pool every caller uses; a later pool replaces an earlier one.
+  // The pool every caller uses; a later pool replaces an earlier one. Guns, spawners and dying
+  // monsters spawn by tag without a reference field each; it is the scene's pool component
+  // itself, gone with its scene.
   static inline scr_objectPooler* Instance = nullptr;
 
   // Scene values: one entry per pooled kind, as three parallel lists.

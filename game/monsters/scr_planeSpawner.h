@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 template <class T> class TypeBuilder;
@@ -30,7 +31,7 @@ class scr_planeSpawner final : public eng::Component {
   float spawnFrequency = 1;
   float spawnCount = 0;
   float holdDuration = 1;
-  scr_planeMove* scriptPlaneMove = nullptr;
+  eng::Ref<scr_planeMove> scriptPlaneMove;  // the last plane sent out, for that flight
 
   void onEnable() override;
   void onStart() override;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -17,7 +18,7 @@ class scr_pu_dreamBurst_radius final : public eng::Component {
   static void describe(eng::TypeBuilder<scr_pu_dreamBurst_radius>& b);
 
   scr_levelStats* scrLevelStats = nullptr;
-  scr_ghost_main* scrGhostMain = nullptr;  // the last monster removed
+  eng::Ref<scr_ghost_main> scrGhostMain;  // the last monster removed, until the pool sends it out again
   eng::BoxCollider2D* bc2d = nullptr;      // this object's box when not set
   float power = 1;
   float t = 0;

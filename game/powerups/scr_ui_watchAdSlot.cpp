@@ -56,8 +56,6 @@ void scr_ui_watchAdSlot::onEnable() {
   powerup_ui::setActive(powerup_ui::findDescendant(me, "cost"), online);
 }
 
-void scr_ui_watchAdSlot::onDestroy() { scr_gameData::ForgetCaller(gameObject()); }
-
 void scr_ui_watchAdSlot::WatchAdForSlot() {
   auto& engine = gameObject().engine();
   if (!scr_gameData::internetStatus) {

@@ -48,7 +48,6 @@ class scr_ui_watchAdSlot final : public eng::Component {
 
   void onCreate() override;
   void onEnable() override;
-  void onDestroy() override;
 
  private:
   std::shared_ptr<const eng::Sprite> onlineBackground_;  // the background's own picture

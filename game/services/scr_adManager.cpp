@@ -53,8 +53,6 @@ void scr_adManager::onStart() {
   CloseMessage();
 }
 
-void scr_adManager::onDestroy() { scr_gameData::ForgetCaller(gameObject()); }
-
 void scr_adManager::ShowRewardedAd() {
   eng::Engine& engine = gameObject().engine();
   if (!scr_gameData::internetStatus) {

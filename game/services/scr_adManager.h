@@ -47,7 +47,6 @@ class scr_adManager final : public eng::Component {
 
   void onCreate() override;
   void onStart() override;
-  void onDestroy() override;
 
  private:
   void showBox(eng::GameObject* box, const std::string& text);

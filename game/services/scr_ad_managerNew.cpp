@@ -22,8 +22,6 @@ void scr_ad_managerNew::onStart() {
   if (!errorBox) errorBox = gameObject().engine().findIncludingInactive("somethingWrong");
 }
 
-void scr_ad_managerNew::onDestroy() { scr_gameData::ForgetCaller(gameObject()); }
-
 void scr_ad_managerNew::RewardAdVideo(std::string purpose) {
   purposeOfCall = purpose;
   if (auto* gd = scr_gameData::instance()) gd->adCaller = &gameObject();

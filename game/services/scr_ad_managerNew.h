@@ -26,5 +26,4 @@ class scr_ad_managerNew final : public eng::Component {
   void AdFailed();
 
   void onStart() override;
-  void onDestroy() override;
 };

@@ -221,10 +221,6 @@ void scr_gameData::onDestroy() {
   advertisingStarted_ = false;
 }
 
-void scr_gameData::ForgetCaller(eng::GameObject& caller) {
-  if (g_instance && g_instance->adCaller == &caller) g_instance->adCaller = nullptr;
-}
-
 void scr_gameData::onReady(const std::string& placement) { eng::Log::info("Placement ID is: " + placement); }
 
 void scr_gameData::onStarted(const std::string&) {

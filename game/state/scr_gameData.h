@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/services/RewardedVideo.h"
 #include "game/state/HeroData.h"
@@ -30,7 +31,9 @@ class scr_gameData : public eng::Component, public eng::RewardedVideoListener {
   bool clearAllData = false;
   std::string gameId;  // fallback advertising id where the settings name none for the platform
   bool testMode = true;
-  eng::GameObject* adCaller = nullptr;  // who asked for the last rewarded video
+  // Who asked for the last rewarded video, in the life it asked in: one destroyed or restarted
+  // meanwhile is not told the result.
+  eng::Ref<eng::GameObject> adCaller;
 
   // Whether the device had network reachability at the last check (every 2 s).
   static inline bool internetStatus = false;
@@ -70,9 +73,6 @@ class scr_gameData : public eng::Component, public eng::RewardedVideoListener {
   int HighestLevel() const;
   // Back to the first night of the latest week (at or before the lost one) that has a checkpoint.
   void GameOverReset(int currentLevel);
-
-  // A requester going away while its video plays: the result must not reach a freed object.
-  static void ForgetCaller(eng::GameObject& caller);
 
   void onCreate() override;
   void onStart() override;

@@ -9,6 +9,7 @@
 #include "autoplay/MotionTracker.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/input/RawEvent.h"
 
 namespace eng {
@@ -103,7 +104,7 @@ class Autoplay : public eng::InputSource {
   bool holding_ = false;      // the firing finger (pointer 0) is down
   bool resting_ = false;      // the finger stays up to let a magic gun cool
   eng::Vec2 fingerAt_;
-  std::set<const eng::GameObject*> slotsUsed_;  // this scene's slots already pressed
+  eng::RefSet<const eng::GameObject> slotsUsed_;  // this scene's slots already pressed
   std::optional<eng::Vec2> homePoint_;           // a home errand's bare touch (a scroll bar)
   static constexpr int kMaxSlotPicks = 6;        // touches spent filling power-up slots per night
   int slotPicks_ = 0;

@@ -10,6 +10,7 @@
 
 #include "../Options.h"
 #include "../Platform.h"
+#include "../World.h"
 #include "WebProbe.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -18,7 +19,6 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/OpenAddress.h"
-#include "engine/store/Saves.h"
 #include "engine/store/Store.h"
 #include "engine/store/web/BrowserFolder.h"
 #include "game/RegisterGame.h"
@@ -45,12 +45,10 @@ void fail(const std::string& message) {
 
 void storeWarning(const std::string& line) { eng::Log::warn("save store: " + line); }
 
+// The folder outlives the world, whose engine syncs it to local storage at every frame's end.
 struct Game {
   std::unique_ptr<eng::BrowserFolder> folder;
-  std::unique_ptr<eng::Store> store;
-  std::unique_ptr<eng::Engine> engine;
-  std::unique_ptr<eng::Saves> saves;
-  std::unique_ptr<Platform> platform;
+  std::unique_ptr<World> world;
   double lastMs = 0;
 };
 Game* g_game = nullptr;
@@ -64,7 +62,7 @@ void frame() {
   double now = emscripten_get_now();
   double dt = g.lastMs > 0 ? (now - g.lastMs) / 1000.0 : 1.0 / 60;
   g.lastMs = now;
-  g.engine->tick(dt);
+  g.world->engine().tick(dt);
   WebProbe::frameDone(emscripten_get_now() - now);
 }
 
@@ -88,8 +86,9 @@ int start(const Options& o) {
   }
   auto g = std::make_unique<Game>();
   g->folder = std::make_unique<eng::BrowserFolder>(kSaveDir, storeWarning);
+  std::unique_ptr<eng::Store> store;
   try {
-    g->store = eng::Store::open(std::string(kSaveDir) + "/save.db", storeWarning);
+    store = eng::Store::open(std::string(kSaveDir) + "/save.db", storeWarning);
   } catch (const std::exception& e) {
     fail(std::string("save store: ") + e.what());
     return 1;
@@ -101,12 +100,11 @@ int start(const Options& o) {
   }
   eng::Random::seed(o.seed ? *o.seed : std::random_device{}());
   registerAllTypes();
-  g->engine = std::make_unique<eng::Engine>();
-  g->saves = std::make_unique<eng::Saves>(*g->store);
-  g->engine->addSystem(g->saves.get());
-  g->engine->addSystem(g->folder.get());
+  g->world = std::make_unique<World>(std::move(store));
+  eng::Engine& engine = g->world->engine();
+  engine.addSystem(g->folder.get());
   try {
-    g->platform = std::make_unique<Platform>(o, *g->engine, kSaveDir);
+    g->world->openPlatform(o, kSaveDir);
   } catch (const std::exception& e) {
     fail(e.what());
     return 1;
@@ -118,14 +116,14 @@ int start(const Options& o) {
     dg_open_window(argv[1].c_str());
     return "";
   });
-  g->engine->scenes().setBuilder(eng::makeSceneBuilder());
+  engine.scenes().setBuilder(eng::makeSceneBuilder());
   try {
-    g->engine->scenes().loadNow(startScene);
+    engine.scenes().loadNow(startScene);
   } catch (const std::exception& e) {
     fail(e.what());
     return 1;
   }
-  WebProbe::attach(*g->engine, *g->store, g->platform->ui());
+  WebProbe::attach(engine, g->world->store(), g->world->platform().ui());
   g_game = g.release();  // lives as long as the page
   emscripten_set_main_loop(frame, 0, false);
   return 0;

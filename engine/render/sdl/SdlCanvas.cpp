@@ -84,12 +84,6 @@ Vec2 Canvas::outputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-size_t Canvas::spriteTextureCount() const {
-  size_t n = 0;
-  for (auto& [id, list] : spriteTex_) n += list.size();
-  return n;
-}
-
 void Canvas::beginFrame(Color clear) {
   ++frame_;
   if (releaseAfterFrame_ >= 0 && frame_ > releaseAfterFrame_ + 1) {

@@ -33,9 +33,6 @@ class Canvas : public RenderBackend {
   void beginFrame(Color clear) override;
   PixelImage readPixels() override;
 
-  // Cache sizes, for tests and diagnostics.
-  size_t spriteTextureCount() const;
-  size_t textTextureCount() const { return textTex_.size(); }
   size_t textureBytes() const override { return textureBytes_; }
   size_t peakTextureBytes() const override { return peakTextureBytes_; }
   void sceneChanged() override { releaseAfterFrame_ = frame_ + 1; }

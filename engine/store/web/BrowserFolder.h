@@ -25,8 +25,6 @@ class BrowserFolder : public EngineSystem {
   // may have been made meanwhile), not on every frame.
   void sync();
 
-  int restoredFiles() const { return restored_; }
-
   // Calls of sync() between two tries of an unchanged file that could not be written.
   static constexpr int kRetryCalls = 300;
 

@@ -181,6 +181,24 @@ TEST_F(Pushers, ABombRidingAMonsterThatDiesDoesNotComeBackWithItsNextLife) {
   EXPECT_FALSE(bomb.activeSelf());
 }
 
+TEST_F(Pushers, ABombRidingAMonsterHiddenAndShownInTheSameLifeKeepsRidingAndGoesOff) {
+  eng::GameObject& floater = spawn("ghost_floater", {2, 2, 0});
+  auto* fm = floater.getComponent<scr_ghost_main>();
+  fm->health = fm->tempHealth = 100;
+  eng::GameObject& bomb = spawn("sticky_bomb", {0.5f, 2, 0});
+  auto* impact = bomb.getComponent<scr_explosiveImpact>();
+  for (int k = 0; k < 30 && !impact->bombTimerStart; ++k) frames(1);
+  ASSERT_EQ(bomb.transform().parent(), &floater.transform());
+  floater.setActive(false);
+  floater.setActive(true);
+  frames(2);
+  EXPECT_TRUE(bomb.activeSelf());
+  EXPECT_EQ(bomb.transform().parent(), &floater.transform());
+  EXPECT_TRUE(impact->bombTimerStart);
+  seconds(impact->explosionTime + 0.1);
+  EXPECT_LT(fm->tempHealth, 100);
+}
+
 // A ring switched on by hand beside a monster, as a bomb that has just gone off.
 TEST_F(Pushers, ARingHurtsACrawlerWithoutMovingItAndOnlyTheFirstToReactSpendsIt) {
   eng::GameObject& crawler = spawn("ghost_crawler", {-2, 0, 0});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "StateFixture.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/state/SaveKeys.h"
@@ -435,5 +436,57 @@ TEST_F(GameData, StoredLevelAndToyOutOfRangeAreClampedWhereUsed) {
     scr_gameData& gd = create();
     gd.Initialize();
     EXPECT_EQ(gd.selectedHero, 0) << toy;
+  }
+}
+
+namespace {
+// Asks for a video and notes the answers it gets.
+struct VideoAsker : eng::Component {
+  static inline int answers = 0;
+  void HonourAdReward() { ++answers; }
+  void AdSkipped() { ++answers; }
+  static void describe(eng::TypeBuilder<VideoAsker>& b) {
+    b.op("HonourAdReward", &VideoAsker::HonourAdReward).op("AdSkipped", &VideoAsker::AdSkipped);
+  }
+};
+}  // namespace
+
+// The answer comes long after the question: by then the asker may be gone, or be a pooled copy
+// sent out again, or a new object at the freed address. Only the asker as it asked hears it.
+TEST_F(GameData, AVideoAnswerReachesOnlyTheAskerInTheLifeItAskedIn) {
+  eng::ComponentTypes::global().add<VideoAsker>("test.VideoAsker");
+  scr_gameData& gd = create();
+  struct Case {
+    const char* what;
+    std::function<void(eng::Engine&, eng::GameObject&)> meanwhile;
+    int heard;
+  };
+  const Case cases[] = {
+      {"still there", [](eng::Engine&, eng::GameObject&) {}, 1},
+      {"hidden and shown again",
+       [](eng::Engine&, eng::GameObject& o) {
+         o.setActive(false);
+         o.setActive(true);
+       },
+       1},
+      {"restarted", [](eng::Engine& e, eng::GameObject& o) { e.restart(o); }, 0},
+      {"destroyed, others made after it",
+       [](eng::Engine& e, eng::GameObject& o) {
+         e.destroyImmediate(o);
+         for (int i = 0; i < 8; ++i) e.createObject("asker").addComponent<VideoAsker>();
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    for (eng::AdResult result : {eng::AdResult::Finished, eng::AdResult::Skipped}) {
+      SCOPED_TRACE(c.what);
+      eng::GameObject& asker = engine.createObject("asker");
+      asker.addComponent<VideoAsker>();
+      gd.adCaller = &asker;
+      VideoAsker::answers = 0;
+      c.meanwhile(engine, asker);
+      gd.onFinished("rewardedVideo", result);
+      EXPECT_EQ(VideoAsker::answers, c.heard);
+    }
   }
 }
