@@ -79,6 +79,7 @@ int start(const Options& o) {
     return 2;
   }
   eng::Assets::instance().setContentDir(kContentDir);
+  eng::setComposedDir(eng::composedDirBeside(kContentDir));
   auto g = std::make_unique<Game>();
   g->folder = std::make_unique<eng::BrowserFolder>(kSaveDir, storeWarning);
   try {
