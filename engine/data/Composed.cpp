@@ -1,10 +1,11 @@
-// The composed form's bytes: little-endian, counts and indexes as u32, strings through one table.
-//   "DGCOMPOSED" u32 version
-//   sources: u32 n, (str path, u64 size, u64 hash)*      types: u32 n, (str name, u64 fingerprint)*
-//   strings: u32 n, (u32 length, bytes)*                  files: u32 n, (u8 under content, str)*
-//   u8 worldRefs, u32 node count, nodes in pre-order:
-//     str name, str tag, u8 active, f32 x3 position, f32 rotation, f32 x3 scale, i32 parent,
-//     u32 n components: (u32 type, u8 enabled, u32 file, u32 n fields: (str name, u32 file,
+// The composed form's bytes: little-endian; counts, indexes and ints (n, u32, i32) as base-128
+// varints (i32 zigzagged); strings through one table.
+//   "DGCOMPOSED" fixed u32 version
+//   sources: n, (str path, u64 size, u64 hash)*      types: n, (str name, u64 fingerprint)*
+//   strings: n, (n length, bytes)*                   files: n, (u8 under content, str)*
+//   u8 worldRefs, n nodes, in pre-order:
+//     str name, str tag, u8 flags, [f32 x3 position], [f32 rotation], [f32 x3 scale], i32 parent,
+//     n components: (u32 type, u8 enabled, u32 file, n fields: (str name, u32 file,
 //     i32 relRoot, value as the field's kind))*
 //   u64 checksum of everything before it
 // "str" inside the tree is an index into the strings; node indexes are pre-order positions.
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -52,17 +54,22 @@ uint64_t hashText(uint64_t h, std::string_view s) {
 class Writer {
  public:
   void u8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
+  // Counts, indexes and whole numbers: seven bits a byte, most of them fit one.
   void u32(uint32_t v) {
+    for (; v >= 0x80; v >>= 7) u8(static_cast<uint8_t>(v | 0x80));
+    u8(static_cast<uint8_t>(v));
+  }
+  void i32(int32_t v) { u32((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31)); }
+  void fixed32(uint32_t v) {
     for (int i = 0; i < 4; ++i) u8(static_cast<uint8_t>(v >> (8 * i)));
   }
-  void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
   void u64(uint64_t v) {
     for (int i = 0; i < 8; ++i) u8(static_cast<uint8_t>(v >> (8 * i)));
   }
   void f32(float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
-    u32(bits);
+    fixed32(bits);
   }
   void raw(std::string_view s) {
     u32(static_cast<uint32_t>(s.size()));
@@ -82,19 +89,31 @@ class Reader {
     return static_cast<uint8_t>(in_[pos_++]);
   }
   uint32_t u32() {
+    uint32_t v = 0;
+    for (int shift = 0;; shift += 7) {
+      uint8_t b = u8();
+      if (shift == 28 && b > 0x0f) bad("a number too large");
+      v |= static_cast<uint32_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) return v;
+    }
+  }
+  int32_t i32() {
+    uint32_t z = u32();
+    return static_cast<int32_t>((z >> 1) ^ (0u - (z & 1)));
+  }
+  uint32_t fixed32() {
     need(4);
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(in_[pos_ + i])) << (8 * i);
     pos_ += 4;
     return v;
   }
-  int32_t i32() { return static_cast<int32_t>(u32()); }
   uint64_t u64() {
-    uint64_t lo = u32();
-    return lo | static_cast<uint64_t>(u32()) << 32;
+    uint64_t lo = fixed32();
+    return lo | static_cast<uint64_t>(fixed32()) << 32;
   }
   float f32() {
-    uint32_t bits = u32();
+    uint32_t bits = fixed32();
     float v;
     std::memcpy(&v, &bits, 4);
     return v;
@@ -129,7 +148,7 @@ class Reader {
 void header(Writer& w, const std::vector<std::pair<std::string, SourceStamp>>& sources,
             const std::vector<std::pair<std::string, uint64_t>>& types) {
   w.bytes().append(kMagic);
-  w.u32(kVersion);
+  w.fixed32(kVersion);
   w.u32(static_cast<uint32_t>(sources.size()));
   for (auto& [path, stamp] : sources) {
     w.raw(path);
@@ -146,21 +165,21 @@ void header(Writer& w, const std::vector<std::pair<std::string, SourceStamp>>& s
 void readHeaderStart(Reader& r) {
   for (char c : kMagic)
     if (static_cast<char>(r.u8()) != c) r.bad("not a composed scene file");
-  if (uint32_t v = r.u32(); v != kVersion)
+  if (uint32_t v = r.fixed32(); v != kVersion)
     r.bad("made for version " + std::to_string(v) + " of the form, this build reads " + std::to_string(kVersion));
 }
 
 ComposedHeader readHeader(Reader& r) {
   readHeaderStart(r);
   ComposedHeader h;
-  for (uint32_t i = 0, n = r.count(20); i < n; ++i) {
+  for (uint32_t i = 0, n = r.count(17); i < n; ++i) {
     std::string path(r.raw());
     SourceStamp s;
     s.size = r.u64();
     s.hash = r.u64();
     h.sources.emplace_back(std::move(path), s);
   }
-  for (uint32_t i = 0, n = r.count(12); i < n; ++i) {
+  for (uint32_t i = 0, n = r.count(9); i < n; ++i) {
     std::string name(r.raw());
     h.types.emplace_back(std::move(name), r.u64());
   }
@@ -232,8 +251,18 @@ class Encoder {
   void node(Writer& w, const Node& n) {
     w.u32(str(n.name));
     w.u32(str(n.tag));
-    w.u8(n.active);
-    for (float v : {n.position.x, n.position.y, n.position.z, n.rotation, n.scale.x, n.scale.y, n.scale.z}) w.f32(v);
+    // Bit 0: active; bits 1 to 3: a position, rotation, scale other than the default follows.
+    // Compared bit for bit: a -0 is kept as written.
+    auto same = [](std::initializer_list<float> a, std::initializer_list<float> b) {
+      return std::memcmp(a.begin(), b.begin(), a.size() * sizeof(float)) == 0;
+    };
+    const bool moved = !same({n.position.x, n.position.y, n.position.z}, {0, 0, 0});
+    const bool turned = !same({n.rotation}, {0});
+    const bool scaled = !same({n.scale.x, n.scale.y, n.scale.z}, {1, 1, 1});
+    w.u8(static_cast<uint8_t>(n.active | moved << 1 | turned << 2 | scaled << 3));
+    if (moved) w.f32(n.position.x), w.f32(n.position.y), w.f32(n.position.z);
+    if (turned) w.f32(n.rotation);
+    if (scaled) w.f32(n.scale.x), w.f32(n.scale.y), w.f32(n.scale.z);
     w.i32(nodeIndex(n.parent));
     w.u32(static_cast<uint32_t>(n.components.size()));
     for (const ComponentNode& c : n.components) {
@@ -317,15 +346,15 @@ class Decoder {
       if (!t) r_.bad("unknown component type \"" + name + "\"");
       types_.push_back(t);
     }
-    for (uint32_t i = 0, n = r_.count(4); i < n; ++i) strings_.emplace_back(r_.raw());
+    for (uint32_t i = 0, n = r_.count(1); i < n; ++i) strings_.emplace_back(r_.raw());
     const std::string root = shownRoot() + "/";
-    for (uint32_t i = 0, n = r_.count(5); i < n; ++i) {
+    for (uint32_t i = 0, n = r_.count(2); i < n; ++i) {
       bool under = r_.u8();
       std::string_view f = r_.raw();
       files_.push_back(under ? root + std::string(f) : std::string(f));
     }
     out.worldRefs = r_.u8();
-    const uint32_t count = r_.count(40);
+    const uint32_t count = r_.count(5);
     nodes_.reserve(count);
     for (uint32_t i = 0; i < count; ++i) nodes_.push_back(std::make_unique<Node>());
     for (auto& n : nodes_) raw_.push_back(n.get());
@@ -356,22 +385,22 @@ class Decoder {
   void node(Node& n, uint32_t index, Tree& out) {
     n.name = str();
     n.tag = str();
-    n.active = r_.u8();
-    float v[7];
-    for (float& x : v) x = r_.f32();
-    n.position = {v[0], v[1], v[2]};
-    n.rotation = v[3];
-    n.scale = {v[4], v[5], v[6]};
+    const uint8_t flags = r_.u8();
+    if (flags > 0x0f) r_.bad("an object with unknown flags");
+    n.active = flags & 1;
+    if (flags & 2) n.position = v3();
+    if (flags & 4) n.rotation = r_.f32();
+    if (flags & 8) n.scale = v3();
     Node* parent = nodeAt(r_.i32(), index, "a parent");
     n.parent = parent;
-    for (uint32_t c = 0, nc = r_.count(13); c < nc; ++c) {
+    for (uint32_t c = 0, nc = r_.count(4); c < nc; ++c) {
       ComponentNode cn;
       uint32_t t = r_.u32();
       if (t >= types_.size()) r_.bad("type " + std::to_string(t) + " of " + std::to_string(types_.size()));
       cn.type = types_[t];
       cn.enabled = r_.u8();
       cn.file = file();
-      for (uint32_t f = 0, nf = r_.count(12); f < nf; ++f) {
+      for (uint32_t f = 0, nf = r_.count(4); f < nf; ++f) {
         FieldValue fv;
         fv.name = str();
         const FieldDesc* d = cn.type->field(fv.name);
@@ -386,6 +415,11 @@ class Decoder {
     std::unique_ptr<Node>& own = nodes_[index];
     if (parent) parent->children.push_back(std::move(own));
     else out.roots.push_back(std::move(own));
+  }
+
+  Vec3 v3() {
+    float x = r_.f32(), y = r_.f32();
+    return {x, y, r_.f32()};
   }
 
   RefTarget ref() {
@@ -410,10 +444,6 @@ class Decoder {
       float x = r_.f32();
       return Vec2{x, r_.f32()};
     };
-    auto v3 = [&] {
-      float x = r_.f32(), y = r_.f32();
-      return Vec3{x, y, r_.f32()};
-    };
     auto col = [&] {
       Color c;
       c.r = r_.f32(), c.g = r_.f32(), c.b = r_.f32(), c.a = r_.f32();
@@ -428,23 +458,23 @@ class Decoder {
       case FieldKind::Vec2: f.plain = v2(); return;
       case FieldKind::Vec3: f.plain = v3(); return;
       case FieldKind::Color: f.plain = col(); return;
-      case FieldKind::IntList: f.plain = list<int>(4, [&] { return static_cast<int>(r_.i32()); }); return;
+      case FieldKind::IntList: f.plain = list<int>(1, [&] { return static_cast<int>(r_.i32()); }); return;
       case FieldKind::FloatList: f.plain = list<float>(4, [&] { return r_.f32(); }); return;
       case FieldKind::BoolList: {
         std::vector<char> v = list<char>(1, [&] { return static_cast<char>(r_.u8() != 0); });
         f.plain = std::vector<bool>(v.begin(), v.end());
         return;
       }
-      case FieldKind::StringList: f.plain = list<std::string>(4, s); return;
+      case FieldKind::StringList: f.plain = list<std::string>(1, s); return;
       case FieldKind::Vec2List: f.plain = list<Vec2>(8, v2); return;
-      case FieldKind::Vec3List: f.plain = list<Vec3>(12, v3); return;
+      case FieldKind::Vec3List: f.plain = list<Vec3>(12, [&] { return v3(); }); return;
       case FieldKind::ColorList: f.plain = list<Color>(16, col); return;
       case FieldKind::Asset:
-      case FieldKind::AssetList: f.assets = list<std::string>(4, s); return;
+      case FieldKind::AssetList: f.assets = list<std::string>(1, s); return;
       case FieldKind::ObjectRef:
-      case FieldKind::ObjectRefList: f.refs = list<RefTarget>(12, [&] { return ref(); }); return;
+      case FieldKind::ObjectRefList: f.refs = list<RefTarget>(3, [&] { return ref(); }); return;
       case FieldKind::Calls:
-        f.calls = list<CallSpec>(17, [&] {
+        f.calls = list<CallSpec>(5, [&] {
           CallSpec c;
           c.target = ref();
           c.op = str();
