@@ -31,6 +31,9 @@ namespace {
 
 constexpr std::string_view kMagic = "DGCOMPOSED";
 constexpr uint32_t kVersion = 1;
+// How deep a composed tree may nest: far above any real scene, far below a stack overflow in
+// what recurses over the tree after this.
+constexpr int kMaxNesting = 256;
 
 // The content folder as messages show it: file strings under it are stored without it, so a
 // composed form made from one checkout reads right in another place.
@@ -391,8 +394,12 @@ class Decoder {
     if (flags & 2) n.position = v3();
     if (flags & 4) n.rotation = r_.f32();
     if (flags & 8) n.scale = v3();
-    Node* parent = nodeAt(r_.i32(), index, "a parent");
+    const int32_t up = r_.i32();
+    Node* parent = nodeAt(up, index, "a parent");
     n.parent = parent;
+    // The nesting a scene file may have, so that nothing after this recurses deeper.
+    depth_.push_back(parent ? depth_[static_cast<size_t>(up)] + 1 : 1);
+    if (depth_.back() > kMaxNesting) r_.bad("objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
     for (uint32_t c = 0, nc = r_.count(4); c < nc; ++c) {
       ComponentNode cn;
       uint32_t t = r_.u32();
@@ -498,6 +505,7 @@ class Decoder {
   std::vector<std::string> strings_, files_;
   std::vector<std::unique_ptr<Node>> nodes_;  // owned here until placed in the tree
   std::vector<Node*> raw_;
+  std::vector<int> depth_;  // of each node read, 1 for a root
 };
 
 }  // namespace
@@ -571,13 +579,17 @@ ComposedState& state() {
   return s;
 }
 
+// In one read of the size the file has: this is on the load's path.
 bool readWhole(const std::filesystem::path& p, std::string& out) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
+  const auto size = std::filesystem::file_size(p, ec);
+  if (ec) return false;
   std::ifstream in(p, std::ios::binary);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  out.resize(static_cast<size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(size));
+  if (static_cast<uintmax_t>(in.gcount()) != size) return false;
+  return in.peek() == std::ifstream::traits_type::eof();  // grown meanwhile: read it next time
 }
 
 std::optional<SourceStamp> currentStamp(const std::string& path) {
