@@ -15,15 +15,15 @@ inline std::string exact(float v) {
   return buf;
 }
 
-inline std::string show(const eng::Vec2& v) { return "(" + exact(v.x) + " " + exact(v.y) + ")"; }
-inline std::string show(const eng::Vec3& v) { return "(" + exact(v.x) + " " + exact(v.y) + " " + exact(v.z) + ")"; }
+inline std::string show(const eng::Vec2& v) { return std::string("(") + exact(v.x) + " " + exact(v.y) + ")"; }
+inline std::string show(const eng::Vec3& v) { return std::string("(") + exact(v.x) + " " + exact(v.y) + " " + exact(v.z) + ")"; }
 inline std::string show(const eng::Color& c) {
-  return "(" + exact(c.r) + " " + exact(c.g) + " " + exact(c.b) + " " + exact(c.a) + ")";
+  return std::string("(") + exact(c.r) + " " + exact(c.g) + " " + exact(c.b) + " " + exact(c.a) + ")";
 }
 inline std::string show(int v) { return std::to_string(v); }
 inline std::string show(float v) { return exact(v); }
 inline std::string show(bool v) { return v ? "true" : "false"; }
-inline std::string show(const std::string& s) { return "\"" + s + "\""; }
+inline std::string show(const std::string& s) { return std::string("\"") + s + "\""; }
 template <class T>
 std::string show(const std::vector<T>& list) {
   std::string s = "[";
@@ -36,7 +36,7 @@ inline std::string show(const std::vector<bool>& list) {
   return s + "]";
 }
 
-inline std::string pathOf(const eng::data::Node* n) { return n ? "<" + n->path() + ">" : "-"; }
+inline std::string pathOf(const eng::data::Node* n) { return n ? std::string("<") + n->path() + ">" : "-"; }
 
 inline std::string show(const eng::data::RefTarget& r) {
   return pathOf(r.node) + " world=\"" + r.worldPath + "\" text=\"" + r.text + "\"";
@@ -98,7 +98,7 @@ inline std::string firstDifference(const std::string& a, const std::string& b) {
     start = start == std::string::npos ? 0 : start + 1;
     return s.substr(start, s.find('\n', at) - start);
   };
-  return "line " + std::to_string(line) + ":\n  " + lineAround(a) + "\n  " + lineAround(b);
+  return std::string("line ") + std::to_string(line) + ":\n  " + lineAround(a) + "\n  " + lineAround(b);
 }
 
 }  // namespace composedtest
