@@ -662,7 +662,13 @@ std::filesystem::path composedDirBeside(const std::filesystem::path& contentDir)
 
 std::vector<std::string> writeComposedForms(const std::filesystem::path& dir) {
   std::vector<std::string> problems;
-  std::filesystem::remove_all(dir);
+  // Composed files of scenes and prefabs since removed go too; nothing else there is touched.
+  std::error_code ec;
+  std::vector<std::filesystem::path> old;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->path().extension() == ".composed" && it->is_regular_file(ec)) old.push_back(it->path());
+  for (const auto& f : old) std::filesystem::remove(f, ec);
   auto write = [&](std::string_view folder, const std::string& name, auto&& compose) {
     try {
       data::Tree tree = compose(name);

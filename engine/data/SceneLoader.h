@@ -37,7 +37,8 @@ void setComposedDir(std::filesystem::path dir);
 const std::filesystem::path& composedDir();
 // Where the build keeps a content folder's composed forms: the folder "composed" beside it.
 std::filesystem::path composedDirBeside(const std::filesystem::path& contentDir);
-// Composes every scene and prefab of the content folder into `dir` (emptied first). Returns the
+// Composes every scene and prefab of the content folder into `dir` (its older composed files
+// removed first). Returns the
 // errors of those that do not compose: they are left out, and load from their sources, which
 // report the same error.
 std::vector<std::string> writeComposedForms(const std::filesystem::path& dir);

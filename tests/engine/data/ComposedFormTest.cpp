@@ -100,6 +100,17 @@ TEST_F(ComposedForms, ThoseThatDoNotComposeAreLeftOutWithTheirError) {
   EXPECT_THROW(engine.scenes().loadNow("bad/bad_colour"), eng::SceneLoadError);  // from the sources, as ever
 }
 
+TEST_F(ComposedForms, WritingAgainRemovesTheFormsOfRemovedScenesAndNothingElse) {
+  writeAll(composedScene("gone"), "old");
+  writeAll(composed() / "notes.txt", "kept");
+  fs::remove(content() / "scenes" / "keys_ok.json");
+  eng::writeComposedForms(composed());
+  EXPECT_FALSE(fs::exists(composedScene("gone")));
+  EXPECT_FALSE(fs::exists(composedScene("keys_ok")));
+  EXPECT_TRUE(fs::exists(composedScene("all_fields")));
+  EXPECT_EQ(readAll(composed() / "notes.txt"), "kept");
+}
+
 TEST_F(ComposedForms, AChangedSourceIsLoadedFromTheSources) {
   // The scene's own file, a part it includes, and a prefab it uses.
   struct Case {
