@@ -61,12 +61,14 @@ class ComposedForms : public testing::Test {
     eng::data::Tree t;
     return eng::data::loadComposed(folder, name, t) ? dump(t) : "";
   }
+  // Parts and prefabs are kept parsed until clearSceneDataCache; a scene's own file is read
+  // at each load, from its JSON or its composed form alike.
   void edit(const std::string& file, const std::string& from, const std::string& to) {
     std::string text = readAll(content() / file);
     size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << file << " has no " << from;
     writeAll(content() / file, text.replace(at, from.size(), to));
-    eng::clearSceneDataCache();  // as after any content change
+    if (file.find("/_") != std::string::npos || file.rfind("prefabs/", 0) == 0) eng::clearSceneDataCache();
   }
 
   TempDir dir;
@@ -167,6 +169,23 @@ TEST_F(ComposedForms, ADamagedFileIsNamedAndTheSourcesLoadInstead) {
   writeAll(composedScene("all_fields"), good);
   eng::clearSceneDataCache();
   EXPECT_EQ(composedtest::firstDifference(fromComposed("scenes", "all_fields"), expected), "");
+}
+
+// "Target" as a later version of the code might have it: one field more.
+struct TargetWithMore : eng::Component {
+  int hits = 0, more = 0;
+  static void describe(eng::TypeBuilder<TargetWithMore>& b) { b.field("hits", &TargetWithMore::hits).field("more", &TargetWithMore::more); }
+};
+
+TEST_F(ComposedForms, AComponentTypeChangedSinceIsLoadedFromTheSources) {
+  ASSERT_NE(fromComposed("scenes", "all_fields"), "");
+  eng::ComponentTypes::global().add<TargetWithMore>("Target");
+  EXPECT_EQ(fromComposed("scenes", "all_fields"), "");
+  EXPECT_NE(fromComposed("scenes", "keys_ok"), "") << "a scene without the type still uses its composed form";
+  datatest::useFixtureContent();  // the real Target again, for the tests after this
+  eng::Assets::instance().setContentDir(content());
+  EXPECT_NE(fromComposed("scenes", "all_fields"), "");
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST(ComposedTypeFingerprint, ChangesWithAnythingAFileIsCheckedAgainst) {
