@@ -26,6 +26,7 @@ struct Game {
     if (!registered) dreamguard::registerAllTypes();
     registered = true;
     eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
+    eng::setComposedDir(DREAMGUARD_COMPOSED_DIR);  // as the game loads: from the build's composed forms
     eng::Random::seed(1);
     engine.addSystem(&saves);
     dreamguard::Options o;

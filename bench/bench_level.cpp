@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kLevel = "level_7";
+constexpr const char* kTitle = "01_home";
+constexpr const char* kHome = "03_home_2";
 constexpr int kLongestNight = 60 * 60 * 12;  // frames; a night that has not ended by then is cut short
 
 void BM_LoadLevel(benchmark::State& state) {
@@ -37,6 +39,23 @@ void BM_LoadLevelCold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadLevelCold)->Unit(benchmark::kMillisecond);
+
+// The first home screen of a run, the worst frame of a campaign: only the title screen has been
+// shown before it.
+void BM_LoadHomeFirst(benchmark::State& state) {
+  Game game(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    eng::Assets::instance().clearCache();
+    eng::clearSceneDataCache();
+    game.engine.scenes().loadNow(kTitle);
+    game.engine.tick(kFrame);
+    state.ResumeTiming();
+    game.engine.scenes().loadNow(kHome);
+    game.engine.tick(kFrame);
+  }
+}
+BENCHMARK(BM_LoadHomeFirst)->Unit(benchmark::kMillisecond);
 
 // One iteration is one simulated second; a night that ends starts again.
 void BM_AutoplayLevel(benchmark::State& state) {

@@ -169,6 +169,7 @@ int runApp(const Options& o) {
 
   try {
     eng::Assets::instance().setContentDir(contentDir());
+    eng::setComposedDir(eng::composedDirBeside(eng::Assets::instance().contentDir()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dreamguard: %s\n", e.what());
     return 1;

@@ -125,6 +125,7 @@ class Composer {
   Tree scene(const std::string& name) {
     Tree t;
     includeScene(name, "", t);
+    t.sources = std::move(sources_);
     return t;
   }
 
@@ -135,10 +136,16 @@ class Composer {
     root->name = name;
     expandPrefab(*root, name, "", false);
     t.roots.push_back(std::move(root));
+    t.sources = std::move(sources_);
     return t;
   }
 
  private:
+  void readFrom(std::string_view folder, const std::string& name) {
+    std::string file = std::string(folder) + "/" + name + ".json";
+    if (std::find(sources_.begin(), sources_.end(), file) == sources_.end()) sources_.push_back(std::move(file));
+  }
+
   void includeScene(const std::string& name, const std::string& fromFile, Tree& tree) {
     std::string file = shownPath("scenes", name);
     if (std::find(sceneStack_.begin(), sceneStack_.end(), name) != sceneStack_.end()) {
@@ -152,6 +159,7 @@ class Composer {
       if (fromFile.empty()) fail(file + ": no such scene file");
       fail(fromFile + ": include \"" + name + "\": no scene file " + file);
     }
+    readFrom("scenes", name);
     const Json& doc = *found;
     if (!doc.is_object()) fail(file + ": expected a scene {\"objects\": [...]}, got " + show(doc));
     checkKeys(doc, kSceneKeys, file + ": ");
@@ -199,6 +207,7 @@ class Composer {
     std::string file = shownPath("prefabs", name);
     const Json* doc = prefabDocument(name);
     if (!doc) fail((from.empty() ? file + ": " : from) + "unknown prefab \"" + name + "\" (no file " + file + ")");
+    readFrom("prefabs", name);
     Deeper deeper(depth_, from.empty() ? file + ": " : from);
     prefabStack_.push_back(name);
     // Values written in the prefab file take their relative paths from this instance's root.
@@ -379,6 +388,7 @@ class Composer {
     }
   }
 
+  std::vector<std::string> sources_;
   std::vector<std::string> sceneStack_;
   std::vector<std::string> prefabStack_;
   int depth_ = 0;

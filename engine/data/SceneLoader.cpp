@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StrictJson.h"
 #include "engine/core/Time.h"
+#include "engine/data/Composed.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/SceneModel.h"
 
@@ -71,8 +72,11 @@ const data::Tree& prefabTree(const std::string& name) {
   std::string key = fileOf("prefabs", name).string();
   auto& cache = caches().prefabs;
   if (auto it = cache.find(key); it != cache.end()) return *it->second;
-  auto tree = std::make_unique<data::Tree>(data::composePrefab(name));
-  data::convertTree(*tree);
+  auto tree = std::make_unique<data::Tree>();
+  if (!data::loadComposed("prefabs", name, *tree)) {
+    *tree = data::composePrefab(name);
+    data::convertTree(*tree);
+  }
   return *cache.emplace(key, std::move(tree)).first->second;
 }
 
@@ -299,8 +303,11 @@ const Json* sceneDocument(const std::string& name, Json& scratch) {
 }  // namespace data
 
 void buildScene(const std::string& name, Staging& into) {
-  data::Tree tree = data::composeScene(name);
-  data::convertTree(tree);
+  data::Tree tree;
+  if (!data::sceneExists(name) || !data::loadComposed("scenes", name, tree)) {
+    tree = data::composeScene(name);
+    data::convertTree(tree);
+  }
   checkNamedPrefabs(tree);
   checkKeys(tree, name);
   data::buildTree(tree, into, {});
@@ -322,6 +329,7 @@ void clearSceneDataCache() {
   caches().checkedPrefabs.clear();
   caches().prefabKeyUses.clear();
   caches().partDocs.clear();
+  data::clearComposedCache();
 }
 
 GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent) {

@@ -89,6 +89,9 @@ struct Node {
 struct Tree {
   std::vector<std::unique_ptr<Node>> roots;
   bool worldRefs = false;
+  // The files composition read, as "scenes/NAME.json" or "prefabs/NAME.json" under the content
+  // folder, each once, in the order first read.
+  std::vector<std::string> sources;
 };
 
 // Message prefix: `FILE: object "PATH" component "TYPE" field "FIELD": `.

@@ -78,6 +78,7 @@ int start(const Options& o) {
     return 2;
   }
   eng::Assets::instance().setContentDir(kContentDir);
+  eng::setComposedDir(eng::composedDirBeside(kContentDir));
   try {
     loadGameData();
   } catch (const std::exception& e) {
