@@ -176,16 +176,35 @@ void Engine::index(GameObject& o) {
   for (auto& c : o.components_) indexComponent(*c);
 }
 
+uint64_t Engine::typeListsFilled_ = 0;
+
+namespace {
+struct TypeSlots {
+  std::mutex guard;
+  std::unordered_map<std::type_index, size_t> slots;
+};
+TypeSlots& typeSlots() {
+  static TypeSlots s;
+  return s;
+}
+}  // namespace
+
 size_t Engine::slotOf(const std::type_info& type) {
-  static std::mutex guard;
-  static std::unordered_map<std::type_index, size_t> slots;
-  std::lock_guard lock(guard);
-  return slots.try_emplace(type, slots.size()).first->second;
+  TypeSlots& t = typeSlots();
+  std::lock_guard lock(t.guard);
+  return t.slots.try_emplace(type, t.slots.size()).first->second;
+}
+
+size_t Engine::slotCount() {
+  TypeSlots& t = typeSlots();
+  std::lock_guard lock(t.guard);
+  return t.slots.size();
 }
 
 void Engine::indexComponent(Component& c) {
   const size_t slot = slotOf(typeid(c));
   if (slot >= byType_.size()) byType_.resize(slot + 1);
+  if (byType_[slot].empty()) ++typeListsFilled_;
   byType_[slot].push_back(&c);
 }
 

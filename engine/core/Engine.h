@@ -79,10 +79,22 @@ class Engine {
       }
       return nullptr;
     }
-    for (auto& o : objects_)
-      if (o->activeInHierarchy() && !o->isDestroyed())
-        if (auto* t = o->getComponent<T>(); t && t->enabled()) return t;
-    return nullptr;
+    // The first object in world order whose first T is enabled, among the objects that hold a
+    // component of a type derived from T.
+    GameObject* best = nullptr;
+    T* found = nullptr;
+    for (size_t slot : derivedSlots<T>()) {
+      if (slot >= byType_.size()) continue;
+      for (Component* c : byType_[slot]) {
+        GameObject& o = c->gameObject();
+        if ((best && o.order_ >= best->order_) || !o.activeInHierarchy() || o.isDestroyed()) continue;
+        if (auto* t = o.getComponent<T>(); t && t->enabled()) {
+          best = &o;
+          found = t;
+        }
+      }
+    }
+    return found;
   }
   template <class T>
   std::vector<T*> findObjectsOfType() const {
@@ -167,6 +179,29 @@ class Engine {
   static size_t typeSlot() {
     static const size_t slot = slotOf(typeid(T));
     return slot;
+  }
+  // Bumped when a type's list of components goes from empty to not: only then can a slot be
+  // told to derive from a type (by one of its components).
+  static uint64_t typeListsFilled_;
+  static size_t slotCount();
+  // The slots of the types that are T or derive from it, among those that had a component here.
+  template <class T>
+  const std::vector<size_t>& derivedSlots() const {
+    struct Known {
+      uint64_t filled = ~uint64_t{0};
+      size_t examined = 0;
+      std::vector<size_t> derived, untold;
+    };
+    static Known k;
+    if (k.filled == typeListsFilled_) return k.derived;
+    k.filled = typeListsFilled_;
+    for (const size_t n = slotCount(); k.examined < n; ++k.examined) k.untold.push_back(k.examined);
+    std::erase_if(k.untold, [&](size_t slot) {
+      if (slot >= byType_.size() || byType_[slot].empty()) return false;
+      if (dynamic_cast<T*>(byType_[slot].front())) k.derived.push_back(slot);
+      return true;
+    });
+    return k.derived;
   }
   // Live objects by name in world order, and the active ones in world order: the frame's
   // passes and finds by name visit these instead of every object.
