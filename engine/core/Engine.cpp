@@ -163,7 +163,21 @@ void Engine::goLive(GameObject& o) {
 void Engine::listActive(GameObject& o, bool active) {
   if (active) insertInOrder(active_, o);
   else eraseInOrder(active_, o);
+  for (int h = 0; h < kHooks; ++h) {
+    if (!active) eraseInOrder(hookLists_[h], o);
+    else if (o.hookUsers_ & (1 << h)) insertInOrder(hookLists_[h], o);
+  }
   ++activeEdits_;
+}
+
+void Engine::listHookUsers(GameObject& o) {
+  for (auto& list : hookLists_) insertInOrder(list, o);
+  ++activeEdits_;
+}
+
+std::vector<GameObject*>& Engine::listOf(uint8_t hook) {
+  static_assert(Component::kPhysicsStepHook == 1 && Component::kFrameHook == 2 && Component::kLateFrameHook == 4);
+  return hookLists_[hook == Component::kPhysicsStepHook ? 0 : hook == Component::kFrameHook ? 1 : 2];
 }
 
 void Engine::renamed(GameObject& o, const std::string& oldName) {
@@ -229,18 +243,19 @@ void Engine::forEachLive(F&& f) {
 
 template <class F>
 void Engine::forEachLive(uint8_t hook, F&& f) {
+  const std::vector<GameObject*>& list = hook ? listOf(hook) : active_;
   const uint64_t end = nextOrder_;
   size_t i = 0;
   uint64_t edits = activeEdits_;
   for (uint64_t next = 0;;) {
     if (edits != activeEdits_) {  // the list changed under the pass: find our place again
-      i = static_cast<size_t>(std::lower_bound(active_.begin(), active_.end(), next,
+      i = static_cast<size_t>(std::lower_bound(list.begin(), list.end(), next,
                                                [](GameObject* x, uint64_t order) { return x->order_ < order; }) -
-                              active_.begin());
+                              list.begin());
       edits = activeEdits_;
     }
-    if (i >= active_.size() || active_[i]->order_ >= end) break;
-    GameObject* o = active_[i++];
+    if (i >= list.size() || list[i]->order_ >= end) break;
+    GameObject* o = list[i++];
     next = o->order_ + 1;
     if (!o->activeInHierarchy_ || o->destroyed_ || (hook && !(o->hookUsers_ & hook))) continue;
     bool used = false, whole = true;
@@ -253,7 +268,11 @@ void Engine::forEachLive(uint8_t hook, F&& f) {
         break;
       }
     }
-    if (hook && whole && !used) o->hookUsers_ &= static_cast<uint8_t>(~hook);
+    if (hook && whole && !used) {
+      o->hookUsers_ &= static_cast<uint8_t>(~hook);
+      eraseInOrder(listOf(hook), *o);
+      ++activeEdits_;
+    }
   }
 }
 
@@ -332,6 +351,8 @@ void Engine::flushDestroyed() {
   for (auto& [tag, objs] : byTag_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
   for (auto& [name, objs] : byName_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
   if (std::erase_if(active_, [](GameObject* o) { return o->destroyed_; })) ++activeEdits_;
+  for (auto& list : hookLists_)
+    if (std::erase_if(list, [](GameObject* o) { return o->destroyed_; })) ++activeEdits_;
   for (auto& comps : byType_) std::erase_if(comps, [](Component* c) { return c->owner_->destroyed_; });
   for (GameObject* o : dying) {
     GameObject* p = o->parent();

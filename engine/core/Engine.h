@@ -152,6 +152,8 @@ class Engine {
   void renamed(GameObject& o, const std::string& oldName);
   void goLive(GameObject& o);
   void listActive(GameObject& o, bool active);
+  // An object's components changed: it may use every hook again.
+  void listHookUsers(GameObject& o);
   static void insertInOrder(std::vector<GameObject*>& list, GameObject& o);
   static void eraseInOrder(std::vector<GameObject*>& list, GameObject& o);
 
@@ -207,7 +209,12 @@ class Engine {
   // passes and finds by name visit these instead of every object.
   ObjectsByName byName_;
   std::vector<GameObject*> active_;
-  uint64_t activeEdits_ = 0;  // bumped when active_ changes, so a pass knows its place holds
+  uint64_t activeEdits_ = 0;  // bumped when active_ or a hook's list changes, so a pass knows its place holds
+  // For each per-frame hook, the active objects in world order that may use it (their
+  // hookUsers_ bit is set): a pass visits these instead of every active object.
+  static constexpr int kHooks = 3;
+  std::vector<GameObject*> hookLists_[kHooks];
+  std::vector<GameObject*>& listOf(uint8_t hook);
   uint64_t nextOrder_ = 1;
   std::vector<Component*> pendingStarts_;
   std::vector<RoutineEntry> routines_;

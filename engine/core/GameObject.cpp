@@ -105,6 +105,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   hookUsers_ = 0xFF;
   if (live_) engine_.indexComponent(ref);
+  if (live_ && activeInHierarchy_) engine_.listHookUsers(*this);
   if (live_ && activeInHierarchy_ && !destroyed_) {
     ref.created_ = true;
     ref.onCreate();
