@@ -216,7 +216,7 @@ size_t Engine::slotCount() {
 }
 
 void Engine::indexComponent(Component& c) {
-  const size_t slot = slotOf(typeid(c));
+  const size_t slot = c.typeSlot_;
   if (slot >= byType_.size()) byType_.resize(slot + 1);
   if (byType_[slot].empty()) ++typeListsFilled_;
   byType_[slot].push_back(&c);

@@ -101,6 +101,7 @@ void GameObject::deactivateComponents() {
 Component& GameObject::addComponent(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->type_ = ComponentTypes::global().find(typeid(*c));
+  c->typeSlot_ = Engine::slotOf(typeid(*c));
   Component& ref = *c;
   components_.push_back(std::move(c));
   hookUsers_ = 0xFF;

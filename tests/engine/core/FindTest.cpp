@@ -68,3 +68,34 @@ TEST(FindObjectOfType, SeesKindsThatAppearAfterTheFirstLookUp) {
   e.destroyImmediate(b);
   EXPECT_EQ(e.findObjectOfType<Late>(), &again);
 }
+
+namespace {
+struct Named {
+  virtual ~Named() = default;
+  virtual const char* label() const { return "named"; }
+};
+// Component is not its first base, so the cast moves the pointer.
+struct Badge : Named, Toy {};
+}  // namespace
+
+TEST(GetComponent, AnswersAsDynamicCastDoes) {
+  Engine e;
+  GameObject& o = e.createObject("o");
+  auto& lamp = o.addComponent<Lamp>();
+  auto& badge = o.addComponent<Badge>();
+  auto& ball = o.addComponent<Ball>();
+  // Asked in both orders so that no answer comes from the one before.
+  EXPECT_EQ(o.getComponent<Ball>(), &ball);
+  EXPECT_EQ(o.getComponent<Badge>(), &badge);
+  EXPECT_EQ(o.getComponent<Toy>(), static_cast<Toy*>(&badge));
+  EXPECT_EQ(o.getComponent<Named>(), static_cast<Named*>(&badge));
+  EXPECT_EQ(o.getComponent<Lamp>(), &lamp);
+  EXPECT_EQ(o.getComponent<Kite>(), nullptr);
+  EXPECT_EQ(o.getComponents<Toy>(), (std::vector<Toy*>{&badge, &ball}));
+  EXPECT_EQ(o.getComponents<Component>().size(), 3u);
+  // The same types on another object, after the answers were kept.
+  GameObject& p = e.createObject("p");
+  auto& other = p.addComponent<Badge>();
+  EXPECT_EQ(p.getComponent<Toy>(), static_cast<Toy*>(&other));
+  EXPECT_EQ(p.getComponent<Ball>(), nullptr);
+}
