@@ -158,6 +158,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::map<PairKey, Touch> touching;
   std::vector<ContactEvent> queued;
   std::vector<b2Fixture*> stillFixtures;  // scratch of gatherContacts
+  std::vector<std::vector<Vec2>> carried;  // scratch of carry
   int dispatchDepth = 0;
   bool unloading = false;
 
@@ -379,16 +380,17 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       circle->m_radius = r;
     } else {
       if (cr.fixtures.size() != cr.localPieces.size()) return false;
-      std::vector<std::vector<Vec2>> moved;
-      for (const auto& local : cr.localPieces) {
-        auto& piece = moved.emplace_back();
-        for (Vec2 p : local) piece.push_back(toBody.apply(p));
+      std::vector<std::vector<Vec2>>& moved = carried;
+      if (moved.size() < cr.localPieces.size()) moved.resize(cr.localPieces.size());
+      for (size_t i = 0; i < cr.localPieces.size(); ++i) {
+        auto& piece = moved[i];
+        piece.clear();
+        for (Vec2 p : cr.localPieces[i]) piece.push_back(toBody.apply(p));
         if (polygon::signedArea(piece) < 0) std::reverse(piece.begin(), piece.end());  // mirrored
-        if (polygon::signedArea(piece) < kMinArea || polygon::cleaned(piece, kMinEdge).size() != piece.size() ||
-            !polygon::isConvex(piece))
+        if (polygon::signedArea(piece) < kMinArea || !polygon::isClean(piece, kMinEdge) || !polygon::isConvex(piece))
           return false;
       }
-      for (size_t i = 0; i < moved.size(); ++i) {
+      for (size_t i = 0; i < cr.localPieces.size(); ++i) {
         b2Vec2 v[b2_maxPolygonVertices];
         for (size_t k = 0; k < moved[i].size(); ++k) v[k] = toB2(moved[i][k]);
         static_cast<b2PolygonShape*>(cr.fixtures[i]->GetShape())->Set(v, static_cast<int32>(moved[i].size()));
