@@ -570,8 +570,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
         box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
         box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
         for (b2Fixture* g : stillFixtures) {
-          if (g->GetBody() == f->GetBody() || !(g->IsSensor() || f->IsSensor()) || !filter.ShouldCollide(f, g) ||
-              !b2TestOverlap(box, g->GetAABB(0)))
+          if (g->GetBody() == f->GetBody() || !(g->IsSensor() || f->IsSensor()) || !b2TestOverlap(box, g->GetAABB(0)) ||
+              !filter.ShouldCollide(f, g))
             continue;
           ColliderRecord* rb = recordOf(g);
           if (!rb || isIgnored(*ra, *rb)) continue;
