@@ -122,20 +122,29 @@ GameObject* Engine::findIncludingInactive(std::string_view name) const {
   return nullptr;
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
+const std::vector<GameObject*>* Engine::taggedObjects(std::string_view tag) const {
+  const size_t slot = tag.empty() ? 0 : (tag.size() * 7 + static_cast<unsigned char>(tag.front()) * 3 +
+                                         static_cast<unsigned char>(tag.back())) % tagsSeen_.size();
+  TagSeen& seen = tagsSeen_[slot];
+  if (seen.objects && seen.tag == tag) return seen.objects;
   auto it = byTag_.find(tag);
-  if (it == byTag_.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy_ && !o->destroyed_) return o;
+  if (it == byTag_.end()) return nullptr;  // not kept: the tag may come
+  seen = {it->first, &it->second};
+  return seen.objects;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  if (const auto* objects = taggedObjects(tag))
+    for (GameObject* o : *objects)
+      if (o->activeInHierarchy_ && !o->destroyed_) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = byTag_.find(tag);
-  if (it == byTag_.end()) return out;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
+  if (const auto* objects = taggedObjects(tag))
+    for (GameObject* o : *objects)
+      if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
   return out;
 }
 

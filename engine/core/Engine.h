@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -174,6 +175,14 @@ class Engine {
   };
   using ObjectsByName = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
   ObjectsByName byTag_;
+  // The lists of the tags asked for last, by a tag's length and ends: finds by tag run many
+  // times a frame, and a key is never removed, so a list found stays valid.
+  struct TagSeen {
+    std::string tag;
+    const std::vector<GameObject*>* objects = nullptr;
+  };
+  mutable std::array<TagSeen, 16> tagsSeen_;
+  const std::vector<GameObject*>* taggedObjects(std::string_view tag) const;
   // Indexed by typeSlot: a type's slot is found once, not by hashing its name on every look-up.
   std::vector<std::vector<Component*>> byType_;
   static size_t slotOf(const std::type_info& type);

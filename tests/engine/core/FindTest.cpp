@@ -99,3 +99,26 @@ TEST(GetComponent, AnswersAsDynamicCastDoes) {
   EXPECT_EQ(p.getComponent<Toy>(), static_cast<Toy*>(&other));
   EXPECT_EQ(p.getComponent<Ball>(), nullptr);
 }
+
+TEST(FindWithTag, TagsAskedInTurnEachFindTheirOwn) {
+  Engine e;
+  GameObject& x = e.createObject("x");
+  x.setTag("axb");
+  GameObject& y = e.createObject("y");
+  y.setTag("ayb");  // same length and ends as "axb"
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(e.findWithTag("axb"), &x);
+    EXPECT_EQ(e.findWithTag("ayb"), &y);
+    EXPECT_EQ(e.findAllWithTag("axb"), (std::vector<GameObject*>{&x}));
+  }
+  // A tag nobody had when it was asked for, then given; and one taken away.
+  EXPECT_EQ(e.findWithTag("azb"), nullptr);
+  GameObject& z = e.createObject("z");
+  z.setTag("azb");
+  EXPECT_EQ(e.findWithTag("azb"), &z);
+  x.setTag("ayb");
+  EXPECT_EQ(e.findWithTag("axb"), nullptr);
+  EXPECT_EQ(e.findAllWithTag("ayb"), (std::vector<GameObject*>{&y, &x}));
+  x.setActive(false);
+  EXPECT_EQ(e.findAllWithTag("ayb"), (std::vector<GameObject*>{&y}));
+}
