@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/core/Value.h"
@@ -35,6 +36,26 @@ class Component {
   const ComponentType* type() const { return type_; }
   std::string_view typeName() const;
 
+  // Whether this component is a T (dynamic_cast's answer), told once per component type and
+  // then read from a table: look-ups by type run every frame.
+  template <class T>
+  bool is() const {
+    if (typeSlot_ == kNoSlot) return dynamic_cast<const T*>(this) != nullptr;
+    static std::vector<signed char> told;  // by type slot; -1: not asked yet
+    if (typeSlot_ >= told.size()) told.resize(typeSlot_ + 1, -1);
+    signed char& answer = told[typeSlot_];
+    if (answer < 0) answer = dynamic_cast<const T*>(this) != nullptr;
+    return answer;
+  }
+  // This component as a T, or null.
+  template <class T>
+  T* as() {
+    if constexpr (requires(Component* c) { static_cast<T*>(c); })
+      return is<T>() ? static_cast<T*>(this) : nullptr;
+    else
+      return dynamic_cast<T*>(this);  // a type beside Component: a cross cast
+  }
+
   // Starts a routine owned by this component; it runs at once until its first wait.
   RoutineId startRoutine(Routine routine);
   void stopAllRoutines();
@@ -63,6 +84,8 @@ class Component {
   friend class Engine;
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
+  static constexpr size_t kNoSlot = ~size_t{0};
+  size_t typeSlot_ = kNoSlot;  // the engine's number for the dynamic type, given when added
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;

@@ -129,20 +129,29 @@ GameObject* Engine::findIncludingInactive(std::string_view name) const {
   return nullptr;
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
+const std::vector<GameObject*>* Engine::taggedObjects(std::string_view tag) const {
+  const size_t slot = tag.empty() ? 0 : (tag.size() * 7 + static_cast<unsigned char>(tag.front()) * 3 +
+                                         static_cast<unsigned char>(tag.back())) % tagsSeen_.size();
+  TagSeen& seen = tagsSeen_[slot];
+  if (seen.objects && seen.tag == tag) return seen.objects;
   auto it = byTag_.find(tag);
-  if (it == byTag_.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy_ && !o->destroyed_) return o;
+  if (it == byTag_.end()) return nullptr;  // not kept: the tag may come
+  seen = {it->first, &it->second};
+  return seen.objects;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  if (const auto* objects = taggedObjects(tag))
+    for (GameObject* o : *objects)
+      if (o->activeInHierarchy_ && !o->destroyed_) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = byTag_.find(tag);
-  if (it == byTag_.end()) return out;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
+  if (const auto* objects = taggedObjects(tag))
+    for (GameObject* o : *objects)
+      if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
   return out;
 }
 
@@ -170,7 +179,21 @@ void Engine::goLive(GameObject& o) {
 void Engine::listActive(GameObject& o, bool active) {
   if (active) insertInOrder(active_, o);
   else eraseInOrder(active_, o);
+  for (int h = 0; h < kHooks; ++h) {
+    if (!active) eraseInOrder(hookLists_[h], o);
+    else if (o.hookUsers_ & (1 << h)) insertInOrder(hookLists_[h], o);
+  }
   ++activeEdits_;
+}
+
+void Engine::listHookUsers(GameObject& o) {
+  for (auto& list : hookLists_) insertInOrder(list, o);
+  ++activeEdits_;
+}
+
+std::vector<GameObject*>& Engine::listOf(uint8_t hook) {
+  static_assert(Component::kPhysicsStepHook == 1 && Component::kFrameHook == 2 && Component::kLateFrameHook == 4);
+  return hookLists_[hook == Component::kPhysicsStepHook ? 0 : hook == Component::kFrameHook ? 1 : 2];
 }
 
 void Engine::renamed(GameObject& o, const std::string& oldName) {
@@ -183,16 +206,35 @@ void Engine::index(GameObject& o) {
   for (auto& c : o.components_) indexComponent(*c);
 }
 
+uint64_t Engine::typeListsFilled_ = 0;
+
+namespace {
+struct TypeSlots {
+  std::mutex guard;
+  std::unordered_map<std::type_index, size_t> slots;
+};
+TypeSlots& typeSlots() {
+  static TypeSlots s;
+  return s;
+}
+}  // namespace
+
 size_t Engine::slotOf(const std::type_info& type) {
-  static std::mutex guard;
-  static std::unordered_map<std::type_index, size_t> slots;
-  std::lock_guard lock(guard);
-  return slots.try_emplace(type, slots.size()).first->second;
+  TypeSlots& t = typeSlots();
+  std::lock_guard lock(t.guard);
+  return t.slots.try_emplace(type, t.slots.size()).first->second;
+}
+
+size_t Engine::slotCount() {
+  TypeSlots& t = typeSlots();
+  std::lock_guard lock(t.guard);
+  return t.slots.size();
 }
 
 void Engine::indexComponent(Component& c) {
-  const size_t slot = slotOf(typeid(c));
+  const size_t slot = c.typeSlot_;
   if (slot >= byType_.size()) byType_.resize(slot + 1);
+  if (byType_[slot].empty()) ++typeListsFilled_;
   byType_[slot].push_back(&c);
 }
 
@@ -217,18 +259,19 @@ void Engine::forEachLive(F&& f) {
 
 template <class F>
 void Engine::forEachLive(uint8_t hook, F&& f) {
+  const std::vector<GameObject*>& list = hook ? listOf(hook) : active_;
   const uint64_t end = nextOrder_;
   size_t i = 0;
   uint64_t edits = activeEdits_;
   for (uint64_t next = 0;;) {
     if (edits != activeEdits_) {  // the list changed under the pass: find our place again
-      i = static_cast<size_t>(std::lower_bound(active_.begin(), active_.end(), next,
+      i = static_cast<size_t>(std::lower_bound(list.begin(), list.end(), next,
                                                [](GameObject* x, uint64_t order) { return x->order_ < order; }) -
-                              active_.begin());
+                              list.begin());
       edits = activeEdits_;
     }
-    if (i >= active_.size() || active_[i]->order_ >= end) break;
-    GameObject* o = active_[i++];
+    if (i >= list.size() || list[i]->order_ >= end) break;
+    GameObject* o = list[i++];
     next = o->order_ + 1;
     if (!o->activeInHierarchy_ || o->destroyed_ || (hook && !(o->hookUsers_ & hook))) continue;
     bool used = false, whole = true;
@@ -241,7 +284,11 @@ void Engine::forEachLive(uint8_t hook, F&& f) {
         break;
       }
     }
-    if (hook && whole && !used) o->hookUsers_ &= static_cast<uint8_t>(~hook);
+    if (hook && whole && !used) {
+      o->hookUsers_ &= static_cast<uint8_t>(~hook);
+      eraseInOrder(listOf(hook), *o);
+      ++activeEdits_;
+    }
   }
 }
 
@@ -320,6 +367,8 @@ void Engine::flushDestroyed() {
   for (auto& [tag, objs] : byTag_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
   for (auto& [name, objs] : byName_) std::erase_if(objs, [](GameObject* o) { return o->destroyed_; });
   if (std::erase_if(active_, [](GameObject* o) { return o->destroyed_; })) ++activeEdits_;
+  for (auto& list : hookLists_)
+    if (std::erase_if(list, [](GameObject* o) { return o->destroyed_; })) ++activeEdits_;
   for (auto& comps : byType_) std::erase_if(comps, [](Component* c) { return c->owner_->destroyed_; });
   for (GameObject* o : dying) {
     GameObject* p = o->parent();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,10 +87,22 @@ class Engine {
       }
       return nullptr;
     }
-    for (auto& o : objects_)
-      if (o->activeInHierarchy() && !o->isDestroyed())
-        if (auto* t = o->getComponent<T>(); t && t->enabled()) return t;
-    return nullptr;
+    // The first object in world order whose first T is enabled, among the objects that hold a
+    // component of a type derived from T.
+    GameObject* best = nullptr;
+    T* found = nullptr;
+    for (size_t slot : derivedSlots<T>()) {
+      if (slot >= byType_.size()) continue;
+      for (Component* c : byType_[slot]) {
+        GameObject& o = c->gameObject();
+        if ((best && o.order_ >= best->order_) || !o.activeInHierarchy() || o.isDestroyed()) continue;
+        if (auto* t = o.getComponent<T>(); t && t->enabled()) {
+          best = &o;
+          found = t;
+        }
+      }
+    }
+    return found;
   }
   template <class T>
   std::vector<T*> findObjectsOfType() const {
@@ -146,6 +159,8 @@ class Engine {
   void renamed(GameObject& o, const std::string& oldName);
   void goLive(GameObject& o);
   void listActive(GameObject& o, bool active);
+  // An object's components changed: it may use every hook again.
+  void listHookUsers(GameObject& o);
   static void insertInOrder(std::vector<GameObject*>& list, GameObject& o);
   static void eraseInOrder(std::vector<GameObject*>& list, GameObject& o);
 
@@ -166,6 +181,14 @@ class Engine {
   };
   using ObjectsByName = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
   ObjectsByName byTag_;
+  // The lists of the tags asked for last, by a tag's length and ends: finds by tag run many
+  // times a frame, and a key is never removed, so a list found stays valid.
+  struct TagSeen {
+    std::string tag;
+    const std::vector<GameObject*>* objects = nullptr;
+  };
+  mutable std::array<TagSeen, 16> tagsSeen_;
+  const std::vector<GameObject*>* taggedObjects(std::string_view tag) const;
   // Indexed by typeSlot: a type's slot is found once, not by hashing its name on every look-up.
   std::vector<std::vector<Component*>> byType_;
   static size_t slotOf(const std::type_info& type);
@@ -174,11 +197,39 @@ class Engine {
     static const size_t slot = slotOf(typeid(T));
     return slot;
   }
+  // Bumped when a type's list of components goes from empty to not: only then can a slot be
+  // told to derive from a type (by one of its components).
+  static uint64_t typeListsFilled_;
+  static size_t slotCount();
+  // The slots of the types that are T or derive from it, among those that had a component here.
+  template <class T>
+  const std::vector<size_t>& derivedSlots() const {
+    struct Known {
+      uint64_t filled = ~uint64_t{0};
+      size_t examined = 0;
+      std::vector<size_t> derived, untold;
+    };
+    static Known k;
+    if (k.filled == typeListsFilled_) return k.derived;
+    k.filled = typeListsFilled_;
+    for (const size_t n = slotCount(); k.examined < n; ++k.examined) k.untold.push_back(k.examined);
+    std::erase_if(k.untold, [&](size_t slot) {
+      if (slot >= byType_.size() || byType_[slot].empty()) return false;
+      if (dynamic_cast<T*>(byType_[slot].front())) k.derived.push_back(slot);
+      return true;
+    });
+    return k.derived;
+  }
   // Live objects by name in world order, and the active ones in world order: the frame's
   // passes and finds by name visit these instead of every object.
   ObjectsByName byName_;
   std::vector<GameObject*> active_;
-  uint64_t activeEdits_ = 0;  // bumped when active_ changes, so a pass knows its place holds
+  uint64_t activeEdits_ = 0;  // bumped when active_ or a hook's list changes, so a pass knows its place holds
+  // For each per-frame hook, the active objects in world order that may use it (their
+  // hookUsers_ bit is set): a pass visits these instead of every active object.
+  static constexpr int kHooks = 3;
+  std::vector<GameObject*> hookLists_[kHooks];
+  std::vector<GameObject*>& listOf(uint8_t hook);
   uint64_t nextOrder_ = 1;
   std::vector<Component*> pendingStarts_;
   std::vector<RoutineEntry> routines_;

@@ -107,10 +107,12 @@ void GameObject::deactivateComponents() {
 Component& GameObject::addComponent(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->type_ = ComponentTypes::global().find(typeid(*c));
+  c->typeSlot_ = Engine::slotOf(typeid(*c));
   Component& ref = *c;
   components_.push_back(std::move(c));
   hookUsers_ = 0xFF;
   if (live_) engine_.indexComponent(ref);
+  if (live_ && activeInHierarchy_) engine_.listHookUsers(*this);
   if (live_ && activeInHierarchy_ && !destroyed_) {
     ref.created_ = true;
     ref.onCreate();

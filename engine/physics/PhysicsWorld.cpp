@@ -157,6 +157,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::set<PairKey> ignored;
   std::map<PairKey, Touch> touching;
   std::vector<ContactEvent> queued;
+  std::vector<b2Fixture*> stillFixtures;  // scratch of gatherContacts
+  std::vector<std::vector<Vec2>> carried;  // scratch of carry
   int dispatchDepth = 0;
   bool unloading = false;
 
@@ -378,16 +380,17 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       circle->m_radius = r;
     } else {
       if (cr.fixtures.size() != cr.localPieces.size()) return false;
-      std::vector<std::vector<Vec2>> moved;
-      for (const auto& local : cr.localPieces) {
-        auto& piece = moved.emplace_back();
-        for (Vec2 p : local) piece.push_back(toBody.apply(p));
+      std::vector<std::vector<Vec2>>& moved = carried;
+      if (moved.size() < cr.localPieces.size()) moved.resize(cr.localPieces.size());
+      for (size_t i = 0; i < cr.localPieces.size(); ++i) {
+        auto& piece = moved[i];
+        piece.clear();
+        for (Vec2 p : cr.localPieces[i]) piece.push_back(toBody.apply(p));
         if (polygon::signedArea(piece) < 0) std::reverse(piece.begin(), piece.end());  // mirrored
-        if (polygon::signedArea(piece) < kMinArea || polygon::cleaned(piece, kMinEdge).size() != piece.size() ||
-            !polygon::isConvex(piece))
+        if (polygon::signedArea(piece) < kMinArea || !polygon::isClean(piece, kMinEdge) || !polygon::isConvex(piece))
           return false;
       }
-      for (size_t i = 0; i < moved.size(); ++i) {
+      for (size_t i = 0; i < cr.localPieces.size(); ++i) {
         b2Vec2 v[b2_maxPolygonVertices];
         for (size_t k = 0; k < moved[i].size(); ++k) v[k] = toB2(moved[i][k]);
         static_cast<b2PolygonShape*>(cr.fixtures[i]->GetShape())->Set(v, static_cast<int32>(moved[i].size()));
@@ -544,27 +547,34 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       add(now, *ra, *rb, false, &wm, m.pointCount);
     }
     // Box2D makes no contacts without a dynamic body, so kinematic bodies test their
-    // triggers against static and kinematic colliders here.
-    struct Query : b2QueryCallback {
-      b2Fixture* mine = nullptr;
-      std::vector<b2Fixture*> found;
-      bool ReportFixture(b2Fixture* f) override {
-        if (f->GetBody() != mine->GetBody() && f->GetBody()->GetType() != b2_dynamicBody &&
-            (f->IsSensor() || mine->IsSensor()) && b2ContactFilter().ShouldCollide(mine, f))
-          found.push_back(f);
-        return true;
-      }
-    } query;
+    // triggers against static and kinematic colliders here. The pairs land in a map, so the
+    // order of the tests does not matter: a walk over the few fixtures of bodies that are not
+    // dynamic, by their boxes, finds what a tree query would at a fraction of its cost.
+    stillFixtures.clear();
+    bool kinematic = false;
+    for (auto& b : bodies) {
+      b2BodyType type = b->body->GetType();
+      if (type == b2_dynamicBody) continue;
+      kinematic = kinematic || (b->rb && type == b2_kinematicBody);
+      for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) stillFixtures.push_back(f);
+    }
+    if (!kinematic) return now;
+    b2ContactFilter filter;
     for (auto& b : bodies) {
       if (!b->rb || b->body->GetType() != b2_kinematicBody) continue;
       for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
-        query.mine = f;
-        query.found.clear();
-        world.QueryAABB(&query, f->GetAABB(0));
-        for (b2Fixture* g : query.found) {
-          ColliderRecord* ra = recordOf(f);
+        ColliderRecord* ra = recordOf(f);
+        if (!ra) continue;
+        // Shapes that overlap have boxes that do; the margin covers the overlap test's tolerance.
+        b2AABB box = f->GetAABB(0);
+        box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+        box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+        for (b2Fixture* g : stillFixtures) {
+          if (g->GetBody() == f->GetBody() || !(g->IsSensor() || f->IsSensor()) || !b2TestOverlap(box, g->GetAABB(0)) ||
+              !filter.ShouldCollide(f, g))
+            continue;
           ColliderRecord* rb = recordOf(g);
-          if (!ra || !rb || isIgnored(*ra, *rb)) continue;
+          if (!rb || isIgnored(*ra, *rb)) continue;
           if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                             g->GetBody()->GetTransform()))
             add(now, *ra, *rb, true, nullptr, 0);

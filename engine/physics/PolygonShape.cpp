@@ -98,6 +98,19 @@ std::vector<Vec2> cleaned(const std::vector<Vec2>& pts, float minEdge) {
   return p;
 }
 
+// cleaned() drops a vertex only for a short edge (the closing one too) or a straight turn,
+// and the winding it restores does not change how straight a turn is.
+bool isClean(const std::vector<Vec2>& pts, float minEdge) {
+  const size_t n = pts.size();
+  for (size_t i = 0; i + 1 < n; ++i)
+    if (Vec2::distance(pts[i], pts[i + 1]) < minEdge) return false;
+  if (n > 1 && Vec2::distance(pts[n - 1], pts[0]) < minEdge) return false;
+  if (n < 3) return true;
+  for (size_t i = 0; i < n; ++i)
+    if (std::fabs(turn(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n])) < kStraight) return false;
+  return true;
+}
+
 bool isConvex(const std::vector<Vec2>& ccw) {
   const size_t n = ccw.size();
   if (n < 3) return false;

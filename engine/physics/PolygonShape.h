@@ -12,6 +12,8 @@ float signedArea(const std::vector<Vec2>& pts);
 // Drops vertices closer than minEdge to the previous one and vertices on a straight line;
 // returns the outline counter-clockwise.
 std::vector<Vec2> cleaned(const std::vector<Vec2>& pts, float minEdge);
+// Whether cleaned() would keep every vertex, without making the copy.
+bool isClean(const std::vector<Vec2>& pts, float minEdge);
 
 bool isConvex(const std::vector<Vec2>& ccw);
 

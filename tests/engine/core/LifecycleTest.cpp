@@ -162,3 +162,39 @@ TEST(Lifecycle, HooksLeftToTheBaseAreSkippedWithoutMissingOnesAddedLater) {
   w.engine.tick(kFrame);
   EXPECT_EQ(w.j, (J{"p:create", "p:enable", "p:start", "p:step", "p:frame", "f:frame", "p:late"}));
 }
+
+// Passes visit only objects that may use the hook; objects that come back must keep their place.
+TEST(Lifecycle, ObjectsBackInAPassRunInWorldOrder) {
+  struct Switch : Component {
+    GameObject* target = nullptr;
+    bool on = false;
+    void onFrame() override {
+      if (on) target->setActive(true);
+    }
+  };
+  World w;
+  auto& quiet = w.engine.createObject("quiet");
+  quiet.addComponent<Component>();
+  auto& switcher = w.engine.createObject("switch");
+  auto& flip = switcher.addComponent<Switch>();
+  auto& later = w.engine.createObject("later");
+  addProbe(later, w.j, "l");
+  flip.target = &later;
+  w.engine.tick(kFrame);  // "quiet" shows it leaves every hook to the base
+
+  // A component added while the object is inactive runs once it is active, before objects after it.
+  quiet.setActive(false);
+  addProbe(quiet, w.j, "q");
+  quiet.setActive(true);
+  w.engine.tick(kFrame);
+  w.j.clear();
+  w.engine.tick(kFrame);
+  EXPECT_EQ(w.j, (J{"q:step", "l:step", "q:frame", "l:frame", "q:late", "l:late"}));
+
+  // Activated by an earlier object during the frame pass: it runs in that same pass.
+  later.setActive(false);
+  flip.on = true;
+  w.j.clear();
+  w.engine.tick(kFrame);
+  EXPECT_EQ(w.j, (J{"q:step", "q:frame", "l:enable", "l:frame", "q:late", "l:late"}));
+}

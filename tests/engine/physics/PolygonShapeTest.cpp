@@ -80,3 +80,27 @@ TEST(PolygonShape, ReportsOutlinesThatCannotBeShapes) {
   EXPECT_EQ(polygon::decompose({{0, 0}, {1e-4f, 0}, {0, 1e-4f}}, 8, 0.01f, 1e-6f, pieces), "encloses no area");
   EXPECT_TRUE(pieces.empty());
 }
+
+// The check a moving collider makes instead of cleaning its pieces again.
+TEST(PolygonShape, CleanOutlinesAreThoseCleaningKeepsWhole) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> points;
+    bool clean;
+  };
+  const float minEdge = 0.01f;
+  const Case cases[] = {
+      {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true},
+      {"square clockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true},
+      {"a vertex doubled", {{0, 0}, {1, 0}, {1.005f, 0}, {1, 1}, {0, 1}}, false},
+      {"closing edge too short", {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.005f}}, false},
+      {"a vertex on a straight edge", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 1}, {0, 1}}, false},
+      {"a turn just above straight", {{0, 0}, {0.5f, -0.01f}, {1, 0}, {1, 1}, {0, 1}}, true},
+      {"two points far apart", {{0, 0}, {1, 0}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(polygon::isClean(c.points, minEdge), c.clean);
+    EXPECT_EQ(polygon::cleaned(c.points, minEdge).size() == c.points.size(), c.clean);
+  }
+}

@@ -142,3 +142,33 @@ TEST_F(PhysicsTest, OverlapPointFindsTheColliderUnderAPoint) {
   EXPECT_TRUE(ca.overlapPoint({-0.9f, 0.9f}));
   EXPECT_FALSE(ca.overlapPoint({1.5f, 0}));
 }
+
+TEST_F(PhysicsTest, QueriesFollowReparentingAndMovedObjectsThatDie) {
+  // Reparenting under a parent elsewhere moves the child's collider with it (world pose kept
+  // or not), and a query between moves looks again.
+  auto& far = object("far", {0, 6});
+  auto& child = object("child", {0, 0});
+  box(child, {1, 1}, false);
+  EXPECT_EQ(hitName(world.raycast({-5, 0}, {1, 0})), "child");
+  child.transform().setParent(&far.transform(), false);
+  EXPECT_EQ(hitName(world.raycast({-5, 0}, {1, 0})), "nothing");
+  EXPECT_EQ(hitName(world.raycast({-5, 6}, {1, 0})), "child");
+  far.transform().setPosition({0, -6});
+  EXPECT_EQ(hitName(world.raycast({-5, -6}, {1, 0})), "child");
+
+  // A collider nobody moved keeps its fixtures while others move.
+  const size_t builds = world.fixtureBuildCount();
+  auto& mover = object("mover", {0, 20});
+  box(mover, {1, 1}, false);
+  EXPECT_EQ(hitName(world.raycast({-5, 20}, {1, 0})), "mover");
+  mover.transform().setPosition({0, 22});
+  EXPECT_EQ(hitName(world.raycast({-5, 22}, {1, 0})), "mover");
+  EXPECT_EQ(world.fixtureBuildCount(), builds + 1) << "only the new collider was built";
+
+  // Moved, then destroyed at once: the next query and step do not see it or trip on it.
+  mover.transform().setPosition({0, 30});
+  engine.destroyImmediate(mover);
+  EXPECT_EQ(hitName(world.raycast({-5, 30}, {1, 0})), "nothing");
+  step();
+  EXPECT_EQ(hitName(world.raycast({-5, -6}, {1, 0})), "child");
+}
