@@ -4,8 +4,10 @@
 #include "Version.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/LockstepInput.h"
 #include "demo/DemoComponents.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/Audio.h"
@@ -175,7 +177,12 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   engine.addSystem(ui_.get());
   render_->addOverlay(ui_.get());
   // After the window and the script, so the bot sees the interface the frame will route.
-  if (o.autoplay) input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy));
+  if (o.autoplay) {
+    // The bot's hand draws from the run's seed, so a seeded run plays the same every time.
+    const unsigned handSeed = o.seed ? static_cast<unsigned>(*o.seed) : std::random_device{}();
+    input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy, handSeed));
+  }
+  if (o.lockstep) input_->addSource(std::make_unique<LockstepInput>(*render_, *o.lockstep));
 
   physics_ = std::make_unique<eng::PhysicsWorld>();
   engine.addSystem(physics_.get());
