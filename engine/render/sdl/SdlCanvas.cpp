@@ -54,9 +54,11 @@ size_t utf8Length(const std::string& s) {
 Canvas::Canvas() {
   if (TTF_Init() == 0) ttf_ = true;
   else Log::error(std::string("text disabled: TTF_Init failed: ") + TTF_GetError());
+  SDL_AddEventWatch(&Canvas::watchDevice, this);
 }
 
 Canvas::~Canvas() {
+  SDL_DelEventWatch(&Canvas::watchDevice, this);
   detach();
   if (ttf_) TTF_Quit();
 }
@@ -67,7 +69,14 @@ void Canvas::attach(SDL_Renderer* renderer) {
   size_ = outputSize();
 }
 
+int SDLCALL Canvas::watchDevice(void* canvas, SDL_Event* e) {
+  if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<Canvas*>(canvas)->layerLost_ = true;
+  return 0;
+}
+
 void Canvas::detach() {
+  dropLayerCache();
   for (auto& [id, list] : spriteTex_)
     for (auto& e : list) destroy(e.tex, e.bytes);
   spriteTex_.clear();
@@ -91,6 +100,15 @@ size_t Canvas::spriteTextureCount() const {
 }
 
 void Canvas::beginFrame(Color clear) {
+  startFrame();
+  SDL_Color c = toSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Canvas::beginCoveredFrame() { startFrame(); }
+
+void Canvas::startFrame() {
   ++frame_;
   if (releaseAfterFrame_ >= 0 && frame_ > releaseAfterFrame_ + 1) {
     sweep(releaseAfterFrame_ + 1, releaseAfterFrame_ + 1);
@@ -101,10 +119,53 @@ void Canvas::beginFrame(Color clear) {
   size_ = outputSize();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Canvas::canCacheLayers() const { return renderer_ && SDL_RenderTargetSupported(renderer_); }
+
+bool Canvas::beginLayerCache(Color clear) {
+  if (layerTex_ && layerSize_ != size_) dropLayerCache();
+  if (!layerTex_) {
+    const int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
+    if (w <= 0 || h <= 0) return false;
+    layerTex_ = SDL_CreateTexture(renderer_, targetFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layerTex_) return false;
+    counted(layerTex_, w, h);
+    layerSize_ = size_;
+    // Copied pixel for pixel over the frame, alpha and all (it is opaque).
+    SDL_SetTextureBlendMode(layerTex_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layerTex_, SDL_ScaleModeNearest);
+  }
+  if (SDL_SetRenderTarget(renderer_, layerTex_) != 0) return false;
+  layerLost_ = false;
+  applyClip();
   SDL_Color c = toSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
+  return true;
 }
+
+bool Canvas::endLayerCache() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  applyClip();
+  return layerTex_ != nullptr;
+}
+
+bool Canvas::drawLayerCache() {
+  if (!layerTex_ || layerLost_ || layerSize_ != size_) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const bool drawn = SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr) == 0;
+  applyClip();
+  return drawn;
+}
+
+void Canvas::dropLayerCache() {
+  if (!layerTex_) return;
+  destroy(layerTex_, static_cast<size_t>(layerSize_.x) * static_cast<size_t>(layerSize_.y) * 4);
+  layerTex_ = nullptr;
+}
+
+void Canvas::applyClip() { SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back()); }
 
 void Canvas::counted(SDL_Texture* t, int w, int h) {
   if (!t) return;
@@ -168,7 +229,7 @@ void Canvas::setClip(const Rect& r) {
 
 void Canvas::clearClip() {
   if (!clips_.empty()) clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+  applyClip();
 }
 
 SDL_Texture* Canvas::makeTexture(SDL_Surface* s) {
