@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -20,6 +22,8 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
     : engine_(engine), backend_(std::move(backend)), previous_(g_instance) {
   if (!backend_) throw RenderError("RenderSystem needs a backend");
   layers_ = std::make_unique<LayerCache>(*backend_);
+  // For measuring what the kept layers save: DREAMGUARD_LAYERS=off draws every frame in full.
+  if (const char* v = std::getenv("DREAMGUARD_LAYERS"); v && std::string_view(v) == "off") layers_->setEnabled(false);
   everyFrame_ = backend_->isWindow();
   g_instance = this;
   syncScreen();
