@@ -45,7 +45,7 @@ async function measure(browser, url, scene, rate) {
   cdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   // The bot plays the nights; on the map it would leave for a night, so the map is left alone.
-  await page.goto(`${url}?scene=${scene}&seed=1${/^level_/.test(scene) ? '&autoplay' : ''}${layersOff ? '&layers=off' : ''}`);
+  await page.goto(`${url}?scene=${scene}&seed=1${/^level_/.test(scene) ? '&autoplay' : ''}${layersOff ? '#layers=off' : ''}`);
   const running = (s) => s.scene === scene && (!/^level_/.test(s.scene) || s.timeScale > 0) && s.frames > 5;
   await until(page, `${scene} running`, running, 180000);
   const firstFrameMs = await page.evaluate(() => Module.dg.firstFrameMs);

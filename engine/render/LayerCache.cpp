@@ -58,7 +58,9 @@ void LayerCache::drop() {
   keptKeys_.clear();
   keptChoice_ = {};
   lastCandidate_ = 0;
-  ages_.clear();
+  tracks_.clear();
+  textBounds_.clear();
+  nextTextBounds_.clear();
   backend_.dropLayerCache();
 }
 
@@ -192,14 +194,30 @@ void LayerCache::endFrame() {
     heldCount_ -= hidden;
   }
 
-  nextAges_.clear();
+  ++frame_;
+  nextTracks_.clear();
   for (size_t i = 0; i < heldCount_; ++i) {
     Call& c = held_[i];
-    auto it = ages_.find(c.key);
-    const int age = (it == ages_.end() ? 0 : it->second) + 1;
-    c.stable = nextAges_.try_emplace(c.key, age).first->second >= kStableFrames;
+    auto it = tracks_.find(c.key);
+    Track t = it == tracks_.end() ? Track{} : it->second;
+    ++t.age;
+    c.track = &nextTracks_.try_emplace(c.key, t).first->second;  // references survive a rehash
+    c.stable = c.track->age >= kStableFrames;
   }
-  std::swap(ages_, nextAges_);
+  std::swap(tracks_, nextTracks_);
+  // Still calls with a changing one under them now.
+  {
+    thread_local std::vector<Rect> changing;
+    changing.clear();
+    for (size_t i = 0; i < heldCount_; ++i) {
+      Call& c = held_[i];
+      if (!c.stable) changing.push_back(c.bounds);
+      else if (std::any_of(changing.begin(), changing.end(), [&](const Rect& r) { return overlaps(r, c.bounds); }))
+        c.track->blockedAt = frame_;
+    }
+  }
+  std::swap(textBounds_, nextTextBounds_);
+  nextTextBounds_.clear();
 
   bool reusable = false;
   Choice reuse;
@@ -207,7 +225,8 @@ void LayerCache::endFrame() {
     reuse = choose([&](const Call& c) { return keptKeys_.count(c.key) > 0; }, reuse_);
     reusable = reuse.hash == keptChoice_.hash && reuse.count == keptChoice_.count;
   }
-  const Choice candidate = choose([](const Call& c) { return c.stable; }, candidate_);
+  const Choice candidate =
+      choose([&](const Call& c) { return c.stable && frame_ - c.track->blockedAt > kBlockedFrames; }, candidate_);
   // A picture is made of a choice that held for two frames in a row, so a call that keeps
   // coming and going near the threshold does not make one every frame.
   const bool steady = candidate.hash == lastCandidate_;
@@ -327,7 +346,12 @@ void LayerCache::drawText(const std::string& text, const TextStyle& style, const
     int align, bold;
     Rect box;
   } key{style.sizePx, style.color, static_cast<int>(style.align), style.bold ? 1 : 0, box};
-  seal(&key, sizeof key, textBounds(text, style, box));
+  // The same call lies where it lay last frame; only a new one is measured.
+  const uint64_t id = mix(mix(kFnvOffset, &key, sizeof key), text.data(), text.size());
+  auto known = textBounds_.find(id);
+  const Rect bounds = known != textBounds_.end() ? known->second : textBounds(text, style, box);
+  nextTextBounds_[id] = bounds;
+  seal(&key, sizeof key, bounds);
 }
 
 void LayerCache::setClip(const Rect& r) {

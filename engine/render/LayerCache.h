@@ -28,11 +28,15 @@ namespace eng {
 class LayerCache final : public Painter {
  public:
   // Frames a call must be drawn unchanged before it is kept.
-  static constexpr int kStableFrames = 30;
+  static constexpr int kStableFrames = 90;
   // A picture of fewer calls costs about what it saves.
   static constexpr size_t kMinCalls = 2;
   // Frames between pictures that only add calls to one still in use.
   static constexpr int kGrowFrames = 300;
+  // Frames a still call stays out of the picture after something changing lay under it (a
+  // flickering glow under the bed keeps the bed out while it flickers, not just on the frames it
+  // is lit).
+  static constexpr int kBlockedFrames = 300;
 
   explicit LayerCache(RenderBackend& backend) : backend_(backend) {}
 
@@ -64,6 +68,10 @@ class LayerCache final : public Painter {
 
  private:
   enum class Kind { Sprite, SpriteRect, FillRect, Triangles, Polyline, Text };
+  struct Track {
+    int age = 0;  // frames in a row the call was drawn
+    int64_t blockedAt = -kBlockedFrames - 1;
+  };
   struct Call {
     Kind kind = Kind::FillRect;
     std::shared_ptr<const Sprite> sprite;  // the frame's calls may outlive a caller's hold on the art
@@ -79,6 +87,7 @@ class LayerCache final : public Painter {
     Rect bounds;  // pixels it may touch, within the clip
     uint64_t key = 0;
     bool stable = false;
+    Track* track = nullptr;
   };
   struct Choice {
     uint64_t hash = 0;
@@ -107,7 +116,10 @@ class LayerCache final : public Painter {
   bool clipApplied_ = false;
   Rect appliedClip_;
 
-  std::unordered_map<uint64_t, int> ages_, nextAges_;  // frames in a row each call was drawn
+  std::unordered_map<uint64_t, Track> tracks_, nextTracks_;  // by call
+  int64_t frame_ = 0;
+  // Where each text call of the last frames lies (measuring a text costs more than drawing it).
+  std::unordered_map<uint64_t, Rect> textBounds_, nextTextBounds_;
   std::vector<char> reuse_, candidate_;
   bool kept_ = false;  // the backend holds a picture of the keptKeys_ calls
   std::unordered_set<uint64_t> keptKeys_;

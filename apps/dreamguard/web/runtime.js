@@ -165,9 +165,16 @@ Module.dg = (function () {
 
   // ---- the kept layers: the frame's still first draws, drawn once into a canvas of the frame's
   // size and copied in at the start of each frame (the engine chooses what goes in). Switched
-  // off with ?layers=off, or by setting dg.cacheLayers to false.
-  dg.cacheLayers = !/[?&]layers=off(&|$)/.test(location.search);
-  var layer = null, screenCtx = ctx, layerIncomplete = false;
+  // off with #layers=off after the address (the query is the game's flags), or by setting
+  // dg.cacheLayers to false.
+  dg.cacheLayers = !/[#&]layers=off(&|$)/.test(location.hash);
+  // layerSources: the rasters (and WebGL text lines) the picture was drawn from, kept while it
+  // is shown, so that making it again never waits for the art to be rasterised again.
+  var layer = null, screenCtx = ctx, layerIncomplete = false, capturing = false, layerSources = [];
+  function drawnFrom(item) { if (capturing) layerSources.push(item); }
+  function touchLayerSources() {
+    for (var i = 0; i < layerSources.length; ++i) layerSources[i].used = frameClock;
+  }
   dg.beginLayerCache = function (r, g, b) {
     if (!layer) {
       var c = document.createElement('canvas');
@@ -183,10 +190,13 @@ Module.dg = (function () {
     ctx.fillStyle = rgba(r, g, b, 1);
     ctx.fillRect(0, 0, dg.width, dg.height);
     layerIncomplete = false;
+    capturing = true;
+    layerSources = [];
     return true;
   };
   // False when art in it was still loading: the picture is right for this frame only.
   dg.endLayerCache = function () {
+    capturing = false;
     if (clipped) { ctx.restore(); clipped = false; }
     ctx = screenCtx;
     return !layerIncomplete;
@@ -197,10 +207,12 @@ Module.dg = (function () {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.drawImage(layer.canvas, 0, 0);
+    touchLayerSources();
     dg.layerUsed = true;  // this frame started from the kept layers
     return true;
   };
   dg.dropLayerCache = function () {
+    layerSources = [];
     if (!layer) return;
     layer.canvas.width = layer.canvas.height = 0;  // frees its pixels at once
     layer = null;
@@ -372,6 +384,7 @@ Module.dg = (function () {
     if (notReady(entry)) return;
     var ras = raster(entry, pxW, pxH);
     ras.used = frameClock;
+    drawnFrom(ras);
     var src = (r < 0.999 || g < 0.999 || b < 0.999) ? tinted(ras, r, g, b) : ras.src;
     ctx.setTransform((x1 - x0) / ras.w, (y1 - y0) / ras.w, (x3 - x0) / ras.h, (y3 - y0) / ras.h, x0, y0);
     ctx.globalAlpha = Math.min(1, Math.max(0, a));
@@ -627,6 +640,7 @@ Module.dg = (function () {
     // rows run bottom up in it as on the canvas, so it is drawn back with v flipped.
     var layerTex = null, layerFbo = null, layerW = 0, layerH = 0;
     function dropLayer() {
+      layerSources = [];
       if (layerTex && !lost) { gl.deleteFramebuffer(layerFbo); gl.deleteTexture(layerTex); }
       if (bound === layerTex) bound = null;
       layerTex = layerFbo = null;
@@ -666,9 +680,12 @@ Module.dg = (function () {
       gl.clearColor(r, g, b, 1);
       gl.clear(gl.COLOR_BUFFER_BIT);
       layerIncomplete = false;
+      capturing = true;
+      layerSources = [];
       return true;
     };
     dg.endLayerCache = function () {
+      capturing = false;
       if (lost) return false;
       flush();
       gl.bindFramebuffer(gl.FRAMEBUFFER, null);
@@ -681,6 +698,7 @@ Module.dg = (function () {
       if (lost || !layerTex || layerW !== dg.width || layerH !== dg.height) return false;
       colour(1, 1, 1, 1);
       quad(layerTex, 0, 0, dg.width, 0, 0, dg.height, flipped);
+      touchLayerSources();
       dg.layerUsed = true;
       return true;
     };
@@ -784,6 +802,7 @@ Module.dg = (function () {
       if (notReady(entry)) return;
       var ras = shared.raster(entry, pxW, pxH);
       ras.used = shared.frameClock();
+      drawnFrom(ras);
       var tex = rasterTexture(ras, entry);
       colour(r, g, b, a);
       quad(tex, x0, y0, x1, y1, x3, y3, ras.uv);
@@ -810,6 +829,7 @@ Module.dg = (function () {
         texts.set(key, t);
       }
       t.used = shared.frameClock();
+      drawnFrom(t);
       return t;
     }
     function sweepTexts() {

@@ -138,6 +138,9 @@ bool Canvas::beginLayerCache(Color clear) {
   }
   if (SDL_SetRenderTarget(renderer_, layerTex_) != 0) return false;
   layerLost_ = false;
+  capturing_ = true;
+  layerSprites_.clear();
+  layerTexts_.clear();
   applyClip();
   SDL_Color c = toSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -146,6 +149,7 @@ bool Canvas::beginLayerCache(Color clear) {
 }
 
 bool Canvas::endLayerCache() {
+  capturing_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
   applyClip();
   return layerTex_ != nullptr;
@@ -156,10 +160,22 @@ bool Canvas::drawLayerCache() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   const bool drawn = SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr) == 0;
   applyClip();
+  touchLayerSources();
   return drawn;
 }
 
+void Canvas::touchLayerSources() {
+  for (const auto& [id, scale] : layerSprites_)
+    if (auto it = spriteTex_.find(id); it != spriteTex_.end())
+      for (SpriteTexture& e : it->second)
+        if (e.scale == scale) e.lastUsed = frame_;
+  for (const std::string& key : layerTexts_)
+    if (auto it = textTex_.find(key); it != textTex_.end()) it->second.lastUsed = frame_;
+}
+
 void Canvas::dropLayerCache() {
+  layerSprites_.clear();
+  layerTexts_.clear();
   if (!layerTex_) return;
   destroy(layerTex_, static_cast<size_t>(layerSize_.x) * static_cast<size_t>(layerSize_.y) * 4);
   layerTex_ = nullptr;
@@ -281,6 +297,7 @@ SDL_Texture* Canvas::spriteTexture(const Sprite& sprite, float pxW, float pxH) {
     best = &list.back();
   }
   best->lastUsed = frame_;
+  if (capturing_) layerSprites_.emplace_back(sprite.id(), best->scale);
   return best->tex;
 }
 
@@ -448,6 +465,7 @@ const Canvas::TextTexture* Canvas::textTexture(const std::string& line, int px, 
     it = textTex_.emplace(std::move(key), t).first;
   }
   it->second.lastUsed = frame_;
+  if (capturing_) layerTexts_.push_back(it->first);
   return it->second.tex ? &it->second : nullptr;
 }
 

@@ -103,6 +103,12 @@ class Canvas : public RenderBackend {
   int64_t releaseAfterFrame_ = -1;  // a scene change asked for the old scene's rasters to go
   size_t textureBytes_ = 0, peakTextureBytes_ = 0;
   SDL_Texture* layerTex_ = nullptr;  // the kept picture; its size is size_ when it was made
+  // What the kept picture was drawn from, kept as long as it is shown: making the picture again
+  // must not wait for the art to be rasterised again.
+  bool capturing_ = false;
+  std::vector<std::pair<uint64_t, float>> layerSprites_;  // sprite id, raster scale
+  std::vector<std::string> layerTexts_;
+  void touchLayerSources();
   Vec2 layerSize_{};
   bool layerLost_ = false;  // the device dropped what render targets held
 };
