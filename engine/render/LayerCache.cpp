@@ -60,7 +60,6 @@ void LayerCache::drop() {
   lastCandidate_ = 0;
   tracks_.clear();
   textBounds_.clear();
-  nextTextBounds_.clear();
   backend_.dropLayerCache();
 }
 
@@ -195,16 +194,18 @@ void LayerCache::endFrame() {
   }
 
   ++frame_;
-  nextTracks_.clear();
   for (size_t i = 0; i < heldCount_; ++i) {
     Call& c = held_[i];
-    auto it = tracks_.find(c.key);
-    Track t = it == tracks_.end() ? Track{} : it->second;
-    ++t.age;
-    c.track = &nextTracks_.try_emplace(c.key, t).first->second;  // references survive a rehash
-    c.stable = c.track->age >= kStableFrames;
+    Track& t = tracks_[c.key];  // references survive a rehash
+    if (t.seenAt != frame_) t.age = t.seenAt == frame_ - 1 ? t.age + 1 : 1;  // twice in a frame counts once
+    t.seenAt = frame_;
+    c.track = &t;
+    c.stable = t.age >= kStableFrames;
   }
-  std::swap(tracks_, nextTracks_);
+  if (frame_ % kPruneFrames == 0) {
+    std::erase_if(tracks_, [&](const auto& e) { return e.second.seenAt < frame_ - 1; });
+    std::erase_if(textBounds_, [&](const auto& e) { return e.second.seenAt < frame_ - 1; });
+  }
   // Still calls with a changing one under them now.
   {
     thread_local std::vector<Rect> changing;
@@ -216,8 +217,6 @@ void LayerCache::endFrame() {
         c.track->blockedAt = frame_;
     }
   }
-  std::swap(textBounds_, nextTextBounds_);
-  nextTextBounds_.clear();
 
   bool reusable = false;
   Choice reuse;
@@ -348,10 +347,10 @@ void LayerCache::drawText(const std::string& text, const TextStyle& style, const
   } key{style.sizePx, style.color, static_cast<int>(style.align), style.bold ? 1 : 0, box};
   // The same call lies where it lay last frame; only a new one is measured.
   const uint64_t id = mix(mix(kFnvOffset, &key, sizeof key), text.data(), text.size());
-  auto known = textBounds_.find(id);
-  const Rect bounds = known != textBounds_.end() ? known->second : textBounds(text, style, box);
-  nextTextBounds_[id] = bounds;
-  seal(&key, sizeof key, bounds);
+  auto [known, fresh] = textBounds_.try_emplace(id);
+  if (fresh) known->second.bounds = textBounds(text, style, box);
+  known->second.seenAt = frame_ + 1;  // the frame endFrame is about to count
+  seal(&key, sizeof key, known->second.bounds);
 }
 
 void LayerCache::setClip(const Rect& r) {

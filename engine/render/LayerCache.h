@@ -37,6 +37,8 @@ class LayerCache final : public Painter {
   // flickering glow under the bed keeps the bed out while it flickers, not just on the frames it
   // is lit).
   static constexpr int kBlockedFrames = 300;
+  // Frames between prunings of what is known about calls no longer drawn.
+  static constexpr int kPruneFrames = 120;
 
   explicit LayerCache(RenderBackend& backend) : backend_(backend) {}
 
@@ -70,7 +72,12 @@ class LayerCache final : public Painter {
   enum class Kind { Sprite, SpriteRect, FillRect, Triangles, Polyline, Text };
   struct Track {
     int age = 0;  // frames in a row the call was drawn
+    int64_t seenAt = 0;
     int64_t blockedAt = -kBlockedFrames - 1;
+  };
+  struct Measured {
+    Rect bounds;
+    int64_t seenAt = 0;
   };
   struct Call {
     Kind kind = Kind::FillRect;
@@ -116,10 +123,11 @@ class LayerCache final : public Painter {
   bool clipApplied_ = false;
   Rect appliedClip_;
 
-  std::unordered_map<uint64_t, Track> tracks_, nextTracks_;  // by call
+  // By call; entries of calls gone for a while are pruned now and then (no allocation a frame).
+  std::unordered_map<uint64_t, Track> tracks_;
   int64_t frame_ = 0;
   // Where each text call of the last frames lies (measuring a text costs more than drawing it).
-  std::unordered_map<uint64_t, Rect> textBounds_, nextTextBounds_;
+  std::unordered_map<uint64_t, Measured> textBounds_;
   std::vector<char> reuse_, candidate_;
   bool kept_ = false;  // the backend holds a picture of the keptKeys_ calls
   std::unordered_set<uint64_t> keptKeys_;
