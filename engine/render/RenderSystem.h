@@ -48,7 +48,8 @@ class RenderSystem : public EngineSystem {
   }
 
   RenderBackend& backend() { return *backend_; }
-  Painter& painter() { return *backend_; }
+  // Draws in a frame go through the layer cache, in their order with the frame's own.
+  Painter& painter() { return *layers_; }
 
   void setRenderEveryFrame(bool on) { everyFrame_ = on; }
   bool renderEveryFrame() const { return everyFrame_; }
