@@ -6,12 +6,14 @@
 // Run: node bench/web/throttle.mjs (after
 // scripts/build-web and tests/web/run). BENCH_SECONDS sets the measured span (default 12),
 // BENCH_RATES the rates ("1,4,6"), BENCH_SCENES the scenes; BENCH_WEBGL=gpu makes the page take
-// headless Chromium's software WebGL for a GPU one (the page declines it otherwise).
+// headless Chromium's software WebGL for a GPU one (the page declines it otherwise);
+// BENCH_LAYERS=off draws the still layers every frame instead of keeping them.
 const { serveCompressed, launch, until, pretendGpuWebGL } = await import(new URL('../../tests/web/harness.mjs', import.meta.url));
 
 const seconds = Number(process.env.BENCH_SECONDS || 12);
 const rates = (process.env.BENCH_RATES || '1,4,6').split(',').map(Number);
 const scenes = (process.env.BENCH_SCENES || 'level_36,level_50,03_home_2').split(',');
+const layersOff = process.env.BENCH_LAYERS === 'off';
 const device = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // Frame times from the page's own animation frames, which the game's main loop also runs on.
@@ -43,7 +45,7 @@ async function measure(browser, url, scene, rate) {
   cdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   // The bot plays the nights; on the map it would leave for a night, so the map is left alone.
-  await page.goto(`${url}?scene=${scene}&seed=1${/^level_/.test(scene) ? '&autoplay' : ''}`);
+  await page.goto(`${url}?scene=${scene}&seed=1${/^level_/.test(scene) ? '&autoplay' : ''}${layersOff ? '#layers=off' : ''}`);
   const running = (s) => s.scene === scene && (!/^level_/.test(s.scene) || s.timeScale > 0) && s.frames > 5;
   await until(page, `${scene} running`, running, 180000);
   const firstFrameMs = await page.evaluate(() => Module.dg.firstFrameMs);
@@ -69,7 +71,7 @@ async function measure(browser, url, scene, rate) {
 const server = await serveCompressed();  // as `./run --web` serves it
 const browser = await launch();
 try {
-  console.log(`915x412 @3x, touch, ${seconds} s measured after the start`);
+  console.log(`915x412 @3x, touch, ${seconds} s measured after the start${layersOff ? ', still layers drawn every frame' : ''}`);
   console.log('scene       rate  median fps  game fps  p99 frame ms  engine ms/frame  first frame ms  transfer MB  canvas');
   for (const scene of scenes) {
     for (const rate of rates) {

@@ -24,6 +24,9 @@ class RenderBackend : public Painter {
 
   // Target pixels per window point (hi-dpi windows have more than one).
   virtual float pixelRatio() const { return 1; }
+  // Off-screen targets only: a new size, as a window being resized gets one; false for a window.
+  // Throws RenderError as creating one does.
+  virtual bool resize(int /*width*/, int /*height*/) { return false; }
   virtual void toggleFullscreen() {}
   virtual bool fullscreen() const { return false; }
 
@@ -32,6 +35,22 @@ class RenderBackend : public Painter {
   virtual size_t peakTextureBytes() const { return 0; }
   // A new scene is in: rasters the next frame does not draw belong to the old one and go.
   virtual void sceneChanged() {}
+
+  // The kept picture of a frame's unchanging first draws (LayerCache decides what goes in). A
+  // backend without one draws every frame in full.
+  virtual bool canCacheLayers() const { return false; }
+  // Starts a frame whose every pixel the next draw covers: beginFrame without the clear.
+  virtual void beginCoveredFrame() { beginFrame(Color::black()); }
+  // Draws from now on go into the kept picture (the target's size), cleared to `clear`; false
+  // when it cannot be made (the draws then stay on the frame).
+  virtual bool beginLayerCache(Color /*clear*/) { return false; }
+  // Draws go to the frame again, under the clip they had; false when part of the picture is not
+  // drawn yet (art still loading), so that it is not kept.
+  virtual bool endLayerCache() { return false; }
+  // Copies the kept picture over the whole frame, whatever the clip; false when it is gone
+  // (the device lost it), so the frame must draw everything.
+  virtual bool drawLayerCache() { return false; }
+  virtual void dropLayerCache() {}
 };
 
 struct WindowOptions {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -19,6 +21,9 @@ double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
     : engine_(engine), backend_(std::move(backend)), previous_(g_instance) {
   if (!backend_) throw RenderError("RenderSystem needs a backend");
+  layers_ = std::make_unique<LayerCache>(*backend_);
+  // For measuring what the kept layers save: DREAMGUARD_LAYERS=off draws every frame in full.
+  if (const char* v = std::getenv("DREAMGUARD_LAYERS"); v && std::string_view(v) == "off") layers_->setEnabled(false);
   everyFrame_ = backend_->isWindow();
   g_instance = this;
   syncScreen();
@@ -63,8 +68,8 @@ void RenderSystem::removeOverlay(OverlayLayer* layer) { std::erase(overlays_, la
 void RenderSystem::drawFrame() {
   auto started = Clock::now();
   syncScreen();
-  RenderBackend& p = *backend_;
-  p.beginFrame(letterbox_);
+  Painter& p = *layers_;
+  layers_->beginFrame(letterbox_);
   // Renderers are collected fresh each frame: scene order is the engine's object order.
   int drawn = 0;
   if (Camera* cam = engine_.findObjectOfType<Camera>()) {
@@ -89,6 +94,7 @@ void RenderSystem::drawFrame() {
                    [](const OverlayLayer* a, const OverlayLayer* b) { return a->order() < b->order(); });
   for (OverlayLayer* l : layers)
     if (std::find(overlays_.begin(), overlays_.end(), l) != overlays_.end()) l->draw(p);
+  layers_->endFrame();
   stats_.lastRendererCount = drawn;
   stats_.lastDrawSeconds = secondsSince(started);
 }

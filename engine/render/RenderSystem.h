@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderBackend.h"
 
@@ -41,11 +42,15 @@ class RenderSystem : public EngineSystem {
   int priority() const override { return -1000; }
   void frameBegin() override;
   void render() override;
-  // The old scene's rasters go once the new scene has been drawn.
-  void sceneLoaded() override { backend_->sceneChanged(); }
+  // The old scene's rasters go once the new scene has been drawn, its kept layers at once.
+  void sceneLoaded() override {
+    layers_->drop();
+    backend_->sceneChanged();
+  }
 
   RenderBackend& backend() { return *backend_; }
-  Painter& painter() { return *backend_; }
+  // Draws in a frame go through the layer cache, in their order with the frame's own.
+  Painter& painter() { return *layers_; }
 
   void setRenderEveryFrame(bool on) { everyFrame_ = on; }
   bool renderEveryFrame() const { return everyFrame_; }
@@ -66,6 +71,10 @@ class RenderSystem : public EngineSystem {
 
   const RenderStats& stats() const { return stats_; }
 
+  // The frame's unchanging first layers drawn once and kept (LayerCache); on unless switched off.
+  void setLayerCache(bool on) { layers_->setEnabled(on); }
+  const LayerCache& layerCache() const { return *layers_; }
+
  private:
   void drawFrame();
   void presentFrame();
@@ -73,6 +82,7 @@ class RenderSystem : public EngineSystem {
 
   Engine& engine_;
   std::unique_ptr<RenderBackend> backend_;
+  std::unique_ptr<LayerCache> layers_;  // draws through backend_
   std::vector<OverlayLayer*> overlays_;
   bool everyFrame_;
   bool requested_ = false;

@@ -15,7 +15,7 @@ namespace eng {
 //   data-pixels-per-unit="50"   (default 100)
 //   data-pivot="0.5 0"          (fractions of width from the left and height from the bottom;
 //                                default "0.5 0.5", the centre)
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   static constexpr const char* kAssetKind = "sprite";
   static constexpr float kDefaultPixelsPerUnit = 100;

@@ -134,20 +134,89 @@ Module.dg = (function () {
   }
 
   dg.beginFrame = function (r, g, b) {
-    fitCanvas();
-    var w = dg.width, h = dg.height;
-    clipped = false;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.globalCompositeOperation = 'source-over';
-    // Rasters are made near the size they are drawn at, so plain bilinear filtering suffices.
-    ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'low';
+    dg.beginCoveredFrame();
     ctx.fillStyle = rgba(r, g, b, 1);
-    ctx.fillRect(0, 0, w, h);
+    ctx.fillRect(0, 0, dg.width, dg.height);
+  };
+  // A frame whose first draw covers every pixel (the kept layers): no clear.
+  dg.beginCoveredFrame = function () {
+    fitCanvas();
+    dg.layerUsed = false;
+    clipped = false;
+    resetState(ctx);
     nextFrame();
   };
-  function nextFrame() { if (++frameClock % 600 === 0) sweepRasters(); }
+  function resetState(c) {
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.globalCompositeOperation = 'source-over';
+    // Rasters are made near the size they are drawn at, so plain bilinear filtering suffices.
+    c.imageSmoothingEnabled = true;
+    c.imageSmoothingQuality = 'low';
+  }
+  // A new scene: rasters the next frame does not draw were the old scene's and go.
+  var releaseAt = -1;
+  dg.sceneChanged = function () { releaseAt = frameClock + 2; };
+  function nextFrame() {
+    ++frameClock;
+    if (frameClock === releaseAt) sweepRasters(1);
+    else if (frameClock % 600 === 0) sweepRasters(kKeepFrames);
+  }
+
+  // ---- the kept layers: the frame's still first draws, drawn once into a canvas of the frame's
+  // size and copied in at the start of each frame (the engine chooses what goes in). Switched
+  // off with #layers=off after the address (the query is the game's flags), or by setting
+  // dg.cacheLayers to false.
+  dg.cacheLayers = !/[#&]layers=off(&|$)/.test(location.hash);
+  // layerSources: the rasters (and WebGL text lines) the picture was drawn from, kept while it
+  // is shown, so that making it again never waits for the art to be rasterised again.
+  var layer = null, screenCtx = ctx, layerIncomplete = false, capturing = false, layerSources = [];
+  function drawnFrom(item) { if (capturing) layerSources.push(item); }
+  function touchLayerSources() {
+    for (var i = 0; i < layerSources.length; ++i) layerSources[i].used = frameClock;
+  }
+  dg.beginLayerCache = function (r, g, b) {
+    if (!layer) {
+      var c = document.createElement('canvas');
+      layer = { canvas: c, ctx: c.getContext('2d', { alpha: false }) };
+    }
+    if (layer.canvas.width !== dg.width || layer.canvas.height !== dg.height) {
+      layer.canvas.width = dg.width;
+      layer.canvas.height = dg.height;
+    }
+    if (clipped) { ctx.restore(); clipped = false; }
+    ctx = layer.ctx;
+    resetState(ctx);
+    ctx.fillStyle = rgba(r, g, b, 1);
+    ctx.fillRect(0, 0, dg.width, dg.height);
+    layerIncomplete = false;
+    capturing = true;
+    layerSources = [];
+    return true;
+  };
+  // False when art in it was still loading: the picture is right for this frame only.
+  dg.endLayerCache = function () {
+    capturing = false;
+    if (clipped) { ctx.restore(); clipped = false; }
+    ctx = screenCtx;
+    return !layerIncomplete;
+  };
+  dg.drawLayerCache = function () {
+    if (!layer || layer.canvas.width !== dg.width || layer.canvas.height !== dg.height) return false;
+    if (clipped) { ctx.restore(); clipped = false; }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(layer.canvas, 0, 0);
+    touchLayerSources();
+    dg.layerUsed = true;  // this frame started from the kept layers
+    return true;
+  };
+  dg.dropLayerCache = function () {
+    layerSources = [];
+    if (!layer) return;
+    layer.canvas.width = layer.canvas.height = 0;  // frees its pixels at once
+    layer = null;
+  };
   dg.endFrame = function () {
     if (clipped) { ctx.restore(); clipped = false; }
     frameDone();
@@ -159,7 +228,7 @@ Module.dg = (function () {
     if (snapshotWaiters.length) {
       var data = new Uint8Array(dg.width * dg.height * 4);
       dg.readPixels(data);
-      var shot = { width: dg.width, height: dg.height, data: data };
+      var shot = { width: dg.width, height: dg.height, data: data, layered: dg.layerUsed };
       snapshotWaiters.splice(0).forEach(function (done) { done(shot); });
     }
     if (++dg.frames === 1) {
@@ -292,11 +361,12 @@ Module.dg = (function () {
     return c;
   }
 
-  function sweepRasters() {
+  // Frees rasters not drawn in the last `keep` frames.
+  function sweepRasters(keep) {
     sprites.forEach(function (entry) {
       if (!entry.svg) return;
       entry.rasters = entry.rasters.filter(function (r) {
-        if (frameClock - r.used <= kKeepFrames) return true;
+        if (frameClock - r.used <= keep) return true;
         dg.releaseRaster(r);
         return false;
       });
@@ -304,11 +374,17 @@ Module.dg = (function () {
   }
 
   // (x0, y0), (x1, y1), (x3, y3): where the art's top-left, top-right and bottom-left corners go.
+  function notReady(entry) {
+    if (entry && entry.ready) return false;
+    if (!entry || !entry.failed) layerIncomplete = true;
+    return true;
+  }
   dg.drawSprite = function (id, x0, y0, x1, y1, x3, y3, pxW, pxH, r, g, b, a) {
     var entry = sprites.get(id);
-    if (!entry || !entry.ready) return;
+    if (notReady(entry)) return;
     var ras = raster(entry, pxW, pxH);
     ras.used = frameClock;
+    drawnFrom(ras);
     var src = (r < 0.999 || g < 0.999 || b < 0.999) ? tinted(ras, r, g, b) : ras.src;
     ctx.setTransform((x1 - x0) / ras.w, (y1 - y0) / ras.w, (x3 - x0) / ras.h, (y3 - y0) / ras.h, x0, y0);
     ctx.globalAlpha = Math.min(1, Math.max(0, a));
@@ -542,16 +618,89 @@ Module.dg = (function () {
     }
 
     dg.beginFrame = function (r, g, b) {
+      dg.beginCoveredFrame();
+      if (lost) return;
+      gl.clearColor(r, g, b, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+    };
+    dg.beginCoveredFrame = function () {
       shared.fitCanvas();
       shared.nextFrame();
+      dg.layerUsed = false;
       if (lost) return;
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
       gl.viewport(0, 0, dg.width, dg.height);
       gl.uniform2f(sizeUniform, dg.width, dg.height);
       gl.disable(gl.SCISSOR_TEST);
       wantedClip = appliedClip = '';
+      if (shared.frameClock() % kKeepTextFrames === 0) sweepTexts();
+    };
+
+    // The kept layers: a texture of the frame's size drawn into through a framebuffer. GL's
+    // rows run bottom up in it as on the canvas, so it is drawn back with v flipped.
+    var layerTex = null, layerFbo = null, layerW = 0, layerH = 0;
+    function dropLayer() {
+      layerSources = [];
+      if (layerTex && !lost) { gl.deleteFramebuffer(layerFbo); gl.deleteTexture(layerTex); }
+      if (bound === layerTex) bound = null;
+      layerTex = layerFbo = null;
+    }
+    dg.dropLayerCache = dropLayer;
+    dg.beginLayerCache = function (r, g, b) {
+      if (lost) return false;
+      flush();
+      if (!layerTex || layerW !== dg.width || layerH !== dg.height) {
+        dropLayer();
+        layerTex = gl.createTexture();
+        gl.bindTexture(gl.TEXTURE_2D, layerTex);
+        bound = layerTex;
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, dg.width, dg.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+        layerFbo = gl.createFramebuffer();
+        gl.bindFramebuffer(gl.FRAMEBUFFER, layerFbo);
+        gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, layerTex, 0);
+        if (gl.checkFramebufferStatus(gl.FRAMEBUFFER) !== gl.FRAMEBUFFER_COMPLETE) {
+          gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+          dropLayer();
+          return false;
+        }
+        layerW = dg.width;
+        layerH = dg.height;
+      } else {
+        gl.bindFramebuffer(gl.FRAMEBUFFER, layerFbo);
+      }
+      // The texture is drawn into now, so it must not stay bound for sampling.
+      gl.bindTexture(gl.TEXTURE_2D, white);
+      bound = white;
+      gl.disable(gl.SCISSOR_TEST);
+      wantedClip = appliedClip = '';
       gl.clearColor(r, g, b, 1);
       gl.clear(gl.COLOR_BUFFER_BIT);
-      if (shared.frameClock() % kKeepTextFrames === 0) sweepTexts();
+      layerIncomplete = false;
+      capturing = true;
+      layerSources = [];
+      return true;
+    };
+    dg.endLayerCache = function () {
+      capturing = false;
+      if (lost) return false;
+      flush();
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      gl.disable(gl.SCISSOR_TEST);
+      wantedClip = appliedClip = '';
+      return !layerIncomplete;
+    };
+    var flipped = [0, 1, 1, 0];
+    dg.drawLayerCache = function () {
+      if (lost || !layerTex || layerW !== dg.width || layerH !== dg.height) return false;
+      colour(1, 1, 1, 1);
+      quad(layerTex, 0, 0, dg.width, 0, 0, dg.height, flipped);
+      touchLayerSources();
+      dg.layerUsed = true;
+      return true;
     };
     dg.endFrame = function () {
       if (!lost) flush();
@@ -650,9 +799,10 @@ Module.dg = (function () {
     dg.drawSprite = function (id, x0, y0, x1, y1, x3, y3, pxW, pxH, r, g, b, a) {
       if (lost) return;
       var entry = shared.sprites.get(id);
-      if (!entry || !entry.ready) return;
+      if (notReady(entry)) return;
       var ras = shared.raster(entry, pxW, pxH);
       ras.used = shared.frameClock();
+      drawnFrom(ras);
       var tex = rasterTexture(ras, entry);
       colour(r, g, b, a);
       quad(tex, x0, y0, x1, y1, x3, y3, ras.uv);
@@ -679,6 +829,7 @@ Module.dg = (function () {
         texts.set(key, t);
       }
       t.used = shared.frameClock();
+      drawnFrom(t);
       return t;
     }
     function sweepTexts() {
@@ -727,6 +878,7 @@ Module.dg = (function () {
       texts.clear();
       atlases = [];
       residents = [];
+      layerTex = layerFbo = null;
       setUp();
       lost = false;
     });

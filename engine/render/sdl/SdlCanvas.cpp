@@ -54,9 +54,11 @@ size_t utf8Length(const std::string& s) {
 Canvas::Canvas() {
   if (TTF_Init() == 0) ttf_ = true;
   else Log::error(std::string("text disabled: TTF_Init failed: ") + TTF_GetError());
+  SDL_AddEventWatch(&Canvas::watchDevice, this);
 }
 
 Canvas::~Canvas() {
+  SDL_DelEventWatch(&Canvas::watchDevice, this);
   detach();
   if (ttf_) TTF_Quit();
 }
@@ -67,7 +69,14 @@ void Canvas::attach(SDL_Renderer* renderer) {
   size_ = outputSize();
 }
 
+int SDLCALL Canvas::watchDevice(void* canvas, SDL_Event* e) {
+  if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<Canvas*>(canvas)->layerLost_ = true;
+  return 0;
+}
+
 void Canvas::detach() {
+  dropLayerCache();
   for (auto& [id, list] : spriteTex_)
     for (auto& e : list) destroy(e.tex, e.bytes);
   spriteTex_.clear();
@@ -85,6 +94,15 @@ Vec2 Canvas::outputSize() const {
 }
 
 void Canvas::beginFrame(Color clear) {
+  startFrame();
+  SDL_Color c = toSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Canvas::beginCoveredFrame() { startFrame(); }
+
+void Canvas::startFrame() {
   ++frame_;
   if (releaseAfterFrame_ >= 0 && frame_ > releaseAfterFrame_ + 1) {
     sweep(releaseAfterFrame_ + 1, releaseAfterFrame_ + 1);
@@ -95,10 +113,69 @@ void Canvas::beginFrame(Color clear) {
   size_ = outputSize();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Canvas::canCacheLayers() const { return renderer_ && SDL_RenderTargetSupported(renderer_); }
+
+bool Canvas::beginLayerCache(Color clear) {
+  if (layerTex_ && layerSize_ != size_) dropLayerCache();
+  if (!layerTex_) {
+    const int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
+    if (w <= 0 || h <= 0) return false;
+    layerTex_ = SDL_CreateTexture(renderer_, targetFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layerTex_) return false;
+    counted(layerTex_, w, h);
+    layerSize_ = size_;
+    // Copied pixel for pixel over the frame, alpha and all (it is opaque).
+    SDL_SetTextureBlendMode(layerTex_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layerTex_, SDL_ScaleModeNearest);
+  }
+  if (SDL_SetRenderTarget(renderer_, layerTex_) != 0) return false;
+  layerLost_ = false;
+  capturing_ = true;
+  layerSprites_.clear();
+  layerTexts_.clear();
+  applyClip();
   SDL_Color c = toSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
+  return true;
 }
+
+bool Canvas::endLayerCache() {
+  capturing_ = false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  applyClip();
+  return layerTex_ != nullptr;
+}
+
+bool Canvas::drawLayerCache() {
+  if (!layerTex_ || layerLost_ || layerSize_ != size_) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const bool drawn = SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr) == 0;
+  applyClip();
+  touchLayerSources();
+  return drawn;
+}
+
+void Canvas::touchLayerSources() {
+  for (const auto& [id, scale] : layerSprites_)
+    if (auto it = spriteTex_.find(id); it != spriteTex_.end())
+      for (SpriteTexture& e : it->second)
+        if (e.scale == scale) e.lastUsed = frame_;
+  for (const std::string& key : layerTexts_)
+    if (auto it = textTex_.find(key); it != textTex_.end()) it->second.lastUsed = frame_;
+}
+
+void Canvas::dropLayerCache() {
+  layerSprites_.clear();
+  layerTexts_.clear();
+  if (!layerTex_) return;
+  destroy(layerTex_, static_cast<size_t>(layerSize_.x) * static_cast<size_t>(layerSize_.y) * 4);
+  layerTex_ = nullptr;
+}
+
+void Canvas::applyClip() { SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back()); }
 
 void Canvas::counted(SDL_Texture* t, int w, int h) {
   if (!t) return;
@@ -162,7 +239,7 @@ void Canvas::setClip(const Rect& r) {
 
 void Canvas::clearClip() {
   if (!clips_.empty()) clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+  applyClip();
 }
 
 SDL_Texture* Canvas::makeTexture(SDL_Surface* s) {
@@ -214,6 +291,7 @@ SDL_Texture* Canvas::spriteTexture(const Sprite& sprite, float pxW, float pxH) {
     best = &list.back();
   }
   best->lastUsed = frame_;
+  if (capturing_) layerSprites_.emplace_back(sprite.id(), best->scale);
   return best->tex;
 }
 
@@ -381,6 +459,7 @@ const Canvas::TextTexture* Canvas::textTexture(const std::string& line, int px, 
     it = textTex_.emplace(std::move(key), t).first;
   }
   it->second.lastUsed = frame_;
+  if (capturing_) layerTexts_.push_back(it->first);
   return it->second.tex ? &it->second : nullptr;
 }
 

@@ -37,6 +37,13 @@ class Canvas : public RenderBackend {
   size_t peakTextureBytes() const override { return peakTextureBytes_; }
   void sceneChanged() override { releaseAfterFrame_ = frame_ + 1; }
 
+  bool canCacheLayers() const override;
+  void beginCoveredFrame() override;
+  bool beginLayerCache(Color clear) override;
+  bool endLayerCache() override;
+  bool drawLayerCache() override;
+  void dropLayerCache() override;
+
  protected:
   Canvas();
   // The subclass made the renderer; the canvas draws through it from now on.
@@ -44,6 +51,8 @@ class Canvas : public RenderBackend {
   // Frees every texture and font; call before destroying the renderer.
   void detach();
   virtual Vec2 outputSize() const;
+  // The target's pixel format: the kept picture blends exactly as the target does in it.
+  virtual Uint32 targetFormat() const { return SDL_PIXELFORMAT_ARGB8888; }
   SDL_Renderer* renderer_ = nullptr;
   Vec2 size_{};
 
@@ -72,6 +81,9 @@ class Canvas : public RenderBackend {
   // Frees rasters last drawn before frame `usedBefore`.
   void sweep(int64_t spritesUsedBefore, int64_t textUsedBefore);
   void counted(SDL_Texture* t, int w, int h);
+  void startFrame();
+  void applyClip();
+  static int SDLCALL watchDevice(void* canvas, SDL_Event* e);
   void destroy(SDL_Texture* t, size_t bytes);
 
   std::vector<SDL_Rect> clips_;  // nested clips, innermost last
@@ -87,6 +99,15 @@ class Canvas : public RenderBackend {
   int64_t frame_ = 0;
   int64_t releaseAfterFrame_ = -1;  // a scene change asked for the old scene's rasters to go
   size_t textureBytes_ = 0, peakTextureBytes_ = 0;
+  SDL_Texture* layerTex_ = nullptr;  // the kept picture; its size is size_ when it was made
+  // What the kept picture was drawn from, kept as long as it is shown: making the picture again
+  // must not wait for the art to be rasterised again.
+  bool capturing_ = false;
+  std::vector<std::pair<uint64_t, float>> layerSprites_;  // sprite id, raster scale
+  std::vector<std::string> layerTexts_;
+  void touchLayerSources();
+  Vec2 layerSize_{};
+  bool layerLost_ = false;  // the device dropped what render targets held
 };
 
 }  // namespace eng::sdl

@@ -46,6 +46,13 @@ EM_JS(void, dg_read_pixels, (unsigned char* out), { Module.dg.readPixels(out); }
 EM_JS(void, dg_toggle_fullscreen, (), { Module.dg.toggleFullscreen(); });
 EM_JS(int, dg_is_fullscreen, (), { return Module.dg.isFullscreen() ? 1 : 0; });
 EM_JS(int, dg_uses_webgl, (), { return Module.dg.renderer === 'webgl' ? 1 : 0; });
+EM_JS(int, dg_can_cache_layers, (), { return Module.dg.cacheLayers ? 1 : 0; });
+EM_JS(void, dg_begin_covered_frame, (), { Module.dg.beginCoveredFrame(); });
+EM_JS(int, dg_begin_layer_cache, (float r, float g, float b), { return Module.dg.beginLayerCache(r, g, b) ? 1 : 0; });
+EM_JS(int, dg_end_layer_cache, (), { return Module.dg.endLayerCache() ? 1 : 0; });
+EM_JS(int, dg_draw_layer_cache, (), { return Module.dg.drawLayerCache() ? 1 : 0; });
+EM_JS(void, dg_drop_layer_cache, (), { Module.dg.dropLayerCache(); });
+EM_JS(void, dg_scene_changed, (), { Module.dg.sceneChanged(); });
 // clang-format on
 
 int lineCount(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -60,6 +67,18 @@ class WebCanvas final : public RenderBackend {
     size_ = {static_cast<float>(dg_width()), static_cast<float>(dg_height())};
   }
   void present() override { dg_end_frame(); }
+
+  // The kept picture is a canvas (or a texture) of the page's, as big as the frame.
+  bool canCacheLayers() const override { return dg_can_cache_layers() != 0; }
+  void beginCoveredFrame() override {
+    dg_begin_covered_frame();
+    size_ = {static_cast<float>(dg_width()), static_cast<float>(dg_height())};
+  }
+  bool beginLayerCache(Color clear) override { return dg_begin_layer_cache(clear.r, clear.g, clear.b) != 0; }
+  bool endLayerCache() override { return dg_end_layer_cache() != 0; }
+  bool drawLayerCache() override { return dg_draw_layer_cache() != 0; }
+  void dropLayerCache() override { dg_drop_layer_cache(); }
+  void sceneChanged() override { dg_scene_changed(); }
   PixelImage readPixels() override {
     PixelImage img;
     img.width = static_cast<int>(size_.x);
