@@ -33,6 +33,4 @@ CategoryMask CollisionCategories::mask(const std::vector<std::string>& names) {
   return m;
 }
 
-std::vector<std::string> CollisionCategories::names() { return table(); }
-
 }  // namespace eng

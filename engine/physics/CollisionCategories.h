@@ -25,8 +25,6 @@ class CollisionCategories {
   static uint16_t bit(std::string_view name);
   // The bits of the named categories; no names at all means every category.
   static CategoryMask mask(const std::vector<std::string>& names);
-  // The names given out so far, in bit order.
-  static std::vector<std::string> names();
 };
 
 }  // namespace eng

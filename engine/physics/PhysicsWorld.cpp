@@ -729,7 +729,6 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::current() { return g_current; }
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(toB2(g)); }
 
 size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
@@ -920,10 +919,6 @@ void PhysicsWorld::ignoreCollision(const Collider& a, const Collider& b, bool ig
   for (const Collider* c : {&a, &b})
     if (auto it = impl_->colliderIndex.find(c); it != impl_->colliderIndex.end())
       for (b2Fixture* f : it->second->fixtures) f->Refilter();
-}
-
-bool PhysicsWorld::isIgnoringCollision(const Collider& a, const Collider& b) const {
-  return impl_->ignored.count(keyOf(a.physicsId(), b.physicsId())) > 0;
 }
 
 }  // namespace eng

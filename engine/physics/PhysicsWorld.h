@@ -53,7 +53,6 @@ class PhysicsWorld : public EngineSystem {
   // enabled, from prefabs and scene files that cannot name it. Null without one.
   static PhysicsWorld* current();
 
-  Vec2 gravity() const;
   void setGravity(Vec2 g);
 
   // Queries see colliders and transforms as they are now, without waiting for a step.
@@ -71,7 +70,6 @@ class PhysicsWorld : public EngineSystem {
   // An ignoring pair makes no contact and reports nothing; the pair exits at the next step if
   // it was touching. Kept while both colliders exist, across disabling.
   void ignoreCollision(const Collider& a, const Collider& b, bool ignore = true);
-  bool isIgnoringCollision(const Collider& a, const Collider& b) const;
 
   // Counts, for tests and benchmarks.
   size_t bodyCount() const;

@@ -69,13 +69,6 @@ Vec2 Rigidbody2D::position() const {
   return p;
 }
 
-float Rigidbody2D::rotation() const {
-  Vec2 p;
-  float r = transform().rotation();
-  if (world_) world_->bodyPose(*this, p, r);
-  return r;
-}
-
 void Rigidbody2D::addForce(Vec2 f) { force_ += f; }
 void Rigidbody2D::addTorque(float t) { torque_ += t; }
 void Rigidbody2D::addImpulse(Vec2 j) { impulse_ += j; }

@@ -37,9 +37,8 @@ class Rigidbody2D : public Component {
   void setVelocity(Vec2 v);
   float angularVelocity() const;  // degrees per second, counter-clockwise
   void setAngularVelocity(float degreesPerSecond);
-  // World position and rotation (degrees) of the body.
+  // World position of the body.
   Vec2 position() const;
-  float rotation() const;
 
   // Forces and torques act during the next physics step only; add them every step for a
   // lasting push. An impulse changes the velocity at the next step by impulse / mass.

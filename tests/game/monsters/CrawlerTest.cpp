@@ -120,7 +120,9 @@ TEST_F(Crawlers, ATurnerTurnsGraduallyAndANonTurnerInOneStep) {
     }
     EXPECT_NEAR(turning, c.stepsToFinish, 1);
     EXPECT_NEAR(k.transform().rotation(), 0, 1e-3f);
-    if (!c.turner) EXPECT_NEAR(k.transform().position().y, w.landingPosition.y, 0.05f);
+    if (!c.turner) {
+      EXPECT_NEAR(k.transform().position().y, w.landingPosition.y, 0.05f);
+    }
     // Then it heads right along the floor.
     const float x = k.transform().position().x;
     seconds(0.5);
