@@ -534,7 +534,8 @@ def book_page():
     p = "/Canvas/book"
     texts = []
     for i, ks in enumerate(STORY_KEYS):
-        comps = [rect((1, 0.5), pivot=(1, 0.5), pos=(-70, 50), size=(880, 560))]
+        # Between the title row and the page icons, so that the longest page keeps clear of both.
+        comps = [rect((1, 0.5), pivot=(1, 0.5), pos=(-70, 12), size=(1000, 514))]
         if ks:
             comps += [text(ks[0], 32, "#ffffff", False, "left", wrap=True),
                       {"type": "scr_ui_allText", "fields": {"textOnLabel": ks[0], "moreLabels": ks[1:]}}]
