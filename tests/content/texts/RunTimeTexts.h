@@ -17,6 +17,7 @@
 #include "game/progress/scr_showCurrentLevel.h"
 #include "game/progress/scr_ui_badgeManager.h"
 #include "game/progress/scr_ui_levelProgress.h"
+#include "game/progress/scr_ui_medalCounter.h"
 #include "game/services/scr_adManager.h"
 #include "game/ui/Translations.h"
 #include "game/ui/present/scr_joker.h"
@@ -96,9 +97,11 @@ inline Contents of(eng::Engine& engine, const std::string& lan) {
     if (eng::GameObject* offer = powerup_ui::findDescendant(w->gameObject(), "getItText"))
       for (const char* k : {"get_it", "offline"}) say(offer, k);
   // Numbers at their widest.
+  for (auto* m : every<scr_ui_medalCounter>(engine)) add(&m->gameObject(), "52/52");
   for (auto* c : every<scr_showCurrentLevel>(engine)) add(&c->gameObject(), Translations::Writing("day_caption", lan) + "50");
   for (auto* l : every<scr_GameLoadingManager>(engine)) {
     add(l->weekNumber, Translations::Writing("week_", lan) + "8");
+    add(l->textNum, "49");
     say(l->m_Text, "touch_continue");
     add(l->m_Text, Translations::Writing("progress_text", lan) + "100%");
   }
