@@ -150,8 +150,11 @@ def fitted(t):
     return t
 
 
-# The smallest label a 915x412 phone still reads (11 CSS px there), in reference pixels.
+# The smallest label a 915x412 phone still reads (11 CSS px there), and the smallest body text
+# (12 CSS px), in reference pixels.
 PHONE_MIN_LABEL = 29
+PHONE_MIN_BODY = 32
+MEDAL_TEXT_SIZE = PHONE_MIN_BODY
 
 
 def label(name, key, r, size=40, color=CREAM, align=None, bold=True, wrap=False, shrink=False, min_size=None):
@@ -203,10 +206,13 @@ SWITCH = "/Canvas"
 BACK = call(SWITCH, "Switch", -1)
 
 
-def panel(name, title_key, children, active=False):
+def panel(name, title_key, children, active=False, title_rect=None):
     """A panel over the map: its frame, title and back control around the given content."""
+    # A title moved aside to share its row steps down rather than run into its neighbours.
+    title = (label("title", title_key, title_rect, 64, GOLD, shrink=True, min_size=PHONE_MIN_LABEL) if title_rect
+             else label("title", title_key, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -44), size=(900, 90)), 64, GOLD))
     return obj(name, [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 250), size=(1700, 810)), image("home/panel")],
-               [label("title", title_key, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -44), size=(900, 90)), 64, GOLD),
+               [title,
                 # Back to the map: the toolbar's highlight goes back to the map's icon too.
                 icon_button("back", "home/icon_back", rect((0, 1), pivot=(0, 1), pos=(34, -20), size=(110, 110)),
                             [BACK, call("/Canvas/toolbar", "StartMovement", 1)])]
@@ -406,11 +412,13 @@ def toys_page():
         "damageBar": f"{sc}/damage/track/fill", "rateBar": f"{sc}/rate/track/fill", "clipBar": f"{sc}/clip/track/fill"}}
     showcase = obj("showcase", [rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(380, 560)), image("home/slot_card", ray=False),
                                 facts],
-                   [obj("picture", [rect(pos=(0, 130), size=(200, 270)), image("toys/00_bear_seated", ray=False, aspect=True),
+                   # The name and what the gun does are written at the least sizes a phone reads (the longest
+                   # name on two lines, the longest gun on six), so the picture above them stays small.
+                   [obj("picture", [rect(pos=(0, 213), size=(150, 106)), image("toys/00_bear_seated", ray=False, aspect=True),
                                     {"type": "scr_ui_toyShowcase", "fields": {"toy": [f"toys/{n}_seated" for n in TOYS]}}]),
-                    obj("name", [rect(pos=(0, -24), size=(340, 50)), fitted(text("", 32, GOLD))]),
-                    obj("gun", [rect(pos=(0, -82), size=(340, 64)), fitted(text("", 22, "#ffffff", False, wrap=True))]),
-                    bar("damage", "toy_damage", -136), bar("rate", "toy_rate", -172), bar("clip", "toy_clip", -208)])
+                    obj("name", [rect(pos=(0, 121), size=(356, 74)), text("", PHONE_MIN_BODY, GOLD, wrap=True)]),
+                    obj("gun", [rect(pos=(0, -28), size=(356, 216)), text("", PHONE_MIN_BODY, "#ffffff", False, wrap=True)]),
+                    bar("damage", "toy_damage", -156), bar("rate", "toy_rate", -190), bar("clip", "toy_clip", -224)])
     coins = obj("coins", [rect((1, 1), pivot=(1, 1), pos=(-60, -48), size=(300, 90)), image("home/week_plate", ray=False)],
                 [obj("icon", [rect((0, 0.5), pos=(46, 0), size=(70, 70)), image("ui/zcoin", ray=False, aspect=True)]),
                  plain("count", "0", rect((0, 0.5), pivot=(0, 0.5), pos=(96, 0), size=(190, 70)), 48, "#ffffff", "left",
@@ -471,12 +479,14 @@ def medal_page():
     # Eleven medals a row, a thumb's touch apart, so that each takes its own touch on a phone. A new
     # medal swells to 1.1 and sways 20 degrees either way: its turned square stays inside its cell
     # (80 x 1.1 x (cos 20 + sin 20) < 116).
-    cols, rows, cell, size, pad = 11, 5, PHONE_MIN_TOUCH, 80, 12
+    # The grid's card is as wide as the panel allows (its rounded border clear of the medals at the
+    # sides); above and below only a narrow margin is left.
+    cols, rows, cell, size, pad, side = 13, 4, PHONE_MIN_TOUCH, 80, 4, 40
     assert cols * rows >= len(MEDAL_KEYS)
     icons = []
     for n, key in enumerate(MEDAL_KEYS):
         r, c = divmod(n, cols)
-        x, y = pad + c * cell + cell / 2, -pad - r * cell - cell / 2
+        x, y = side + c * cell + cell / 2, -pad - r * cell - cell / 2
         # The empty place sits where the medal's disc will be (the ribbon rises above it).
         # Touching the empty place of a medal not earned yet says how to earn it.
         how, number, end = MEDAL_HOW[n]
@@ -493,26 +503,27 @@ def medal_page():
                                         button(call(f"{p}/grid/medal_{n}", "IamOpened")),
                                         {"type": "scr_ui_badgeManager", "fields": {"medalNumber": n}},
                                         {"type": "scr_ui_animate", "fields": {"zoom": True, "twirl": True}}]))
-    grid_w = cols * cell + 2 * pad
-    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(56, -144), size=(grid_w, rows * cell + 2 * pad)),
+    # The grid spans the panel, and under it a strip the whole grid wide holds the touched medal and
+    # its description: at the least size a phone reads as body text (MEDAL_TEXT_SIZE) the longest
+    # description takes four lines of that width. The medal's title and the count sit in the title
+    # row, beside the page's title moved to the left.
+    grid_w, grid_h = cols * cell + 2 * side, rows * cell + 2 * pad
+    grid_x, grid_top = (1700 - grid_w) / 2, 136
+    grid = obj("grid", [rect((0, 1), pivot=(0, 1), pos=(grid_x, -grid_top), size=(grid_w, grid_h)),
                         image("home/slot_card", ray=False)], icons)
-    # Beside the grid: the touched medal, what it is and how it is earned, and the count at the foot.
-    detail_w = 1700 - 56 - grid_w - 12 - 56
-    detail = obj("detail", [rect((1, 1), pivot=(1, 1), pos=(-56, -144), size=(detail_w, rows * cell + 2 * pad)),
+    strip_top = grid_top + grid_h + 6
+    detail = obj("detail", [rect((0, 1), pivot=(0, 1), pos=(grid_x, -strip_top), size=(grid_w, 764 - strip_top)),
                             image("home/slot_card", ray=False)],
                  # Empty until a medal is touched: the medal whose picture it shows counts as chosen.
-                 [obj("medalInquestion", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(200, 200)),
+                 [obj("medalInquestion", [rect((0, 0.5), pivot=(0, 0.5), pos=(14, 0), size=(130, 130)),
                                           image(color="#ffffff00", ray=False, aspect=True)]),
-                  plain("medal_title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -222), size=(detail_w - 30, 90)), 30, GOLD),
-                  obj("medal_text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -318), size=(detail_w - 30, 160)),
-                                     text("", 22, "#ffffff", False, wrap=True)])])
-    counter = obj("counter", [rect((1, 0), pivot=(0.5, 0), pos=(-56 - detail_w / 2, 810 - 144 - rows * cell - 2 * pad + 16),
-                                   size=(detail_w - 30, 100))],
-                  [label("label", "medal_ui", rect((0.5, 1), pivot=(0.5, 1), size=(detail_w - 30, 44)), 36, "#cbbcf2", shrink=True,
-                         min_size=PHONE_MIN_LABEL),
-                   plain("count", "0/52", rect((0.5, 0), pivot=(0.5, 0), size=(detail_w - 30, 56)), 48, GOLD,
-                         comps=[{"type": "scr_ui_medalCounter"}])])
-    return panel("medal", "medal_ui", [grid, detail, counter])
+                  obj("medal_text", [rect((0, 0), (1, 1), pivot=(0, 0.5), pos=(160, 0), size=(-160 - 16, -6)),
+                                     text("", MEDAL_TEXT_SIZE, "#ffffff", False, align="left", wrap=True)])])
+    title = plain("medal_title", "", rect((0, 1), pivot=(0, 1), pos=(560, -40), size=(760, 98)), 30, GOLD)
+    counter = obj("counter", [rect((1, 1), pivot=(1, 1), pos=(-56, -40), size=(300, 98))],
+                  [plain("count", "0/52", fill(), 48, GOLD, comps=[{"type": "scr_ui_medalCounter"}])])
+    return panel("medal", "medal_ui", [grid, detail, title, counter],
+                 title_rect=rect((0, 1), pivot=(0, 1), pos=(160, -44), size=(380, 90)))
 
 
 # ---------------------------------------------------------------- story book
@@ -523,7 +534,8 @@ def book_page():
     p = "/Canvas/book"
     texts = []
     for i, ks in enumerate(STORY_KEYS):
-        comps = [rect((1, 0.5), pivot=(1, 0.5), pos=(-70, 50), size=(880, 560))]
+        # Between the title row and the page icons, so that the longest page keeps clear of both.
+        comps = [rect((1, 0.5), pivot=(1, 0.5), pos=(-70, 12), size=(1000, 514))]
         if ks:
             comps += [text(ks[0], 32, "#ffffff", False, "left", wrap=True),
                       {"type": "scr_ui_allText", "fields": {"textOnLabel": ks[0], "moreLabels": ks[1:]}}]

@@ -49,6 +49,37 @@ size_t utf8Length(const std::string& s) {
   return n;
 }
 
+// The code points of UTF-8 text; a broken sequence yields U+FFFD for its byte.
+std::vector<uint32_t> codePoints(const std::string& s) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+// How far above the font's ascent the line's tallest glyph reaches (an accented capital): the
+// rendered line's picture starts that much higher than the line's top.
+int riseAboveAscent(TTF_Font* f, const std::string& line) {
+  const int ascent = TTF_FontAscent(f);
+  int rise = 0;
+  for (uint32_t cp : codePoints(line)) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) rise = std::max(rise, maxy - ascent);
+  }
+  return rise;
+}
+
 }  // namespace
 
 Canvas::Canvas() {
@@ -453,6 +484,7 @@ const Canvas::TextTexture* Canvas::textTexture(const std::string& line, int px, 
       t.tex = makeTexture(s);
       t.w = s->w;
       t.h = s->h;
+      t.rise = riseAboveAscent(f, line);
       counted(t.tex, t.w, t.h);
       SDL_FreeSurface(s);
     }
@@ -480,10 +512,12 @@ void Canvas::drawText(const std::string& text, const TextStyle& style, const Rec
         float x = style.align == TextAlign::Left     ? box.x
                   : style.align == TextAlign::Right  ? box.x + box.w - w
                                                      : box.x + (box.w - w) * 0.5f;
-        float top = y;
+        // The picture is placed by the font's ascent, not by its own top, so every line sits on
+        // the same step whatever its glyphs.
+        float top = y - static_cast<float>(t->rise) * k;
         if (exact) {  // whole pixels keep unscaled glyphs sharp
           x = std::round(x);
-          top = std::round(top);
+          top = std::round(y) - static_cast<float>(t->rise);
           w = static_cast<float>(t->w);
           h = static_cast<float>(t->h);
         }

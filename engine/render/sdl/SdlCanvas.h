@@ -66,6 +66,7 @@ class Canvas : public RenderBackend {
   struct TextTexture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    int rise = 0;  // pixels of the picture above the line's top
     int64_t lastUsed = 0;
   };
   SDL_Texture* spriteTexture(const Sprite& sprite, float pxW, float pxH);

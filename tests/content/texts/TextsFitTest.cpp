@@ -5,8 +5,9 @@
 // (915x412 CSS px, one CSS px a pixel of that window) every text stays readable: at least 11 px,
 // 12 for body text (a text that wraps into lines).
 // Labels are checked with the text their localisation key gives (a key with no text is a blank
-// label, a fault too); the reward dialog's name with
-// every text the reward pass may write there.
+// label, a fault too); the reward dialog's name with every text the reward pass may write there;
+// and a text the game's components fill at run time (a touched medal's description, the picked
+// toy's facts) with every content they may write there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "Platform.h"
+#include "RunTimeTexts.h"
 #include "SceneWithUi.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -203,6 +205,7 @@ TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
     const std::string lan = run.store->loadString(keys::lan);
     std::vector<eng::Text*> texts;
     for (eng::GameObject* r : engine.roots()) collectTexts(*r, texts);
+    const run_time_texts::Contents runTime = run_time_texts::of(engine, lan);
     ui.setLayoutHidden(true);
     for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}, kPhone}) {
       ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
@@ -219,6 +222,8 @@ TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
             overflow << scene << ": \"" << t->gameObject().path() << "\" key \"" << label->textOnLabel << "\" has no text\n";
         }
         if (t->gameObject().path() == kRewardName) shown = rewardTexts(lan);
+        if (auto written = runTime.find(&t->gameObject()); written != runTime.end())
+          shown.insert(shown.end(), written->second.begin(), written->second.end());
         for (const std::string& s : shown) {
           if (s.empty()) continue;
           const eng::Rect r = rect->screenRect();

@@ -2,6 +2,10 @@
 
 #include <stdlib.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontLocator.h"
@@ -61,6 +65,48 @@ TEST(Backend, TextAlignsInsideItsBox) {
   EXPECT_GT(r1, 294);
   EXPECT_NEAR((c0 + c1) / 2.0, 150, 4);
   EXPECT_NEAR(l1 - l0, r1 - r0, 2);
+}
+
+// Every line of a text sits one line step below the one before, whatever its glyphs: an accented
+// capital reaching above the font's ascent must not push its line down onto the next.
+TEST(Backend, LinesKeepOneStepWhateverTheirGlyphs) {
+  auto b = createOffscreenBackend(300, 120);
+  for (bool bold : {false, true}) {
+    SCOPED_TRACE(bold ? "bold" : "regular");
+    TextStyle s;
+    s.sizePx = 24;
+    s.bold = bold;
+    const int step = static_cast<int>(std::lround(b->measureText("MAMA", s).y));
+    // The baselines of the text's lines, top down: the last lit row of each band of lit rows as
+    // tall as a capital (these letters stand flat on the baseline; an accent is a band of its own).
+    auto baselines = [&](const std::string& text) {
+      b->beginFrame(Color::black());
+      b->drawText(text, s, Rect{0, 0, 300, 120});
+      PixelImage img = b->readPixels();
+      std::vector<int> out;
+      int from = -1;
+      for (int y = 0; y < 120; ++y) {
+        bool lit = false;
+        for (int x = 0; x < 300 && !lit; ++x) lit = img.at(x, y).r > 0.5f;
+        if (lit && from < 0) from = y;
+        if (!lit && from >= 0) {
+          if (y - from > step / 3) out.push_back(y - 1);
+          from = -1;
+        }
+      }
+      return out;
+    };
+    const std::vector<int> plain = baselines("MAMA\nMAMA");
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[1] - plain[0], step);
+    for (const char* text : {"M\u00c1N\u00cdA\nMAMA", "MAMA\nM\u00c1N\u00cdA", "\u00d1\u00c9\u00c1\nMAMA"}) {
+      SCOPED_TRACE(text);
+      const std::vector<int> lines = baselines(text);
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[0], plain[0]);
+      EXPECT_EQ(lines[1], plain[1]);
+    }
+  }
 }
 
 TEST(Backend, ThickPolylinesHaveMitredJoinsWithoutOverlap) {

@@ -273,7 +273,7 @@ TEST_F(Home, MedalPageCountsAndSwitchesTheSelection) {
   EXPECT_EQ(text("Canvas/medal/counter/count"), "2/52");
   press("Canvas/medal/grid/medal_3");
   EXPECT_EQ(store->loadInt(keys::medals(3)), 1);
-  EXPECT_EQ(text("Canvas/medal/detail/medal_title"), "NEVER GIVE UP\nMEDAL");
+  EXPECT_EQ(text("Canvas/medal/medal_title"), "NEVER GIVE UP\nMEDAL");
   auto* big = engine.find("Canvas/medal/detail/medalInquestion")->getComponent<eng::Image>();
   auto* three = engine.find("Canvas/medal/grid/medal_3");
   EXPECT_EQ(big->sprite, three->getComponent<eng::Image>()->sprite);
