@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, EveryText, testing::ValuesIn(kLanguages));
 TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
   useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
-  for (const std::string& language : kLanguages) {
+  for (const std::string language : kLanguages) {
   SCOPED_TRACE(language);
   SceneWithUi run("level_1", language);
   eng::UiSystem& ui = run.ui;

@@ -98,7 +98,9 @@ TEST_F(Teaching, AnUnearnedMedalSaysHowToEarnIt) {
     ASSERT_TRUE(o && o->getComponent<eng::Button>()) << "the empty place cannot be touched";
     o->getComponent<eng::Button>()->Press();
     frames(1);
-    if (*c.title) EXPECT_EQ(text("Canvas/medal/medal_title"), c.title);
+    if (*c.title) {
+      EXPECT_EQ(text("Canvas/medal/medal_title"), c.title);
+    }
     EXPECT_FALSE(text("Canvas/medal/medal_title").empty());
     EXPECT_EQ(text("Canvas/medal/detail/medal_text"), c.how);
   }
