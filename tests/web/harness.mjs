@@ -145,22 +145,46 @@ export async function startNight(page) {
   return until(page, 'the night running', (st) => st.timeScale > 0 && !control(st, 'startButton'));
 }
 
-// Fires with a held finger swept across the room until the night is won or lost (or paused);
-// the state at its end panels.
-export async function fightNight(page) {
-  const end = Date.now() + 240000;
+// Fires with a held finger swept across the room until the night is won or lost; the state at
+// its end panels. A dialog (something met or unlocked) is accepted as a player would, and the
+// fight goes on. Bounded by the game's own frames, not the clock: a loaded machine plays the
+// night slower, not differently.
+export async function fightNight(page, maxFrames = 60 * 600) {
   let x = 120, dx = 40;
+  let s = await probe(page);
+  const last = s.frames + maxFrames;
+  const stalled = stallWatch('the night');
   await touch(page, 'touchStart', [{ id: 0, x, y: 140 }]);
-  while (Date.now() < end) {
-    const s = await probe(page);
-    if (nightEnded(s) || s.timeScale === 0) break;
-    x += dx;
-    if (x > 800 || x < 120) dx = -dx;
-    await touch(page, 'touchMove', [{ id: 0, x, y: 120 + (x % 90) }]);
+  while (!nightEnded(s)) {
+    if (s.frames > last) throw new Error(`the night did not end within ${maxFrames} frames`);
+    stalled(s);
+    if (control(s, 'accept')) {
+      await touch(page, 'touchEnd', []);
+      await tapControl(page, 'accept');
+      await touch(page, 'touchStart', [{ id: 0, x, y: 140 }]);
+    } else {
+      x += dx;
+      if (x > 800 || x < 120) dx = -dx;
+      await touch(page, 'touchMove', [{ id: 0, x, y: 120 + (x % 90) }]);
+    }
     await page.waitForTimeout(50);
+    s = await probe(page);
   }
   await touch(page, 'touchEnd', []);
-  return until(page, 'the end of the night', nightEnded, 60000);
+  return s;
+}
+
+// Fails once the game's frame count has not moved for a minute: the page hangs, it is not slow.
+function stallWatch(what) {
+  let frames = -1, since = Date.now();
+  return (s) => {
+    if (s.frames !== frames) {
+      frames = s.frames;
+      since = Date.now();
+    } else if (Date.now() - since > 60000) {
+      throw new Error(`${what}: the game stopped at frame ${frames}; last state ${JSON.stringify({ scene: s.scene, controls: (s.controls || []).map((c) => c.name) })}`);
+    }
+  };
 }
 
 // How much of the canvas is one colour, and how many colours it has (in steps of 16 per channel).
