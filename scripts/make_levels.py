@@ -23,11 +23,31 @@ PREFABS = SCENES.parent / "prefabs"
 
 PACE = 3.0  # stretches every interval below: a calm first week of one and a half minutes a night or more
 
+# A spawner's first monster comes LEAD seconds (plus its own stagger) after each switching-on,
+# so a night's first monster shows within moments of its first wave and a wave after a pause
+# starts at once; the negative offsetTime below gives the timer that head start. No spawner
+# waits longer than MAX_INTERVAL between monsters: a lone spawner's wave never leaves the room
+# empty for more than ten seconds, however quickly its monsters fall.
+LEAD = 0.0
+MAX_INTERVAL = 8.5
+
+
+PROMPT = {"on": True}  # off while building spawners that keep their own slow pace
+
+
+def timing(interval, stagger=0.0, early=0.0):
+    """A spawner's (spawnInterval, offsetTime) for an interval already stretched by its pace;
+    `early`: how much sooner than its interval the spawner's first monster comes by itself."""
+    if not PROMPT["on"]:
+        return round(interval, 2), stagger
+    interval = min(interval, MAX_INTERVAL)
+    return round(interval, 2), round(LEAD + stagger + early - interval, 2)
+
 
 def spawner(name, x, y, kind="ghost_floater", interval=3.0, jitter=0.5, xr=1.0, yr=0.3, offset=0.0, kind2=None):
-    fields = {"ghostType": kind, "spawnInterval": round(interval * PACE, 2), "iRandom": jitter, "xRange": xr, "yRange": yr}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": jitter, "xRange": xr, "yRange": yr,
+              "offsetTime": head_start}
     if kind2:
         fields.update({"multipleGhost": True, "ghostType2": kind2})
     return {"name": name, "active": False, "position": [x, y],
@@ -98,10 +118,9 @@ LATER_PACE = 1.5  # stretches every interval of the later weeks
 
 
 def floater(name, x, y=4.3, kind=FLOAT, interval=3.0, kind2=None, xr=1.0, offset=0.0):
-    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.5, "xRange": xr,
-              "yRange": 0.3}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * LATER_PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": 0.5, "xRange": xr, "yRange": 0.3,
+              "offsetTime": head_start}
     if kind2:
         fields.update({"multipleGhost": True, "ghostType2": kind2})
     return {"name": name, "active": False, "position": [x, y],
@@ -112,19 +131,24 @@ def freezer(name, x, interval=4.0, offset=0.0):
     return floater(name, x, 4.4, FREEZER, interval, xr=0.6, offset=offset)
 
 
+CRAWLER_VARIATION = 1.0
+
+
 def crawler(name, left, y, kind=CRAWLER, every=6.0, offset=0.0):
-    fields = {"ghostName": kind, "xRange": 0, "yRange": 0.4, "spawnFrequency": round(every * LATER_PACE, 2),
-              "spawnVariation": 1.0, "offset": offset}
+    # The frequency is drawn again every frame within its variation: the first crawler comes
+    # about a variation early.
+    frequency, head_start = timing(every * LATER_PACE, offset, CRAWLER_VARIATION)
+    fields = {"ghostName": kind, "xRange": 0, "yRange": 0.4, "spawnFrequency": frequency,
+              "spawnVariation": CRAWLER_VARIATION, "offset": head_start}
     return {"name": name, "active": False, "position": [-8.4 if left else 8.4, y], "rotation": -90,
             "components": [{"type": "scr_crawlerEggSpawner", "fields": fields}]}
 
 
 def spider(name, x, kind=SPIDER, interval=5.0, offset=0.0, kind2=None):
     y = 4.95 if kind == SPIDER_SWING else 4.6
-    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.5, "xRange": 0.6,
-              "yRange": 0}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * LATER_PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": 0.5, "xRange": 0.6, "yRange": 0,
+              "offsetTime": head_start}
     if kind2:
         fields.update({"multipleGhost": True, "ghostType2": kind2})
     return {"name": name, "active": False, "position": [x, y],
@@ -141,7 +165,7 @@ def crawlers(n, kinds=(CRAWLER,), every=6.0, prefix="crawlerSpawn"):
 def spiders(n, swing=(), interval=5.0, kind2=None):
     xs = [-6.0, -3.0, 3.0, 6.0, 0.0, -4.5, 4.5, -1.5]
     return [spider(f"spiderSpawner{i}", xs[i - 1], SPIDER_SWING if i in swing else SPIDER, interval,
-                   offset=0.3 * i, kind2=kind2) for i in range(1, n + 1)]
+                   offset=0.2 * (i - 1), kind2=kind2) for i in range(1, n + 1)]
 
 
 def three_floaters(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
@@ -501,14 +525,15 @@ def scene(level, pickups=(), pool=None):
 
 
 # ---- Weeks 5 to 7 and the final night ---------------------------------------------------------
-# Planes enter off screen at the top left and fly between the two turning markers, dropping
+# Planes appear at the top left edge, nose in, and fly between the two turning markers, dropping
 # floaters; the later weeks reuse the earlier helpers for floaters, crawlers and spiders.
 PLANE = "ghost_plane"
 
 
-def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2, drop_every=1.4, kind=None):
-    fields = {"ghostType": kind or PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
-              "spawnFrequency": drop_every, "spawnCount": passengers, "holdDuration": hold}
+def plane_spawner(name="spawner_plane", x=-8.6, every=3.0, passengers=3, hold=1.2, drop_every=1.4, kind=None):
+    interval, head_start = timing(every * LATER_PACE)
+    fields = {"ghostType": kind or PLANE, "spawnInterval": interval, "iRandom": 0, "yRange": 0.2,
+              "offsetTime": head_start, "spawnFrequency": drop_every, "spawnCount": passengers, "holdDuration": hold}
     return {"name": name, "active": False, "position": [x, 3.4],
             "components": [{"type": "scr_planeSpawner", "fields": fields}]}
 
@@ -539,7 +564,9 @@ LATE = {
     33: ("lss6e_enemySetup", {"totalFloaters": 20, "totalCrawlers": 18}, 2,
          float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
     34: ("lss7e_enemySetup", {"totalPlane": 1, "totalFloaters": 12, "totalCrawlers": 10}, 2,
-         [plane_spawner(every=2.0)] + float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
+         # Its one plane is armoured: the waves pause for 26 s once it is out, and a plain plane falls
+    # within seconds, leaving the room empty.
+    [plane_spawner(every=2.0, passengers=6, kind=PLANE_ARMOURED)] + float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
 }
 
 # Week 6: bags of kid ghosts come in from the top like floaters. A bag asks for fifteen kids; the
@@ -582,12 +609,11 @@ REMAINS["bigPuff"] = ("fx/bigPuff", 2)
 
 
 def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
-    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.3, "xRange": 0,
-              "yRange": 0}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * LATER_PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": 0.3, "xRange": 0, "yRange": 0,
+              "offsetTime": head_start}
     if once:
-        fields.update({"oneTimeSpawn": True, "spawnInterval": 0.2, "iRandom": 0})
+        fields.update({"oneTimeSpawn": True, "spawnInterval": 0.2, "iRandom": 0, "offsetTime": 0})
     return {"name": name, "active": False, "position": [x, y],
             "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
 
@@ -636,6 +662,9 @@ def boss_minions():
     out = [floater(f"floater{i}", x, 4.4, BALL if i % 2 else DANCE, 3.0, HELMET_DANCE if i % 2 else BALL_HELMET)
            for i, x in enumerate(xs, 1)]
     out.append(floater("floaterMove", 0.0, 4.5, BALL, 2.6, xr=1.2))
+    # The first stage's floaters come at once; every later stage keeps its own slower pace (no
+    # head start, no cap): the starting bear wins the final night only so.
+    PROMPT["on"] = False
     out += [floater(f"wallFreezer{i}", x, y, FREEZER, 4.0, xr=0.2) for i, (x, y) in
             enumerate([(-7.4, 2.6), (7.4, 2.6), (-7.4, 1.2), (7.4, 1.2)], 1)]
     out += crawlers(6, (CRAWLER, CRAWLER_POT), every=4.0, prefix="crawler")
@@ -647,6 +676,7 @@ def boss_minions():
     # The last stage's twelve pushers come slowly enough for the starting toy to stop each one.
     out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 5.5, offset=1.5),
             floor_spawner("bombPusher2", 8.4, -3.2, BOMB_PUSHER, 6.0, offset=3.0)]
+    PROMPT["on"] = True
     return out
 
 
