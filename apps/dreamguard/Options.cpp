@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "autoplay/HumanHand.h"
+
 namespace dreamguard {
 
 namespace {
@@ -38,13 +40,15 @@ AutoplayMode autoplayMode(const std::string& text) {
 }
 
 double skill(const std::string& text) {
+  if (auto preset = presetSkill(text)) return *preset;
   try {
     size_t used = 0;
     double v = std::stod(text, &used);
     if (used == text.size() && v > 0 && v <= 1) return v;
   } catch (...) {
   }
-  throw UsageError{"--autoplay-skill: expected a number above 0 and at most 1, got \"" + text + "\""};
+  throw UsageError{"--autoplay-skill: expected strong, average, weak or a number above 0 and at most 1, got \"" +
+                   text + "\""};
 }
 
 int toy(const std::string& text) {
@@ -161,9 +165,12 @@ usage: dreamguard [flags]
                        uses power-ups; "idle" never fires.
                        Headless without --frames or --seconds it stops after 36000 frames
                        (10 simulated minutes) per night asked for, 50 nights by default
-  --autoplay-skill S   how well the bot plays, 0 < S <= 1 (default 1): below 1 it reacts
-                       later to each new target and aims off it, both growing as S falls
-                       (at 0.5: 0.25 s late and up to 0.4 units off)
+  --autoplay-skill S   how well the bot plays: a preset, strong (1, perfect, the default),
+                       average (0.5) or weak (0.3), or a number 0 < S <= 1. Below 1 it
+                       plays with a person's hand: reacts late to each new target, touches
+                       off it (more off the faster it moves), lifts the finger while the gun
+                       reloads and has lapses, all growing as S falls (at 0.5: 0.35 +/- 0.1 s
+                       late, about 12 px off a still target at 1280x720)
   --autoplay-toy N     the bot buys toy N (0-11) at home as soon as it can be had and
                        keeps it selected; until then it takes the hardest-shooting toy
   --nights N           stop once N nights have ended: their won, lost or game-over

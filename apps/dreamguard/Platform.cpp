@@ -4,6 +4,7 @@
 #include "Version.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "autoplay/Autoplay.h"
 #include "demo/DemoComponents.h"
@@ -175,7 +176,11 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   engine.addSystem(ui_.get());
   render_->addOverlay(ui_.get());
   // After the window and the script, so the bot sees the interface the frame will route.
-  if (o.autoplay) input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy));
+  if (o.autoplay) {
+    // The bot's hand draws from the run's seed, so a seeded run plays the same every time.
+    const unsigned handSeed = o.seed ? static_cast<unsigned>(*o.seed) : std::random_device{}();
+    input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy, handSeed));
+  }
 
   physics_ = std::make_unique<eng::PhysicsWorld>();
   engine.addSystem(physics_.get());

@@ -41,8 +41,6 @@ constexpr double kSlotRecheck = 0.25;  // seconds before looking again for a slo
 constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
 constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
-constexpr double kSlowestReaction = 0.5;  // seconds late to a new target, at skill 0
-constexpr float kWidestMiss = 0.8f;       // world units off a target, at skill 0
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -92,8 +90,10 @@ eng::Vec2 rotate(float degrees) {
 }
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill, std::optional<int> toy)
+Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill, std::optional<int> toy,
+                   unsigned seed)
     : engine_(engine), ui_(ui), mode_(mode), skill_(skill), toy_(toy.value_or(-1)) {
+  if (skill_ < 1) hand_.emplace(skill_, seed);
   engine_.addSystem(&loads_);
 }
 
@@ -213,7 +213,7 @@ eng::Button* Autoplay::slotToFire(bool tutorial) {
   return nullptr;
 }
 
-Autoplay::Aim Autoplay::aim() const {
+Autoplay::Aim Autoplay::aim() {
   Aim a;
   eng::Camera* cam = eng::Camera::main();
   if (!cam) return a;
@@ -228,7 +228,7 @@ Autoplay::Aim Autoplay::aim() const {
   // The bot sees last frame's world; the shot leaves after this frame's steps.
   const float delay = static_cast<float>(eng::Time::delta());
   std::vector<Threat> threats;
-  for (auto* g : engine_.findAllWithTag("ghost")) {
+  for (auto* g : ghosts_) {
     const eng::Vec2 p = g->transform().position().xy();
     if (onScreen(cam->worldToScreen(p))) threats.push_back({g, p, tracker_.velocity(g), eng::Vec2::distance(p, child)});
   }
@@ -256,7 +256,7 @@ Autoplay::Aim Autoplay::aim() const {
       }
   bool led = false;
   const UrgentTarget urgent =
-      urgentTarget(engine_, child, muzzle, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
+      urgentTarget(engine_, ghosts_, child, muzzle, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
   if (urgent.target) {
     target = urgent.target, goal = urgent.point;
   } else if (play.throwsBoomerangs() && target && target->compareTag("ghost")) {
@@ -278,7 +278,13 @@ Autoplay::Aim Autoplay::aim() const {
   }
   a.target = target;
   a.nearest = threats.empty() ? std::numeric_limits<float>::max() : threats.front().toChild;
-  if (target == target_) goal = goal + aimError_;
+  if (hand_ && target == target_) {
+    // The hand's miss is on the screen: where the finger lands, off the target's picture.
+    const eng::Vec2 at = target->transform().position().xy();
+    const eng::Vec2 speedPx = cam->worldToScreen(at + tracker_.velocity(target)) - cam->worldToScreen(at);
+    const eng::Vec2 off = hand_->aimOffset(speedPx, cam->viewport().h, eng::Time::realtime());
+    goal = cam->screenToWorld(cam->worldToScreen(goal) + off);
+  }
 
   // The shot leaves the gun, which may sit off the arm's axis: turn the arm so that the line
   // through the gun, not through the arm's pivot, meets the target.
@@ -312,7 +318,7 @@ Autoplay::Aim Autoplay::aim() const {
 
 // Where each monster and pickup is, for the lead of the next aims.
 void Autoplay::track() {
-  std::vector<eng::GameObject*> moving = engine_.findAllWithTag("ghost");
+  std::vector<eng::GameObject*> moving = ghosts_;
   for (const char* tag : {"powerup", "bigBossWeakPoint"})
     for (auto* o : engine_.findAllWithTag(tag)) moving.push_back(o);
   tracker_.observe(moving, eng::Time::time());
@@ -324,19 +330,16 @@ void Autoplay::fight(eng::InputSystem& in) {
     release(in);  // no target: keep the clip
     return;
   }
-  if (skill_ < 1 && a.target != target_) {
-    // A new target: noticed a little late, and aimed at a little off.
+  const double now = eng::Time::realtime();
+  if (hand_ && a.target != target_) {
+    // A new target: noticed a moment late.
     target_ = a.target;
-    const double miss = (1 - skill_) * kWidestMiss;
-    std::uniform_real_distribution<float> unit(-1.f, 1.f);
-    eng::Vec2 off{unit(rng_), unit(rng_)};
-    if (off.length() > 1) off = off * (1 / off.length());
-    aimError_ = off * static_cast<float>(miss);
-    engageAt_ = eng::Time::realtime() + (1 - skill_) * kSlowestReaction;
+    engageAt_ = hand_->reactTo(now);
   }
   // A gun that wants rest gets it at once, new target or not.
   const GunPlay play(engine_.findWithTag("gun"));
-  if (!play.firingPays(a.nearest <= kDanger, resting_)) {
+  const bool handUp = hand_ && hand_->fingerUp(play.reloading(), now);
+  if (handUp || !play.firingPays(a.nearest <= kDanger, resting_)) {
     release(in);
     return;
   }
@@ -364,7 +367,7 @@ void Autoplay::fight(eng::InputSystem& in) {
   eng::Vec2 child{0, -4};
   if (auto* baby = engine_.findWithTag("sleepingBaby")) child = baby->transform().position().xy();
   size_t near = 0, shown = 0;
-  for (auto* g : engine_.findAllWithTag("ghost")) {
+  for (auto* g : ghosts_) {
     const eng::Vec2 p = g->transform().position().xy();
     if (eng::Camera::main() && onScreen(eng::Camera::main()->worldToScreen(p))) ++shown;
     if (eng::Vec2::distance(p, child) < kCrowded) ++near;
@@ -388,7 +391,7 @@ void Autoplay::poll(eng::InputSystem& in) {
     loadsSeen_ = loads_.count;
     release(in);
     target_ = nullptr;
-    aimError_ = {};
+    if (hand_) hand_->forget();
     engageAt_ = 0;
     resting_ = false;
     slotsUsed_.clear();
@@ -427,6 +430,7 @@ void Autoplay::poll(eng::InputSystem& in) {
   const bool running = scr_sceneManager::interactionOn && !scr_sceneManager::won && !scr_sceneManager::lost &&
                        levelController();
   if (mode_ == AutoplayMode::Play && running) {
+    ghosts_ = engine_.findAllWithTag("ghost");
     track();
     fight(in);
   } else {

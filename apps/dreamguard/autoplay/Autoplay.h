@@ -1,11 +1,11 @@
 #pragma once
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Options.h"
+#include "autoplay/HumanHand.h"
 #include "autoplay/MotionTracker.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
@@ -43,12 +43,13 @@ namespace dreamguard {
 // everything but aim, fire and use power-ups. With a preferred toy (--autoplay-toy) the home
 // errands buy and keep that one whenever it can be had.
 //
-// Below full skill the bot plays like a person: it takes a moment to react to each new target
-// and aims a little off it, both more as the skill falls.
+// Below full skill the bot plays with a person's hand (HumanHand): it takes a moment to react to
+// each new target, touches off it the more the faster the target moves, lifts the finger while
+// the gun reloads and has lapses, all more as the skill falls. `seed` makes the hand's draws.
 class Autoplay : public eng::InputSource {
  public:
   Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill = 1,
-           std::optional<int> toy = std::nullopt);
+           std::optional<int> toy = std::nullopt, unsigned seed = 20261225);
   ~Autoplay() override;
   Autoplay(const Autoplay&) = delete;
   Autoplay& operator=(const Autoplay&) = delete;
@@ -68,7 +69,7 @@ class Autoplay : public eng::InputSource {
   std::vector<eng::Button*> controls(bool& anywhere);
   eng::Button* slotToFire(bool tutorial);
   void fight(eng::InputSystem& in);
-  Aim aim() const;
+  Aim aim();
   void track();
   // Presses a control as a finger does: down and up over its middle, if nothing covers it (as of
   // the interface's last layout).
@@ -85,10 +86,11 @@ class Autoplay : public eng::InputSource {
   double skill_;
   int toy_;  // the preferred toy, -1 for none
   MotionTracker tracker_;
-  std::mt19937 rng_{20261225};
+  std::optional<HumanHand> hand_;  // below full skill
   const eng::GameObject* target_ = nullptr;
   double engageAt_ = 0;   // real seconds: when the bot has reacted to its current target
-  eng::Vec2 aimError_;    // world units added to the current target's position
+  // This frame's monsters (tag "ghost"), looked up once for every decision of the frame.
+  std::vector<eng::GameObject*> ghosts_;
   // Counts scene loads, a retry's reload of the same scene included. What the bot remembers of a
   // scene (its target, the slots it pressed) is forgotten at each: a later scene's objects may
   // take the same addresses, and a run would then depend on where memory happens to fall.

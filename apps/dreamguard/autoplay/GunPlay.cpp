@@ -10,6 +10,7 @@
 #include "game/monsters/scr_objectPooler.h"
 #include "game/toys/scr_gunBomb.h"
 #include "game/toys/scr_gunBoomerang.h"
+#include "game/toys/scr_gunFire.h"
 #include "game/toys/scr_gunSuperHot.h"
 #include "game/toys/scr_moveBullet.h"
 #include "game/toys/scr_moveBullet2.h"
@@ -77,6 +78,14 @@ bool GunPlay::firingPays(bool danger, bool& resting) const {
 bool GunPlay::touchIsSafe() const {
   const auto* magic = gun_ ? gun_->getComponent<scr_gunSuperHot>() : nullptr;
   return !magic || magic->infinite() || magic->gunCoolingDown || magic->bulletsLeft > kMagicReserve;
+}
+
+bool GunPlay::reloading() const {
+  if (!gun_) return false;
+  if (const auto* main = gun_->getComponent<scr_gunFire>()) return main->reloading;
+  // The bomb thrower's clip is counted out again at once; its wait is the clock run negative.
+  if (const auto* bomb = gun_->getComponent<scr_gunBomb>()) return bomb->t < 0;
+  return false;
 }
 
 std::optional<Throw> boomerangThrow(const std::vector<Threat>& reachable, const std::vector<Threat>& all,

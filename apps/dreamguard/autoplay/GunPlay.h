@@ -41,6 +41,9 @@ class GunPlay {
   // Whether a touch anywhere (a slot pressed by a second finger) is harmless now: it pulls the
   // trigger of a special gun, and one more magic shot may overheat it.
   bool touchIsSafe() const;
+  // Whether the gun is refilling its clip (the main gun, the bomb thrower): a person sees it and
+  // lifts the finger.
+  bool reloading() const;
 
  private:
   const eng::GameObject* gun_;

@@ -66,14 +66,13 @@ UrgentTarget hurtableBoss(const eng::Engine& engine, eng::Vec2 muzzle, const std
 
 }  // namespace
 
-UrgentTarget urgentTarget(const eng::Engine& engine, eng::Vec2 child, eng::Vec2 muzzle, float nearestToChild,
-                          const std::function<bool(eng::Vec2)>& visible) {
+UrgentTarget urgentTarget(const eng::Engine& engine, const std::vector<eng::GameObject*>& ghosts, eng::Vec2 child,
+                          eng::Vec2 muzzle, float nearestToChild, const std::function<bool(eng::Vec2)>& visible) {
   // Only what a shot can reach now; a covered one waits its turn.
   auto at = [&](const eng::GameObject* g) {
     const auto point = monsters::shotPoint(*g, muzzle);
     return point ? UrgentTarget{g, *point} : UrgentTarget{};
   };
-  const std::vector<eng::GameObject*> ghosts = engine.findAllWithTag("ghost");
   if (const eng::GameObject* p = pusherOfBox(engine, child, nearestToChild, ghosts, visible))
     if (UrgentTarget u = at(p); u.target) return u;
   if (nearestToChild < kCalm) return {};

@@ -173,12 +173,12 @@ TEST(Autoplay, FetchesTheHardestShootingToyFromHomeAfterAWin) {
 }
 
 // A seeded run plays the same whatever is drawn: a screenshot (which makes the drawing backend's
-// textures) leaves every night as it was. The clumsy bot loses the second night and retries it,
+// textures) leaves every night as it was. The weak bot loses the second night and retries it,
 // so its memory of a night is put to the test on a reload of the same scene.
 TEST(Autoplay, ASeededRunPlaysTheSameWithOrWithoutAScreenshot) {
   auto played = [](const std::string& extra) {
     TempDir dir;
-    Result r = run("--headless --scene level_13 --seed 7 --autoplay --autoplay-skill 0.5 --nights 3 --report json" + extra,
+    Result r = run("--headless --scene level_13 --seed 7 --autoplay --autoplay-skill weak --nights 3 --report json" + extra,
                    dir);
     EXPECT_EQ(r.status, 0) << r.out;
     nlohmann::json j = report(r);

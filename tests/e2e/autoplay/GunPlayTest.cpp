@@ -8,12 +8,14 @@
 #include "autoplay/GunPlay.h"
 #include "autoplay/MotionTracker.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/scr_levelStats.h"
 #include "game/powerups/scr_powerUpSelector.h"
 #include "game/state/SaveKeys.h"
+#include "game/toys/scr_gunFire.h"
 #include "game/toys/scr_gunSuperHot.h"
 #include "game/toys/scr_gun_laser.h"
 #include "support/RealScenes.h"
@@ -68,11 +70,12 @@ TEST(BoomerangThrow, GoesWhereItComesBackThroughMonsters) {
 
 class BotNight : public RealScenes {
  protected:
-  BotNight() {
+  explicit BotNight(double skill = 1) {
     eng::Random::seed(1);
     ui.setViewport([] { return eng::Rect{0, 0, 1920, 1080}; });
     engine.addSystem(&ui);
-    input->addSource(std::make_unique<dreamguard::Autoplay>(engine, ui, dreamguard::AutoplayMode::Play));
+    input->addSource(std::make_unique<dreamguard::Autoplay>(engine, ui, dreamguard::AutoplayMode::Play, skill,
+                                                            std::nullopt, 1));
   }
   ~BotNight() override { engine.removeSystem(&ui); }
 
@@ -171,6 +174,59 @@ TEST_F(BotNight, FillsThePowerUpSlotsAgainOnARetry) {
   frames(2);  // the switch, then the new controller's first tick
   ASSERT_FALSE(scr_sceneManager::GameStart);
   EXPECT_EQ(filledBeforeStart(), 3) << "on the retry";
+}
+
+// What the finger does around the main gun's reloads, frame by frame.
+struct ReloadWatch {
+  int reloads = 0;
+  int heldWhileReloading = 0;    // frames, past the first few of a reload, with a finger down
+  int quickestReturn = 1 << 30;  // frames from a full clip to the finger down again
+  int reloadFrames = 0, sinceFull = -1;
+  void operator()(const scr_gunFire* gun) {
+    if (!gun) return;
+    const bool down = eng::Input::touchCount() > 0;
+    if (gun->reloading) {
+      if (reloadFrames++ == 0) ++reloads;
+      // The lift reaches the gun a frame after the bot sees the reload.
+      if (reloadFrames > 2 && down) ++heldWhileReloading;
+      sinceFull = -1;
+      return;
+    }
+    if (reloadFrames > 0) sinceFull = 0;
+    reloadFrames = 0;
+    if (sinceFull < 0) return;
+    if (down) {
+      quickestReturn = std::min(quickestReturn, sinceFull);
+      sinceFull = -1;
+    } else {
+      ++sinceFull;
+    }
+  }
+};
+
+class AverageHandNight : public BotNight {
+ protected:
+  AverageHandNight() : BotNight(0.5) {}
+};
+
+// The average hand (a reaction of 0.35 ± 0.1 s) lifts the finger when the clip runs out, keeps
+// it up while the gun reloads and comes back no sooner than a quarter second after the clip is
+// full; the perfect bot holds on through every reload.
+TEST_F(AverageHandNight, LiftsTheFingerWhileTheGunReloads) {
+  ReloadWatch watch;
+  play("level_5", 0, [&] { watch(gun<scr_gunFire>()); });
+  EXPECT_GE(watch.reloads, 3);
+  EXPECT_TRUE(scr_sceneManager::won);
+  EXPECT_EQ(watch.heldWhileReloading, 0);
+  EXPECT_GE(watch.quickestReturn, 14) << "frames at 60 per second";
+  EXPECT_LT(watch.quickestReturn, 1 << 30) << "the finger never came back after a reload";
+}
+
+TEST_F(BotNight, HoldsTheTriggerThroughReloadsAtFullSkill) {
+  ReloadWatch watch;
+  play("level_5", 0, [&] { watch(gun<scr_gunFire>()); });
+  EXPECT_GE(watch.reloads, 3);
+  EXPECT_GT(watch.heldWhileReloading, 0);
 }
 
 }  // namespace
