@@ -155,11 +155,18 @@ def spider(name, x, kind=SPIDER, interval=5.0, offset=0.0, kind2=None):
             "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
 
 
+# Waves switch several crawler spawners on at once; with their head starts the crawlers would
+# hatch together, a burst no person answers in time, so of every four spawners each hatches its
+# first a little after the one before.
+CRAWLER_STAGGER = 1.5
+
+
 def crawlers(n, kinds=(CRAWLER,), every=6.0, prefix="crawlerSpawn"):
     """n wall spawners, odd ones on the left wall, even ones on the right, from high to low."""
     heights = [3.2, 3.2, 1.8, 1.8, 0.6, 0.6, 2.5, 2.5]
     return [crawler(f"{prefix}{i}", i % 2 == 1, heights[i - 1], kinds[(i - 1) % len(kinds)], every,
-                    offset=0.4 * (i - 1)) for i in range(1, n + 1)]
+                    offset=CRAWLER_STAGGER * ((i - 1) % 4) if PROMPT["on"] else 0.4 * (i - 1))
+            for i in range(1, n + 1)]
 
 
 def spiders(n, swing=(), interval=5.0, kind2=None):
@@ -388,11 +395,50 @@ def drop_point(name, x, pickups):
     return obj
 
 
+# Per night (levelNumber): a factor on every interval of its spawners, which sets how hard the
+# night is for a person without touching its waves (measured with the bot's average and weak
+# hands over three seeds; see the README's balance script). Below 1 the monsters come quicker.
+NIGHT_PACE = {11: 1.6, 13: 1.5, 15: 1.6, 16: 1.3, 20: 1.15, 26: 1.4,
+              30: 0.5, 31: 0.5, 32: 0.5, 33: 0.5, 36: 1.3, 38: 0.75, 39: 0.75, 40: 0.75, 41: 0.8,
+              42: 0.5, 43: 0.5, 44: 0.5, 45: 0.5, 46: 0.4, 47: 0.4, 48: 0.7, 49: 0.9}
+
+
+# The final night's bags and bomb pushers keep their pace whatever its factor, and so do all of
+# its later stages' minions: the starting bear wins the night only so.
+OWN_PACE = {"mother1", "mother2", "bombPusher1", "bombPusher2"}
+
+
+def head_start(spawner):
+    fields = spawner["components"][0]["fields"]
+    return fields.get("offsetTime", fields.get("offset", 0.0)) < 0
+
+
+def repaced(spawner, factor):
+    """The spawner with its interval times `factor` (within the cap), its head start kept."""
+    fields = spawner["components"][0]["fields"]
+    key = "spawnFrequency" if "spawnFrequency" in fields and "ghostName" in fields else "spawnInterval"
+    if fields.get("oneTimeSpawn") or key not in fields:
+        return spawner
+    old = fields[key]
+    new = round(min(old * factor, MAX_INTERVAL), 2)
+    head = "offset" if key == "spawnFrequency" else "offsetTime"
+    out = json.loads(json.dumps(spawner))
+    out["components"][0]["fields"][key] = new
+    if fields.get(head, 0.0) < 0:  # a head start: its first monster still comes at once
+        out["components"][0]["fields"][head] = round(fields[head] - (new - old), 2)
+    return out
+
+
 def night_table(level):
     if level in WEEK1:
         script, total, total_power_up, spawners = WEEK1[level]
-        return script, {"totalEnemies": total}, total_power_up, spawners
-    return LATER[level]
+        totals = {"totalEnemies": total}
+    else:
+        script, totals, total_power_up, spawners = LATER[level]
+    if level in NIGHT_PACE:
+        spawners = [repaced(sp, NIGHT_PACE[level]) if sp["name"] not in OWN_PACE and not (
+            level == BOSS_NIGHT and not head_start(sp)) else sp for sp in spawners]
+    return script, totals, total_power_up, spawners
 
 
 def wave_objects(level, pickups):
@@ -604,7 +650,9 @@ LATE.update({
 # their side towards the bed; floaters come from the top. The pushers' line is low enough for
 # their bodies to reach the child's trigger (higher, they would stand on her for good).
 PUSHER, BOX = "boxPusher", "scary_box"
-KINDS.update({PUSHER: ("monsters/boxPusher", 16, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+# Forty pushers: week 7's quicker nights send one from each wall every 1.65 s at the most, and one
+# at its slowest walk is out for half a minute; the pool must never take back one still out.
+KINDS.update({PUSHER: ("monsters/boxPusher", 40, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
 REMAINS["bigPuff"] = ("fx/bigPuff", 2)
 
 

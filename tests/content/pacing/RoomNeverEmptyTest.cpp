@@ -29,10 +29,10 @@ struct TablePause {
   const char* why;
 };
 constexpr TablePause kTablePauses[] = {
-    {10, 12, "14 s after the first four crawlers"},
+    {10, 12.5, "14 s after the first four crawlers"},
     {35, 13, "26 s once its armoured plane is out"},
     {36, 10.5, "14 s after the first bags"},
-    {50, 12.5, "for the boss's retreat, the 4 s before its next stage and that stage's first minion, whose slow pace lets the starting toy win the night"},
+    {50, 13.5, "for the boss's retreat, the 4 s before its next stage and that stage's first minion, whose slow pace lets the starting toy win the night"},
 };
 // The room's view at 16:9, in world units around the camera: 10 high.
 constexpr float kHalfHeight = 5.0f, kHalfWidth = 5.0f * 16 / 9;
