@@ -94,6 +94,7 @@ Options parseOptions(int argc, char** argv) {
        }},
       {"--window-size", [&](const std::string& v) { windowSize(o, v); }},
       {"--nights", [&](const std::string& v) { o.nights = number<long>("--nights", v, 1); }},
+      {"--lockstep", [&](const std::string& v) { o.lockstep = number<int>("--lockstep", v, 1); }},
       {"--autoplay-skill", [&](const std::string& v) { o.autoplaySkill = skill(v); }},
       {"--autoplay-toy", [&](const std::string& v) { o.autoplayToy = toy(v); }},
       {"--report",
@@ -136,6 +137,8 @@ Options parseOptions(int argc, char** argv) {
   if (o.autoplaySkill != 1 && o.autoplay != AutoplayMode::Play)
     throw UsageError{"--autoplay-skill: needs --autoplay (the playing bot)"};
   if (o.autoplayToy && !o.autoplay) throw UsageError{"--autoplay-toy: needs --autoplay"};
+  if (o.lockstep && !o.headless) throw UsageError{"--lockstep: needs --headless (the game waits for the player)"};
+  if (o.lockstep && o.screenshot) throw UsageError{"--lockstep: the frames go to standard output; leave out --screenshot"};
   return o;
 }
 
@@ -175,6 +178,11 @@ usage: dreamguard [flags]
                        keeps it selected; until then it takes the hardest-shooting toy
   --nights N           stop once N nights have ended: their won, lost or game-over
                        panel shows, after every reward dialog
+  --lockstep K         for a player that reads the screen (needs --headless): every K
+                       frames write the frame, a quarter size, to standard output
+                       ("frame N W H" then W*H*3 bytes RGB) and read the touches for the
+                       next K frames from standard input ("down X Y", "move X Y", "up",
+                       one a line, then "go"); see scripts/screen-player
   --version            print the version and the commit it was built from
   --help               this text
 

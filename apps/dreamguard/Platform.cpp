@@ -7,6 +7,7 @@
 #include <random>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/LockstepInput.h"
 #include "demo/DemoComponents.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/Audio.h"
@@ -181,6 +182,7 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
     const unsigned handSeed = o.seed ? static_cast<unsigned>(*o.seed) : std::random_device{}();
     input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy, handSeed));
   }
+  if (o.lockstep) input_->addSource(std::make_unique<LockstepInput>(*render_, *o.lockstep));
 
   physics_ = std::make_unique<eng::PhysicsWorld>();
   engine.addSystem(physics_.get());
