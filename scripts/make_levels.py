@@ -23,11 +23,31 @@ PREFABS = SCENES.parent / "prefabs"
 
 PACE = 3.0  # stretches every interval below: a calm first week of one and a half minutes a night or more
 
+# A spawner's first monster comes LEAD seconds (plus its own stagger) after each switching-on,
+# so a night's first monster shows within moments of its first wave and a wave after a pause
+# starts at once; the negative offsetTime below gives the timer that head start. No spawner
+# waits longer than MAX_INTERVAL between monsters: a lone spawner's wave never leaves the room
+# empty for more than ten seconds, however quickly its monsters fall.
+LEAD = 0.0
+MAX_INTERVAL = 8.5
+
+
+PROMPT = {"on": True}  # off while building spawners that keep their own slow pace
+
+
+def timing(interval, stagger=0.0, early=0.0):
+    """A spawner's (spawnInterval, offsetTime) for an interval already stretched by its pace;
+    `early`: how much sooner than its interval the spawner's first monster comes by itself."""
+    if not PROMPT["on"]:
+        return round(interval, 2), stagger
+    interval = min(interval, MAX_INTERVAL)
+    return round(interval, 2), round(LEAD + stagger + early - interval, 2)
+
 
 def spawner(name, x, y, kind="ghost_floater", interval=3.0, jitter=0.5, xr=1.0, yr=0.3, offset=0.0, kind2=None):
-    fields = {"ghostType": kind, "spawnInterval": round(interval * PACE, 2), "iRandom": jitter, "xRange": xr, "yRange": yr}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": jitter, "xRange": xr, "yRange": yr,
+              "offsetTime": head_start}
     if kind2:
         fields.update({"multipleGhost": True, "ghostType2": kind2})
     return {"name": name, "active": False, "position": [x, y],
@@ -98,10 +118,9 @@ LATER_PACE = 1.5  # stretches every interval of the later weeks
 
 
 def floater(name, x, y=4.3, kind=FLOAT, interval=3.0, kind2=None, xr=1.0, offset=0.0):
-    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.5, "xRange": xr,
-              "yRange": 0.3}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * LATER_PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": 0.5, "xRange": xr, "yRange": 0.3,
+              "offsetTime": head_start}
     if kind2:
         fields.update({"multipleGhost": True, "ghostType2": kind2})
     return {"name": name, "active": False, "position": [x, y],
@@ -112,36 +131,48 @@ def freezer(name, x, interval=4.0, offset=0.0):
     return floater(name, x, 4.4, FREEZER, interval, xr=0.6, offset=offset)
 
 
+CRAWLER_VARIATION = 1.0
+
+
 def crawler(name, left, y, kind=CRAWLER, every=6.0, offset=0.0):
-    fields = {"ghostName": kind, "xRange": 0, "yRange": 0.4, "spawnFrequency": round(every * LATER_PACE, 2),
-              "spawnVariation": 1.0, "offset": offset}
+    # The frequency is drawn again every frame within its variation: the first crawler comes
+    # about a variation early.
+    frequency, head_start = timing(every * LATER_PACE, offset, CRAWLER_VARIATION)
+    fields = {"ghostName": kind, "xRange": 0, "yRange": 0.4, "spawnFrequency": frequency,
+              "spawnVariation": CRAWLER_VARIATION, "offset": head_start}
     return {"name": name, "active": False, "position": [-8.4 if left else 8.4, y], "rotation": -90,
             "components": [{"type": "scr_crawlerEggSpawner", "fields": fields}]}
 
 
 def spider(name, x, kind=SPIDER, interval=5.0, offset=0.0, kind2=None):
     y = 4.95 if kind == SPIDER_SWING else 4.6
-    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.5, "xRange": 0.6,
-              "yRange": 0}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * LATER_PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": 0.5, "xRange": 0.6, "yRange": 0,
+              "offsetTime": head_start}
     if kind2:
         fields.update({"multipleGhost": True, "ghostType2": kind2})
     return {"name": name, "active": False, "position": [x, y],
             "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
 
 
+# Waves switch several crawler spawners on at once; with their head starts the crawlers would
+# hatch together, a burst no person answers in time, so of every four spawners each hatches its
+# first a little after the one before.
+CRAWLER_STAGGER = 1.5
+
+
 def crawlers(n, kinds=(CRAWLER,), every=6.0, prefix="crawlerSpawn"):
     """n wall spawners, odd ones on the left wall, even ones on the right, from high to low."""
     heights = [3.2, 3.2, 1.8, 1.8, 0.6, 0.6, 2.5, 2.5]
     return [crawler(f"{prefix}{i}", i % 2 == 1, heights[i - 1], kinds[(i - 1) % len(kinds)], every,
-                    offset=0.4 * (i - 1)) for i in range(1, n + 1)]
+                    offset=CRAWLER_STAGGER * ((i - 1) % 4) if PROMPT["on"] else 0.4 * (i - 1))
+            for i in range(1, n + 1)]
 
 
 def spiders(n, swing=(), interval=5.0, kind2=None):
     xs = [-6.0, -3.0, 3.0, 6.0, 0.0, -4.5, 4.5, -1.5]
     return [spider(f"spiderSpawner{i}", xs[i - 1], SPIDER_SWING if i in swing else SPIDER, interval,
-                   offset=0.3 * i, kind2=kind2) for i in range(1, n + 1)]
+                   offset=0.2 * (i - 1), kind2=kind2) for i in range(1, n + 1)]
 
 
 def three_floaters(kind=FLOAT, kind2=None, interval=3.0, move_interval=2.6):
@@ -364,11 +395,50 @@ def drop_point(name, x, pickups):
     return obj
 
 
+# Per night (levelNumber): a factor on every interval of its spawners, which sets how hard the
+# night is for a person without touching its waves (measured with the bot's average and weak
+# hands over three seeds; see the README's balance script). Below 1 the monsters come quicker.
+NIGHT_PACE = {11: 1.6, 13: 1.5, 15: 1.6, 20: 1.15, 26: 1.4,
+              30: 0.5, 31: 0.5, 32: 0.5, 33: 0.5, 36: 1.3, 38: 0.75, 39: 0.75, 40: 0.75, 41: 0.8,
+              42: 0.5, 43: 0.5, 44: 0.5, 45: 0.5, 46: 0.4, 47: 0.4, 48: 0.7, 49: 0.9}
+
+
+# The final night's bags and bomb pushers keep their pace whatever its factor, and so do all of
+# its later stages' minions: the starting bear wins the night only so.
+OWN_PACE = {"mother1", "mother2", "bombPusher1", "bombPusher2"}
+
+
+def head_start(spawner):
+    fields = spawner["components"][0]["fields"]
+    return fields.get("offsetTime", fields.get("offset", 0.0)) < 0
+
+
+def repaced(spawner, factor):
+    """The spawner with its interval times `factor` (within the cap), its head start kept."""
+    fields = spawner["components"][0]["fields"]
+    key = "spawnFrequency" if "spawnFrequency" in fields and "ghostName" in fields else "spawnInterval"
+    if fields.get("oneTimeSpawn") or key not in fields:
+        return spawner
+    old = fields[key]
+    new = round(min(old * factor, MAX_INTERVAL), 2)
+    head = "offset" if key == "spawnFrequency" else "offsetTime"
+    out = json.loads(json.dumps(spawner))
+    out["components"][0]["fields"][key] = new
+    if fields.get(head, 0.0) < 0:  # a head start: its first monster still comes at once
+        out["components"][0]["fields"][head] = round(fields[head] - (new - old), 2)
+    return out
+
+
 def night_table(level):
     if level in WEEK1:
         script, total, total_power_up, spawners = WEEK1[level]
-        return script, {"totalEnemies": total}, total_power_up, spawners
-    return LATER[level]
+        totals = {"totalEnemies": total}
+    else:
+        script, totals, total_power_up, spawners = LATER[level]
+    if level in NIGHT_PACE:
+        spawners = [repaced(sp, NIGHT_PACE[level]) if sp["name"] not in OWN_PACE and not (
+            level == BOSS_NIGHT and not head_start(sp)) else sp for sp in spawners]
+    return script, totals, total_power_up, spawners
 
 
 def wave_objects(level, pickups):
@@ -501,14 +571,15 @@ def scene(level, pickups=(), pool=None):
 
 
 # ---- Weeks 5 to 7 and the final night ---------------------------------------------------------
-# Planes enter off screen at the top left and fly between the two turning markers, dropping
+# Planes appear at the top left edge, nose in, and fly between the two turning markers, dropping
 # floaters; the later weeks reuse the earlier helpers for floaters, crawlers and spiders.
 PLANE = "ghost_plane"
 
 
-def plane_spawner(name="spawner_plane", x=-10.5, every=3.0, passengers=3, hold=1.2, drop_every=1.4, kind=None):
-    fields = {"ghostType": kind or PLANE, "spawnInterval": round(every * LATER_PACE, 2), "iRandom": 0, "yRange": 0.2,
-              "spawnFrequency": drop_every, "spawnCount": passengers, "holdDuration": hold}
+def plane_spawner(name="spawner_plane", x=-8.6, every=3.0, passengers=3, hold=1.2, drop_every=1.4, kind=None):
+    interval, head_start = timing(every * LATER_PACE)
+    fields = {"ghostType": kind or PLANE, "spawnInterval": interval, "iRandom": 0, "yRange": 0.2,
+              "offsetTime": head_start, "spawnFrequency": drop_every, "spawnCount": passengers, "holdDuration": hold}
     return {"name": name, "active": False, "position": [x, 3.4],
             "components": [{"type": "scr_planeSpawner", "fields": fields}]}
 
@@ -539,7 +610,9 @@ LATE = {
     33: ("lss6e_enemySetup", {"totalFloaters": 20, "totalCrawlers": 18}, 2,
          float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
     34: ("lss7e_enemySetup", {"totalPlane": 1, "totalFloaters": 12, "totalCrawlers": 10}, 2,
-         [plane_spawner(every=2.0)] + float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
+         # Its one plane is armoured: the waves pause for 26 s once it is out, and a plain plane falls
+    # within seconds, leaving the room empty.
+    [plane_spawner(every=2.0, passengers=6, kind=PLANE_ARMOURED)] + float_trio(kind2=HELMET) + crawlers(2, (CRAWLER, CRAWLER_POT), every=5.0)),
 }
 
 # Week 6: bags of kid ghosts come in from the top like floaters. A bag asks for fifteen kids; the
@@ -577,17 +650,18 @@ LATE.update({
 # their side towards the bed; floaters come from the top. The pushers' line is low enough for
 # their bodies to reach the child's trigger (higher, they would stand on her for good).
 PUSHER, BOX = "boxPusher", "scary_box"
-KINDS.update({PUSHER: ("monsters/boxPusher", 16, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
+# Forty pushers: week 7's quicker nights send one from each wall every 1.65 s at the most, and one
+# at its slowest walk is out for half a minute; the pool must never take back one still out.
+KINDS.update({PUSHER: ("monsters/boxPusher", 40, []), BOX: ("monsters/scary_box", 2, ["bigPuff"])})
 REMAINS["bigPuff"] = ("fx/bigPuff", 2)
 
 
 def floor_spawner(name, x, y, kind, interval, offset=0.0, once=False):
-    fields = {"ghostType": kind, "spawnInterval": round(interval * LATER_PACE, 2), "iRandom": 0.3, "xRange": 0,
-              "yRange": 0}
-    if offset:
-        fields["offsetTime"] = offset
+    every, head_start = timing(interval * LATER_PACE, offset)
+    fields = {"ghostType": kind, "spawnInterval": every, "iRandom": 0.3, "xRange": 0, "yRange": 0,
+              "offsetTime": head_start}
     if once:
-        fields.update({"oneTimeSpawn": True, "spawnInterval": 0.2, "iRandom": 0})
+        fields.update({"oneTimeSpawn": True, "spawnInterval": 0.2, "iRandom": 0, "offsetTime": 0})
     return {"name": name, "active": False, "position": [x, y],
             "components": [{"type": "scr_ghostSpawner", "fields": fields}]}
 
@@ -636,6 +710,9 @@ def boss_minions():
     out = [floater(f"floater{i}", x, 4.4, BALL if i % 2 else DANCE, 3.0, HELMET_DANCE if i % 2 else BALL_HELMET)
            for i, x in enumerate(xs, 1)]
     out.append(floater("floaterMove", 0.0, 4.5, BALL, 2.6, xr=1.2))
+    # The first stage's floaters come at once; every later stage keeps its own slower pace (no
+    # head start, no cap): the starting bear wins the final night only so.
+    PROMPT["on"] = False
     out += [floater(f"wallFreezer{i}", x, y, FREEZER, 4.0, xr=0.2) for i, (x, y) in
             enumerate([(-7.4, 2.6), (7.4, 2.6), (-7.4, 1.2), (7.4, 1.2)], 1)]
     out += crawlers(6, (CRAWLER, CRAWLER_POT), every=4.0, prefix="crawler")
@@ -647,6 +724,7 @@ def boss_minions():
     # The last stage's twelve pushers come slowly enough for the starting toy to stop each one.
     out += [floor_spawner("bombPusher1", -8.4, -3.2, BOMB_PUSHER, 5.5, offset=1.5),
             floor_spawner("bombPusher2", 8.4, -3.2, BOMB_PUSHER, 6.0, offset=3.0)]
+    PROMPT["on"] = True
     return out
 
 

@@ -84,6 +84,9 @@ TEST_F(ShotSound, SixMainGunShotsAreHeardOnADeviceWithoutClipping) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("shot_sound_" + std::to_string(::getpid()) + ".raw");
   ASSERT_NE(startNight(0), nullptr);
+  // No monster comes to be hit (its cry shares the shots' source): only the pops are mixed.
+  for (const char* waves : {"waveScript", "ghostPapa"})
+    if (eng::GameObject* o = engine.find(waves)) o->setActive(false);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "1", 1);
