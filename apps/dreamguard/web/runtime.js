@@ -451,8 +451,10 @@ Module.dg = (function () {
   // changes. A clip is a scissor rectangle, so it costs nothing to set or drop.
   // Only a WebGL the GPU draws: a software one (no GPU, or one the browser distrusts) fills pixels
   // more slowly than the browser's own 2D canvas does, so there the 2D path is the faster one.
+  // No multisampling: the art is drawn with soft edges of its own, the kept-layer framebuffer has
+  // none, and a picture drawn from it must match one drawn in full; a slow phone gains the fill.
   function openWebGL(target) {
-    var options = { alpha: false, antialias: true, depth: false, stencil: false, premultipliedAlpha: true,
+    var options = { alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
                     preserveDrawingBuffer: false, powerPreference: 'high-performance',
                     failIfMajorPerformanceCaveat: true };
     try {
