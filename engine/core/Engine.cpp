@@ -85,6 +85,7 @@ void Engine::destroy(GameObject& obj) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroyed_ = true;
+    if (o->transform().watchedForLayout()) Transform::layoutChanged();
     ++o->life_->generation;
     for (Transform* ch : o->transform().children()) stack.push_back(&ch->gameObject());
   }

@@ -65,6 +65,8 @@ void GameObject::refreshActive() {
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
+  if (transform_.watchedForLayout() || (transform_.parent() && transform_.parent()->watchedForLayout()))
+    Transform::layoutChanged();
   activeSelf_ = active;
   refreshActive();
 }
@@ -110,6 +112,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
   c->typeSlot_ = Engine::slotOf(typeid(*c));
   Component& ref = *c;
   components_.push_back(std::move(c));
+  if (transform_.watchedForLayout()) Transform::layoutChanged();
   hookUsers_ = 0xFF;
   if (live_) engine_.indexComponent(ref);
   if (live_ && activeInHierarchy_) engine_.listHookUsers(*this);

@@ -8,11 +8,14 @@ namespace eng {
 
 namespace {
 uint64_t g_transformClock = 0;
+uint64_t g_layoutClock = 0;
 }
 
 void Transform::touched() { version_ = ++g_transformClock; }
 
 uint64_t Transform::clock() { return g_transformClock; }
+uint64_t Transform::layoutClock() { return g_layoutClock; }
+void Transform::layoutChanged() { ++g_layoutClock; }
 
 uint64_t Transform::version() const {
   uint64_t v = version_;
@@ -20,9 +23,18 @@ uint64_t Transform::version() const {
   return v;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touched(); }
+// Rotation is not laid out; writing the value held is no change to the layout.
+void Transform::setLocalPosition(Vec3 p) {
+  if (watchedForLayout_ && !(p == localPosition_)) layoutChanged();
+  localPosition_ = p;
+  touched();
+}
 void Transform::setLocalRotation(float d) { localRotation_ = d; touched(); }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; touched(); }
+void Transform::setLocalScale(Vec3 s) {
+  if (watchedForLayout_ && !(s == localScale_)) layoutChanged();
+  localScale_ = s;
+  touched();
+}
 
 Affine2 Transform::localMatrix() const {
   return Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
@@ -82,6 +94,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   Vec3 wp = position();
   float wr = rotation();
   Vec3 ws = lossyScale();
+  if (watchedForLayout_ || (parent_ && parent_->watchedForLayout_) || (parent && parent->watchedForLayout_))
+    layoutChanged();
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());

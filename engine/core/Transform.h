@@ -56,6 +56,14 @@ class Transform {
   // Bumped on every change of any transform: unchanged, nothing has moved since it was read.
   static uint64_t clock();
 
+  // Marks this transform as read by an interface layout. From then on a change of its position
+  // or scale, of which children it has, of its object's activity or components, moves
+  // layoutClock(): unchanged, no laid-out element changed any of those.
+  void watchForLayout() { watchedForLayout_ = true; }
+  bool watchedForLayout() const { return watchedForLayout_; }
+  static uint64_t layoutClock();
+  static void layoutChanged();
+
  private:
   friend class Engine;
   void touched();
@@ -66,6 +74,7 @@ class Transform {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   uint64_t version_ = 0;
+  bool watchedForLayout_ = false;
 };
 
 }  // namespace eng

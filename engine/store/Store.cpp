@@ -416,8 +416,13 @@ std::unique_ptr<Store> Store::openInMemory(WarnFn warn) {
     return std::unique_ptr<Store>(new Store("(in memory)", std::move(db), std::move(values), warn));
 }
 
+namespace {
+uint64_t g_storeClock = 0;  // one clock for every store, so two stores never share a revision
+}  // namespace
+
 Store::Store(std::string name, DbPtr db, std::map<std::string, Value> values, WarnFn warn)
-    : name_(std::move(name)), db_(std::move(db)), values_(std::move(values)), warn_(std::move(warn)) {}
+    : name_(std::move(name)), db_(std::move(db)), values_(std::move(values)), warn_(std::move(warn)),
+      revision_(++g_storeClock) {}
 
 Store::~Store() {
     try {
@@ -441,6 +446,7 @@ void Store::save(const std::string& key, Value v) {
         it->second = std::move(v);
     }
     dirty_.insert(key);
+    revision_ = ++g_storeClock;
 }
 
 void Store::saveInt(const std::string& key, int32_t v) { save(key, Value(std::in_place_index<0>, v)); }
@@ -495,6 +501,7 @@ void Store::conform(const std::vector<KeyRule>& rules) {
                   " where " + kNames[int(rule.type)] + " belongs; dropped it, it starts again from its first value");
             values_.erase(it);
             dirty_.insert(rule.key);
+            revision_ = ++g_storeClock;
             continue;
         }
         if (auto* v = std::get_if<int32_t>(&it->second); v && rule.min && *v < *rule.min) {
@@ -502,6 +509,7 @@ void Store::conform(const std::vector<KeyRule>& rules) {
                   ", below the least value it can take; raised it to " + std::to_string(*rule.min));
             *v = *rule.min;
             dirty_.insert(rule.key);
+            revision_ = ++g_storeClock;
         }
     }
 }
@@ -510,6 +518,7 @@ void Store::clearAll() {
     values_.clear();
     dirty_.clear();
     clearPending_ = true;
+    revision_ = ++g_storeClock;
 }
 
 void Store::commit() {

@@ -71,6 +71,9 @@ public:
     std::string loadString(const std::string& key, std::string def = "") const;
 
     bool exists(const std::string& key) const;
+    // Changes whenever a held value may have changed, and differs between stores: a reader that
+    // keeps a value while this stays the same reads the store only after a change.
+    uint64_t revision() const { return revision_; }
     std::optional<Type> typeOf(const std::string& key) const;
     std::vector<std::string> keys() const;  // sorted (byte order)
 
@@ -125,6 +128,7 @@ private:
     WarnFn warn_;
     int lockFd_ = -1;  // holds "<file>.lock" (flock) while this store is open for writing
     bool readOnly_ = false;
+    uint64_t revision_;
 };
 
 }  // namespace eng

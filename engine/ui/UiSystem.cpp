@@ -71,32 +71,19 @@ void UiSystem::layout() {
   canvasReads_ = std::move(canvases);
   laidOutHidden_ = layoutHidden_;
   laidOutAfter_ = Graphic::destroyedCount();
+  layoutClockAt_ = Transform::layoutClock();
   laidOut_ = true;
   ++layouts_;
 }
 
 bool UiSystem::laidOut(const GameObject& o) const { return (o.activeInHierarchy() || layoutHidden_) && !o.isDestroyed(); }
 
-UiSystem::Read UiSystem::readOf(GameObject& o, UiRect* u) const {
-  const Transform& t = o.transform();
-  uint64_t children = 0;
-  for (Transform* ch : t.children())
-    if (laidOut(ch->gameObject())) children = children * 1099511628211u + reinterpret_cast<uintptr_t>(ch);
-  Read r{u, o.components().size(), children, t.localPosition().xy(), t.localScale().xy(), {}, {}, {}, {}, {}, false, false};
-  if (u) {
-    r.anchorMin = u->anchorMin;
-    r.anchorMax = u->anchorMax;
-    r.pivot = u->pivot;
-    r.anchoredPosition = u->anchoredPosition;
-    r.sizeDelta = u->sizeDelta;
-    r.clipChildren = u->clipChildren;
-    r.clipToWindowSides = u->clipToWindowSides;
-  }
-  return r;
+UiSystem::Read UiSystem::readOf(const UiRect& u) {
+  return {u.anchorMin, u.anchorMax, u.pivot, u.anchoredPosition, u.sizeDelta, u.clipChildren, u.clipToWindowSides};
 }
 
-// Nodes are in tree order, so a parent is checked before its children: an object freed since
-// the last layout has left its parent's children by then and is never read.
+// The clock comes first: an element destroyed since the last layout moved it, so a rectangle
+// freed since is never read.
 bool UiSystem::changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& vp, Vec2 screen) const {
   if (!laidOut_ || layoutHidden_ || laidOutHidden_ || laidOutAfter_ != Graphic::destroyedCount() ||
       canvases != canvasReads_)
@@ -104,8 +91,9 @@ bool UiSystem::changedSinceLayout(const std::vector<CanvasRead>& canvases, const
   if (vp.x != picture_.x || vp.y != picture_.y || vp.w != picture_.w || vp.h != picture_.h ||
       screen.x != window_.w || screen.y != window_.h)
     return true;
-  for (size_t i = 0; i < nodes_.size(); ++i)
-    if (!(readOf(*nodes_[i].object, reads_[i].rect) == reads_[i])) return true;
+  if (Transform::layoutClock() != layoutClockAt_) return true;
+  for (const auto& [rect, read] : reads_)
+    if (!(readOf(*rect) == read)) return true;
   return false;
 }
 
@@ -170,7 +158,8 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
     u->screen_ = screen;
     u->scale_ = s * std::fabs(m.ay);
   }
-  reads_.push_back(readOf(o, u));
+  o.transform().watchForLayout();
+  if (u) reads_.emplace_back(u, readOf(*u));
   nodes_.push_back({&o, screen, s * std::fabs(m.ay), graphicsBegin, static_cast<uint32_t>(graphics_.size()),
                     clip != nullptr, clip ? *clip : Rect{}, !clip && covers(screen, picture_), beyond});
   Rect childClip{};

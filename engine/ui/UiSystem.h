@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -91,12 +92,10 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool wholeCanvas = false;  // covers its canvas: plain fills reach the window's edges
     bool beyond = false;       // its clip reaches past the picture to the window's sides
   };
-  // What laying out one object read, to tell whether doing it again would give the same.
+  // What laying out one rectangle read of it, to tell whether doing it again would give the
+  // same. Its fields are plain data, so they are compared; what transforms, children, activity
+  // and components do is told by Transform::layoutClock.
   struct Read {
-    UiRect* rect;  // null: the object has none
-    size_t components;
-    uint64_t children;  // the laid-out children, in order (a hash of who they are)
-    Vec2 position, scale;
     Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     bool clipChildren, clipToWindowSides;
     bool operator==(const Read&) const = default;
@@ -107,7 +106,7 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     Vec2 referenceResolution;
     bool operator==(const CanvasRead&) const = default;
   };
-  Read readOf(GameObject& o, UiRect* u) const;
+  static Read readOf(const UiRect& u);
   bool laidOut(const GameObject& o) const;
   bool changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& viewport, Vec2 screen) const;
   struct MapXY {  // layout space -> screen: x' = ax x + bx, y' = ay y + by
@@ -139,7 +138,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   Rect window_{0, 0, 1920, 1080};   // the whole target, for fills over whole canvases
   std::function<Rect()> viewport_;
   std::vector<Node> nodes_;  // drawing order
-  std::vector<Read> reads_;  // one per node
+  std::vector<std::pair<UiRect*, Read>> reads_;  // one per laid-out rectangle
+  uint64_t layoutClockAt_ = 0;  // Transform::layoutClock() at the last layout
   std::vector<CanvasRead> canvasReads_;
   bool laidOutHidden_ = false;
   uint64_t layouts_ = 0;

@@ -60,7 +60,12 @@ void scr_powerUpMasterUi::onFrame() {
   // The bar belongs to the night: before the toy is in play it would sit under the panel's
   // slots, and a press would spend a power-up on a gun that is not there yet.
   const bool toyInPlay = scr_sceneManager::GameStart && GunPowerUps::inPlay(gameObject().engine());
-  if (eng::Saves::store().loadInt(keys::powerUpSlots) == 0 || !toyInPlay || heldForTutorial_) {
+  const eng::Store& store = eng::Saves::store();
+  if (store.revision() != slotsReadAt_) {
+    slots_ = store.loadInt(keys::powerUpSlots);
+    slotsReadAt_ = store.revision();
+  }
+  if (slots_ == 0 || !toyInPlay || heldForTutorial_) {
     for (auto* bar : {oneSlot, twoSlot, threeSlot}) powerup_ui::setActive(bar, false);
     return;
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -39,4 +41,7 @@ class scr_powerUpMasterUi final : public eng::Component {
   // The tutorial night holds the bar back until the tutorial brings it in: a slot spent before
   // would leave the tutorial, which only a slot press ends, with nothing to press.
   bool heldForTutorial_ = false;
+  // The slot count as of the store's revision slotsReadAt_: read again only after a save.
+  int slots_ = 0;
+  uint64_t slotsReadAt_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Saves.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/powerups/PowerUpUi.h"
@@ -40,12 +41,16 @@ void scr_powerUpSelector::onCreate() {
 
 bool scr_powerUpSelector::isOpen() const {
   if (hasStarted()) return status_open;
-  auto& store = eng::Saves::store();
-  const int ad = store.loadInt(keys::adForSlot);
+  const eng::Store& store = eng::Saves::store();
+  if (store.revision() != storeReadAt_) {
+    storeSlots_ = {store.loadInt(keys::adForSlot), store.loadBool(keys::powerUpSlot_2), store.loadBool(keys::powerUpSlot_3)};
+    storeReadAt_ = store.revision();
+  }
+  const int ad = storeSlots_.ad;
   switch (slotNumber()) {
     case 1: return true;
-    case 2: return store.loadBool(keys::powerUpSlot_2) || ad == 2;
-    default: return store.loadBool(keys::powerUpSlot_3) || ad == 3;
+    case 2: return storeSlots_.second || ad == 2;
+    default: return storeSlots_.third || ad == 3;
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -47,4 +48,12 @@ class scr_powerUpSelector final : public eng::Component {
  private:
   void show(const std::shared_ptr<const eng::Sprite>& s, float alpha = 1);
   void placeAboveMe(eng::GameObject* popUp);
+  // What the store says of the slots, as of its revision storeReadAt_ (isOpen is asked every
+  // frame; the store changes seldom).
+  struct StoreSlots {
+    int ad = 0;
+    bool second = false, third = false;
+  };
+  mutable StoreSlots storeSlots_;
+  mutable uint64_t storeReadAt_ = 0;
 };

@@ -213,17 +213,13 @@ eng::Button* Autoplay::slotToFire(bool tutorial) {
   return nullptr;
 }
 
-Autoplay::Aim Autoplay::aim() {
+Autoplay::Aim Autoplay::aim(const eng::GameObject* gun, const GunPlay& play, eng::Vec2 child) {
   Aim a;
   eng::Camera* cam = eng::Camera::main();
   if (!cam) return a;
-  eng::Vec2 child{0, -4};
-  if (auto* baby = engine_.findWithTag("sleepingBaby")) child = baby->transform().position().xy();
 
   // The monster nearest the child that a shot from the gun can reach; a pickup when none is close.
   auto* arm = engine_.findObjectOfType<scr_gunAngleCtrl>();
-  eng::GameObject* gun = engine_.findWithTag("gun");
-  const GunPlay play(gun);
   const eng::Vec2 muzzle = gun ? gun->transform().position().xy() : child;
   // The bot sees last frame's world; the shot leaves after this frame's steps.
   const float delay = static_cast<float>(eng::Time::delta());
@@ -248,7 +244,7 @@ Autoplay::Aim Autoplay::aim() {
     goal = threats.front().at;
   }
   if (best > kDanger)
-    for (auto* p : engine_.findAllWithTag("powerup"))
+    for (auto* p : pickups_)
       if (onScreen(cam->worldToScreen(p->transform().position().xy()))) {
         target = p;
         goal = p->transform().position().xy();
@@ -319,13 +315,17 @@ Autoplay::Aim Autoplay::aim() {
 // Where each monster and pickup is, for the lead of the next aims.
 void Autoplay::track() {
   std::vector<eng::GameObject*> moving = ghosts_;
-  for (const char* tag : {"powerup", "bigBossWeakPoint"})
-    for (auto* o : engine_.findAllWithTag(tag)) moving.push_back(o);
+  moving.insert(moving.end(), pickups_.begin(), pickups_.end());
+  for (auto* o : engine_.findAllWithTag("bigBossWeakPoint")) moving.push_back(o);
   tracker_.observe(moving, eng::Time::time());
 }
 
 void Autoplay::fight(eng::InputSystem& in) {
-  const Aim a = aim();
+  eng::Vec2 child{0, -4};
+  if (auto* baby = engine_.findWithTag("sleepingBaby")) child = baby->transform().position().xy();
+  const eng::GameObject* gun = engine_.findWithTag("gun");
+  const GunPlay play(gun);
+  const Aim a = aim(gun, play, child);
   if (!a.found) {
     release(in);  // no target: keep the clip
     return;
@@ -337,7 +337,6 @@ void Autoplay::fight(eng::InputSystem& in) {
     engageAt_ = hand_->reactTo(now);
   }
   // A gun that wants rest gets it at once, new target or not.
-  const GunPlay play(engine_.findWithTag("gun"));
   const bool handUp = hand_ && hand_->fingerUp(play.reloading(), now);
   if (handUp || !play.firingPays(a.nearest <= kDanger, resting_)) {
     release(in);
@@ -364,12 +363,11 @@ void Autoplay::fight(eng::InputSystem& in) {
 
   // A power-up when monsters crowd in or one is about to reach the child.
   if (eng::Time::realtime() < nextTapAt_ || eng::Time::realtime() < nextSlotAt_) return;
-  eng::Vec2 child{0, -4};
-  if (auto* baby = engine_.findWithTag("sleepingBaby")) child = baby->transform().position().xy();
   size_t near = 0, shown = 0;
+  eng::Camera* cam = eng::Camera::main();
   for (auto* g : ghosts_) {
     const eng::Vec2 p = g->transform().position().xy();
-    if (eng::Camera::main() && onScreen(eng::Camera::main()->worldToScreen(p))) ++shown;
+    if (cam && onScreen(cam->worldToScreen(p))) ++shown;
     if (eng::Vec2::distance(p, child) < kCrowded) ++near;
   }
   if ((near == 0 && shown < kCrowd) || !play.touchIsSafe()) return;
@@ -431,6 +429,7 @@ void Autoplay::poll(eng::InputSystem& in) {
                        levelController();
   if (mode_ == AutoplayMode::Play && running) {
     ghosts_ = engine_.findAllWithTag("ghost");
+    pickups_ = engine_.findAllWithTag("powerup");
     track();
     fight(in);
   } else {

@@ -23,6 +23,8 @@ class scr_sceneManager;
 
 namespace dreamguard {
 
+class GunPlay;
+
 // A player made of touches (--autoplay). It reads the world to decide where to touch — which
 // panel is up, where buttons are, where the monsters are — but acts only through pointer events
 // pushed into the input system, so every control, the aim and the gun see what a finger gives.
@@ -70,7 +72,8 @@ class Autoplay : public eng::InputSource {
   std::vector<eng::Button*> controls(bool& anywhere);
   eng::Button* slotToFire(bool tutorial);
   void fight(eng::InputSystem& in);
-  Aim aim();
+  // `gun` (tag "gun"), what it shoots and where the child sleeps, as fight looked them up.
+  Aim aim(const eng::GameObject* gun, const GunPlay& play, eng::Vec2 child);
   void track();
   // Presses a control as a finger does: down and up over its middle, if nothing covers it (as of
   // the interface's last layout).
@@ -92,6 +95,7 @@ class Autoplay : public eng::InputSource {
   double engageAt_ = 0;   // real seconds: when the bot has reacted to its current target
   // This frame's monsters (tag "ghost"), looked up once for every decision of the frame.
   std::vector<eng::GameObject*> ghosts_;
+  std::vector<eng::GameObject*> pickups_;  // and its pickups (tag "powerup")
   // Counts scene loads, a retry's reload of the same scene included. What the bot remembers of a
   // scene (its target, the slots it pressed) is forgotten at each: a later scene's objects may
   // take the same addresses, and a run would then depend on where memory happens to fall.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -360,6 +361,37 @@ TEST_F(StoreTest, SavingAnUnchangedValueTouchesNothing) {
     auto again = (s.reset(), open());
     EXPECT_TRUE(again->loadBool("a"));
     EXPECT_EQ(again->loadInt("b"), 2);
+}
+
+// Readers keep a value while the revision stays put, so every change must move it, and a
+// replaced store must not look like the one read before.
+TEST_F(StoreTest, RevisionMovesOnEveryChangeAndOnlyThen) {
+    auto s = open();
+    s->saveInt("a", 1);
+    s->saveBool("b", true);
+    auto changes = [&](const char* what, const std::function<void()>& act, bool want) {
+        const uint64_t before = s->revision();
+        act();
+        EXPECT_EQ(s->revision() != before, want) << what;
+    };
+    changes("the same int again", [&] { s->saveInt("a", 1); }, false);
+    changes("a read", [&] { (void)s->loadInt("a"); }, false);
+    changes("a commit", [&] { s->commit(); }, false);
+    changes("another int", [&] { s->saveInt("a", 2); }, true);
+    changes("the same number as a bool", [&] { s->saveBool("a", true); }, true);
+    changes("a new key", [&] { s->saveString("c", "x"); }, true);
+    changes("a value raised to its least", [&] {
+        s->saveInt("n", -3);
+        const uint64_t saved = s->revision();
+        s->conform({{"n", Store::Type::Int, 0}});
+        EXPECT_NE(s->revision(), saved);
+    }, true);
+    changes("a key of the wrong type dropped", [&] { s->conform({{"c", Store::Type::Int, std::nullopt}}); }, true);
+    changes("a rule already met", [&] { s->conform({{"n", Store::Type::Int, 0}}); }, false);
+    changes("a clear", [&] { s->clearAll(); }, true);
+
+    auto other = Store::openInMemory();
+    EXPECT_NE(other->revision(), s->revision());
 }
 
 TEST_F(StoreTest, FailedCommitKeepsChangesAndRetries) {

@@ -2,8 +2,11 @@
 // bottom bar only once the toy is in play and clear of the child and her bed, the panel's slots
 // before the night clear of her body.
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -156,3 +159,47 @@ TEST_F(BarLayout, TheSlotUnlockPopUpKeepsItsOptionsInsideAndSaysWhenCoinsAreShor
 }
 
 }  // namespace
+
+// The interface is laid out again only when something it places changed: frames of a night in
+// which nothing on the interface moves do not lay it out, a moved rectangle, a moved transform or
+// an element shown does; writing the values held is no change.
+TEST_F(BarLayout, ANightLaysOutItsInterfaceOnlyWhenItChanges) {
+  open("level_7");
+  engine.find("Canvas/startHolder/startButton")->sendMessage("gameStart");
+  for (int k = 0; k < 300 && !GunPowerUps::inPlay(engine); ++k) frames(1);
+  frames(60 * 3);
+  eng::Time::setScale(0);  // the night holds still; its code still runs every frame
+  frames(60);
+  const uint64_t still = ui.layoutCount();
+  frames(60);
+  EXPECT_EQ(ui.layoutCount(), still) << "a second of frames with nothing changed";
+
+  eng::GameObject& hud = *engine.find("Canvas/HUD/PowerUpMaster");
+  auto& rect = *hud.getComponent<eng::UiRect>();
+  const eng::Vec3 at = hud.transform().localPosition();
+  struct Write {
+    const char* what;
+    std::function<void()> write;
+    bool changes;
+  };
+  const std::vector<Write> writes = {
+      {"the anchored position it has", [&] { rect.anchoredPosition = rect.anchoredPosition; }, false},
+      {"the position it has", [&] { hud.transform().setLocalPosition(at); }, false},
+      {"the scale it has", [&] { hud.transform().setLocalScale(hud.transform().localScale()); }, false},
+      {"shown as it is", [&] { hud.setActive(true); }, false},
+      {"a rectangle moved", [&] { rect.anchoredPosition.x += 5; }, true},
+      {"a transform moved", [&] { hud.transform().setLocalPosition(at + eng::Vec3{0, 3, 0}); }, true},
+      {"a transform scaled", [&] { hud.transform().setLocalScale({0.5f, 0.5f, 1}); }, true},
+      {"an element hidden", [&] { hud.setActive(false); }, true},
+      {"an element shown", [&] { hud.setActive(true); }, true},
+  };
+  for (const Write& w : writes) {
+    const uint64_t before = ui.layoutCount();
+    w.write();
+    frames(10);
+    EXPECT_EQ(ui.layoutCount() > before, w.changes) << w.what;
+    const uint64_t after = ui.layoutCount();
+    frames(10);
+    EXPECT_EQ(ui.layoutCount(), after) << "still again after " << w.what;
+  }
+}
