@@ -398,8 +398,8 @@ def drop_point(name, x, pickups):
 # Per night (levelNumber): a factor on every interval of its spawners, which sets how hard the
 # night is for a person without touching its waves (measured with the bot's average and weak
 # hands over three seeds; see the README's balance script). Below 1 the monsters come quicker.
-NIGHT_PACE = {11: 1.6, 13: 1.5, 15: 1.6, 20: 1.15, 26: 1.4,
-              30: 0.5, 31: 0.5, 32: 0.5, 33: 0.5, 36: 1.3, 38: 0.75, 39: 0.75, 40: 0.75, 41: 0.8,
+NIGHT_PACE = {11: 1.6, 12: 1.3, 13: 1.5, 14: 1.3, 15: 1.6, 17: 1.15, 20: 1.15, 26: 1.4,
+              30: 0.5, 31: 0.5, 32: 0.5, 33: 0.5, 34: 1.25, 36: 1.3, 38: 0.75, 39: 0.75, 40: 0.75, 41: 0.8,
               42: 0.5, 43: 0.5, 44: 0.5, 45: 0.5, 46: 0.4, 47: 0.4, 48: 0.7, 49: 0.9}
 
 
