@@ -41,4 +41,3 @@ struct Game {
     platform.reset();
   }
 };
-

@@ -53,7 +53,8 @@ struct BossNight {
   scr_BigBoss_main* boss = nullptr;
   int frameNo = 0;
 
-  static eng::GameObject& solid(eng::Staging& st, const char* name, const char* tag, eng::Vec2 at, eng::Vec2 size, bool trigger) {
+  static eng::GameObject& solid(eng::Staging& st, const char* name, const char* tag, eng::Vec2 at,
+                                eng::Vec2 size, bool trigger) {
     auto& o = st.create(name);
     o.setTag(tag);
     o.transform().setPosition(at);
@@ -95,12 +96,18 @@ struct BossNight {
     }
     auto& p = st.create("Pool");
     pool = &p.addComponent<scr_objectPooler>();
-    pool->pools = {{"ghost_floater", "monsters/floater", kFloaters + 10}, {"ps_floater", "fx/ps_floater", 12},
-                   {"puff", "fx/puff", 16}, {"textPoint", "fx/textPoint", 4},
-                   {"ghost_plane", "monsters/ghost_plane", 1}, {"ghost_plane_dead", "fx/ghost_plane_dead", 1},
-                   {"bombPusher", "monsters/bombPusher", 2}, {"bombPusher_dead", "fx/bombPusher_dead", 2},
-                   {"scary_box", "monsters/scary_box", 2}, {"bigPuff", "fx/bigPuff", 2},
-                   {"sticky_bomb", "fx/sticky_bomb", 3}, {"bossPunch", "monsters/bossPunch", 4}};
+    pool->pools = {{"ghost_floater", "monsters/floater", kFloaters + 10},
+                   {"ps_floater", "fx/ps_floater", 12},
+                   {"puff", "fx/puff", 16},
+                   {"textPoint", "fx/textPoint", 4},
+                   {"ghost_plane", "monsters/ghost_plane", 1},
+                   {"ghost_plane_dead", "fx/ghost_plane_dead", 1},
+                   {"bombPusher", "monsters/bombPusher", 2},
+                   {"bombPusher_dead", "fx/bombPusher_dead", 2},
+                   {"scary_box", "monsters/scary_box", 2},
+                   {"bigPuff", "fx/bigPuff", 2},
+                   {"sticky_bomb", "fx/sticky_bomb", 3},
+                   {"bossPunch", "monsters/bossPunch", 4}};
     engine.commit(st);
 
     eng::GameObject& recess = engine.createObject("recess");
@@ -128,7 +135,8 @@ struct BossNight {
   }
 
   void spawnFloater() {
-    pool->SpawnFromPool("ghost_floater", {eng::Random::range(-8.f, 8.f), eng::Random::range(2.f, 4.5f), 0}, 0);
+    pool->SpawnFromPool("ghost_floater", {eng::Random::range(-8.f, 8.f), eng::Random::range(2.f, 4.5f), 0},
+                        0);
   }
   int active(const char* tag) {
     int n = 0;
@@ -141,16 +149,20 @@ struct BossNight {
     for (int r = 0; r < kRaysPerFrame; ++r) {
       const eng::Vec2 dir{eng::Random::range(-1.f, 1.f), 1};
       if (auto hit = eng::Physics::raycast({-4, -3.5f}, dir, 20))
-        if (hit->collider->gameObject().tag() == "ghost") hit->collider->gameObject().sendMessage("HitByRay", 0.05f);
+        if (hit->collider->gameObject().tag() == "ghost")
+          hit->collider->gameObject().sendMessage("HitByRay", 0.05f);
     }
     if (++frameNo % 40 == 0)  // a sticky bomb thrown up into the crowd
-      pool->SpawnFromPool("sticky_bomb", {eng::Random::range(-6.f, 6.f), -3, 0}, eng::Random::range(60.f, 120.f));
+      pool->SpawnFromPool("sticky_bomb", {eng::Random::range(-6.f, 6.f), -3, 0},
+                          eng::Random::range(60.f, 120.f));
     engine.tick(1.0 / 60);
     const int missing = kFloaters - active("ghost_floater");
     for (int i = 0; i < missing; ++i) spawnFloater();
     if (active("ghost_plane") == 0) pool->SpawnFromPool("ghost_plane", {-6, 3.4f, 0}, 0);
-    for (int i = active("bombPusher"); i < 2; ++i) pool->SpawnFromPool("bombPusher", {i ? 7.5f : -7.5f, -3.2f, 0}, 0);
-    for (int i = active("scary_box"); i < 2; ++i) pool->SpawnFromPool("scary_box", {i ? 5.f : -5.f, -3.3f, 0}, 0);
+    for (int i = active("bombPusher"); i < 2; ++i)
+      pool->SpawnFromPool("bombPusher", {i ? 7.5f : -7.5f, -3.2f, 0}, 0);
+    for (int i = active("scary_box"); i < 2; ++i)
+      pool->SpawnFromPool("scary_box", {i ? 5.f : -5.f, -3.3f, 0}, 0);
   }
 };
 

@@ -99,7 +99,8 @@ struct Night {
   }
 
   void spawn() {
-    pool->SpawnFromPool("ghost_floater", {eng::Random::range(-8.f, 8.f), eng::Random::range(2.f, 4.5f), 0}, 0);
+    pool->SpawnFromPool("ghost_floater", {eng::Random::range(-8.f, 8.f), eng::Random::range(2.f, 4.5f), 0},
+                        0);
   }
 
   const eng::CategoryMask shotHits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
@@ -109,14 +110,17 @@ struct Night {
     for (int r = 0; r < kRaysPerFrame; ++r) {
       const eng::Vec2 dir{eng::Random::range(-1.f, 1.f), 1};
       if (auto hit = eng::Physics::raycast({0, -3.5f}, dir, shotHits, 20))
-        if (hit->collider->gameObject().tag() == "ghost") hit->collider->gameObject().sendMessage("HitByRay", 0.05f);
+        if (hit->collider->gameObject().tag() == "ghost")
+          hit->collider->gameObject().sendMessage("HitByRay", 0.05f);
     }
     engine.tick(1.0 / 60);
     // Keep the crowd: the dead and those that arrived come back from the pool.
     int missing = 0;
     for (scr_ghost_main* f : floaters) {
-      if (!f->gameObject().activeSelf()) ++missing;
-      else if (f->transform().position().y < -2.5f) f->gameObject().setActive(false), ++missing;
+      if (!f->gameObject().activeSelf())
+        ++missing;
+      else if (f->transform().position().y < -2.5f)
+        f->gameObject().setActive(false), ++missing;
     }
     for (int i = 0; i < missing; ++i) spawn();
   }

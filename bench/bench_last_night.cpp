@@ -1,8 +1,8 @@
 // The last night as the game runs it headless, start to end: loading "level_50" and the autoplay
 // bot playing it (the boss through its stages, its minions, punches and bombs) until the night is
 // won or lost, with the toy a campaign has chosen by then (the starting toy loses it, and a lost
-// night is not the one players spend their time in). One iteration is one whole night; "sim_s_per_wall_s" is simulated seconds per wall
-// second over all of them.
+// night is not the one players spend their time in). One iteration is one whole night; "sim_s_per_wall_s" is
+// simulated seconds per wall second over all of them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kLevel = "level_50";
 constexpr int kLongestNight = 60 * 60 * 12;  // frames; a night that has not ended by then is cut short
-constexpr int kCampaignToy = 7;               // what the bot holds when a campaign reaches the night
+constexpr int kCampaignToy = 7;              // what the bot holds when a campaign reaches the night
 
 void BM_LastNight(benchmark::State& state) {
   Game game(true);

@@ -56,9 +56,15 @@ struct Crowd {
       const float k = static_cast<float>(i / 3) / static_cast<float>(size / 3 + 1);
       const float side = (i / 3) % 2 ? 1.f : -1.f;
       switch (i % 3) {
-        case 0: scr_objectPooler::Spawn(kKinds[0], {side * (8.2f - 2.5f * k), -3.4f, 0}, side > 0 ? 180.f : 0.f); break;
-        case 1: scr_objectPooler::Spawn(kKinds[1], {side * (2.5f + 5.5f * k), 4.6f, 0}, 0); break;
-        default: scr_objectPooler::Spawn(kKinds[2], {side * 8 * k, 4.4f, 0}, 0); break;
+        case 0:
+          scr_objectPooler::Spawn(kKinds[0], {side * (8.2f - 2.5f * k), -3.4f, 0}, side > 0 ? 180.f : 0.f);
+          break;
+        case 1:
+          scr_objectPooler::Spawn(kKinds[1], {side * (2.5f + 5.5f * k), 4.6f, 0}, 0);
+          break;
+        default:
+          scr_objectPooler::Spawn(kKinds[2], {side * 8 * k, 4.4f, 0}, 0);
+          break;
       }
     }
   }

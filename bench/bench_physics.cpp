@@ -41,7 +41,8 @@ struct Level {
     wall({9, 0}, {0.5f, 10});
     for (int i = 0; i < floaters; ++i) {
       auto& o = engine.createObject("floater");
-      o.transform().setPosition({-7.f + static_cast<float>(i % 15), -3.5f + 0.5f * static_cast<float>(i / 15 % 15)});
+      o.transform().setPosition(
+          {-7.f + static_cast<float>(i % 15), -3.5f + 0.5f * static_cast<float>(i / 15 % 15)});
       o.addComponent<eng::Rigidbody2D>();
       auto& c = o.addComponent<eng::CircleCollider2D>();
       c.radius = 0.2f;

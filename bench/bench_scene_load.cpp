@@ -31,8 +31,8 @@ std::filesystem::path writeScene() {
     f << "{\"name\": \"group" << g << "\", \"children\": [";
     for (int i = 0; i < 9; ++i) {
       if (i) f << ",";
-      f << "{\"name\": \"o" << i << "\", \"tag\": \"t" << (i % 3) << "\", \"position\": [" << i << ", " << g % 10
-        << "], \"components\": [{\"type\": \"bench.Mover\", \"fields\": {\"speed\": " << i * 0.5
+      f << "{\"name\": \"o" << i << "\", \"tag\": \"t" << (i % 3) << "\", \"position\": [" << i << ", "
+        << g % 10 << "], \"components\": [{\"type\": \"bench.Mover\", \"fields\": {\"speed\": " << i * 0.5
         << ", \"direction\": [1, 0], \"label\": \"x\", \"partner\": \"/group" << g << "/o0\"}}]}";
     }
     f << "]}";

@@ -38,7 +38,8 @@ double peakResidentMb() {
 int main(int argc, char** argv) {
   int width = 1920, height = 1080, frames = 600;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--window-size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) continue;
+    if (!std::strcmp(argv[i], "--window-size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2)
+      continue;
     if (!std::strcmp(argv[i], "--frames") && (frames = std::atoi(argv[i + 1])) > 0) continue;
     std::fprintf(stderr, "empty_window: bad argument %s %s\n", argv[i], argv[i + 1]);
     return 2;
@@ -47,8 +48,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  SDL_Window* window =
+      SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
@@ -69,8 +72,10 @@ int main(int argc, char** argv) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  std::printf("{\"renderer\": \"%s\", \"frames\": %d, \"frame_work_p99_ms\": %.4f, \"frame_p99_ms\": %.4f, \"peak_resident_mb\": %.1f}\n",
-              info.name ? info.name : "?", frames, p99(work), p99(whole), peakResidentMb());
+  std::printf(
+      "{\"renderer\": \"%s\", \"frames\": %d, \"frame_work_p99_ms\": %.4f, \"frame_p99_ms\": %.4f, "
+      "\"peak_resident_mb\": %.1f}\n",
+      info.name ? info.name : "?", frames, p99(work), p99(whole), peakResidentMb());
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -21,8 +21,9 @@ inline std::filesystem::path storeFolder(const std::string& name) {
   };
   static Made made;
   std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
   const std::filesystem::path dir = base / ("dreamguard-fuzz-" + name + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);

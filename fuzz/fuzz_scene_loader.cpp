@@ -29,9 +29,11 @@ fs::path makeContent() {
   fs::remove_all(dir);
   fs::create_directories(dir / "scenes");
   for (const auto& entry : fs::directory_iterator(real))
-    if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+    if (entry.path().filename() != "scenes")
+      fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
   for (const auto& entry : fs::directory_iterator(real / "scenes"))
-    if (entry.path().filename().string().front() == '_') fs::create_symlink(entry.path(), dir / "scenes" / entry.path().filename());
+    if (entry.path().filename().string().front() == '_')
+      fs::create_symlink(entry.path(), dir / "scenes" / entry.path().filename());
   return dir;
 }
 

@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    eng::PatchDesc patch = eng::parsePatch(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+    eng::PatchDesc patch =
+        eng::parsePatch(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
     const std::size_t count = eng::patchSampleCount(patch);
     if (count > static_cast<std::size_t>(eng::kAudioSampleRate) * 2) return 0;
     const std::vector<float> samples = eng::synthesize(patch);

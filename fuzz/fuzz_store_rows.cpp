@@ -38,9 +38,10 @@ class Reader {
 };
 
 // A key every store holds in the game, so that the schema check meets each type of row.
-const std::vector<eng::Store::KeyRule> kRules = {
-    {"n", eng::Store::Type::Int, 0}, {"b", eng::Store::Type::Bool, std::nullopt},
-    {"s", eng::Store::Type::String, std::nullopt}, {"m", eng::Store::Type::Int, -1}};
+const std::vector<eng::Store::KeyRule> kRules = {{"n", eng::Store::Type::Int, 0},
+                                                 {"b", eng::Store::Type::Bool, std::nullopt},
+                                                 {"s", eng::Store::Type::String, std::nullopt},
+                                                 {"m", eng::Store::Type::Int, -1}};
 
 }  // namespace
 
@@ -59,14 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) __builtin_trap();
   sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &st, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &st,
+                     nullptr);
   Reader in(data, size);
   for (int rows = 0; in.more() && rows < 64; ++rows) {
     std::string key = in.bytes(in.byte() % 16);
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(st, 2, static_cast<int8_t>(in.byte()) % 5);
     switch (in.byte() % 5) {
-      case 0: sqlite3_bind_int64(st, 3, in.int64()); break;
+      case 0:
+        sqlite3_bind_int64(st, 3, in.int64());
+        break;
       case 1: {
         std::string t = in.bytes(in.byte() % 32);
         sqlite3_bind_text(st, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
@@ -77,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sqlite3_bind_blob(st, 3, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
         break;
       }
-      case 3: sqlite3_bind_null(st, 3); break;
+      case 3:
+        sqlite3_bind_null(st, 3);
+        break;
       default: {
         double v = 0;
         std::string b = in.bytes(8);
@@ -98,9 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store->conform(kRules);
     for (const std::string& key : store->keys()) {
       switch (*store->typeOf(key)) {
-        case eng::Store::Type::Int: (void)store->loadInt(key); break;
-        case eng::Store::Type::Bool: (void)store->loadBool(key); break;
-        case eng::Store::Type::String: (void)store->loadString(key); break;
+        case eng::Store::Type::Int:
+          (void)store->loadInt(key);
+          break;
+        case eng::Store::Type::Bool:
+          (void)store->loadBool(key);
+          break;
+        case eng::Store::Type::String:
+          (void)store->loadString(key);
+          break;
       }
     }
     for (const auto& rule : kRules) {

@@ -93,8 +93,10 @@ std::filesystem::path contentDir() {
     if (std::filesystem::is_directory(c / "scenes", ec)) return c;
     looked += (looked.empty() ? "" : ", ") + c.string();
   }
-  throw std::runtime_error("no game content found (looked in " + (looked.empty() ? std::string("nothing: the executable's own path is unknown") : looked) +
-                           "); set DREAMGUARD_CONTENT to the content folder");
+  throw std::runtime_error(
+      "no game content found (looked in " +
+      (looked.empty() ? std::string("nothing: the executable's own path is unknown") : looked) +
+      "); set DREAMGUARD_CONTENT to the content folder");
 }
 
 // Quiet store warnings go to the log, which also prints them on stderr.
@@ -106,8 +108,8 @@ void storeWarning(const std::string& line) {
 int printSave(const Options& o) {
   std::filesystem::path file;
   try {
-    file = eng::userDataDirPath("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
-                                                        : std::nullopt) /
+    file = eng::userDataDirPath("dreamguard",
+                                o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir) : std::nullopt) /
            "save.db";
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dreamguard: %s\n", e.what());
@@ -116,8 +118,8 @@ int printSave(const Options& o) {
   std::error_code ec;
   const bool found = std::filesystem::is_regular_file(file, ec);
   if (ec && ec != std::errc::no_such_file_or_directory) {
-    std::fprintf(stderr, "dreamguard: --print-save: cannot look into \"%s\": %s\n", file.parent_path().c_str(),
-                 ec.message().c_str());
+    std::fprintf(stderr, "dreamguard: --print-save: cannot look into \"%s\": %s\n",
+                 file.parent_path().c_str(), ec.message().c_str());
     return 1;
   }
   if (!found) {
@@ -158,7 +160,8 @@ std::string contentProblem() {
   if (!std::filesystem::is_directory(dir, ec))
     return "no content folder at \"" + shown + "\" (set DREAMGUARD_CONTENT to the game's content folder)";
   if (!std::filesystem::is_directory(dir / "scenes", ec))
-    return "the content folder \"" + shown + "\" has no scenes/ folder (set DREAMGUARD_CONTENT to the game's content folder)";
+    return "the content folder \"" + shown +
+           "\" has no scenes/ folder (set DREAMGUARD_CONTENT to the game's content folder)";
   return "";
 }
 }  // namespace
@@ -202,8 +205,8 @@ int runApp(const Options& o) {
   }
   std::filesystem::path dataDir;
   try {
-    dataDir = eng::userDataDir("dreamguard", o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir)
-                                                       : std::nullopt);
+    dataDir = eng::userDataDir("dreamguard",
+                               o.saveDir ? std::optional<std::filesystem::path>(*o.saveDir) : std::nullopt);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dreamguard: %s\n", e.what());
     return 1;
@@ -243,7 +246,8 @@ int runApp(const Options& o) {
   // Headless frames are a fixed 1/60 s; windowed frames are real time, paced to the target rate.
   long frames = 0;
   long headlessCap = kHeadlessDefaultFrames;
-  if (o.autoplay || o.nights) headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
+  if (o.autoplay || o.nights)
+    headlessCap = kAutoplayFramesPerNight * o.nights.value_or(kAutoplayDefaultNights);
   if (auto end = runEnd(o, platform->windowed(), headlessCap); end && platform->scriptEnd() > *end)
     std::fprintf(stderr,
                  "dreamguard: warning: --input: the script runs to %.2f s but this run ends at %.2f s; "
@@ -280,8 +284,10 @@ int runApp(const Options& o) {
       // The way on goes through a scene that cannot load (its error is logged) and nothing in the
       // game can offer another: end the run rather than leave the player at a control that does
       // nothing.
-      std::fprintf(stderr, "dreamguard: the game cannot go on: scene \"%s\" cannot be loaded (see above); progress saved\n",
-                   failed.c_str());
+      std::fprintf(
+          stderr,
+          "dreamguard: the game cannot go on: scene \"%s\" cannot be loaded (see above); progress saved\n",
+          failed.c_str());
       stoppedByContent = true;
       break;
     }
@@ -314,12 +320,14 @@ int runApp(const Options& o) {
   summary.frameWorkP99Ms = work.percentileMs(0.99);
   summary.frameWorkWorstMs = work.worstMs();
   summary.frameP99Ms = whole.percentileMs(0.99);
-  summary.peakTextureMb = static_cast<double>(platform->render().backend().peakTextureBytes()) / (1024.0 * 1024.0);
+  summary.peakTextureMb =
+      static_cast<double>(platform->render().backend().peakTextureBytes()) / (1024.0 * 1024.0);
   summary.simulatedSeconds = std::round(eng::Time::realtime() * 1e6) / 1e6;
   // What is still unwritten (a full disk all along) means that run did not save.
   const bool unsaved = !world.close();
   if (int sig = StopSignals::received())
-    std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig), unsaved ? "" : "; progress saved");
+    std::fprintf(stderr, "dreamguard: stopped by %s%s\n", StopSignals::name(sig),
+                 unsaved ? "" : "; progress saved");
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   summary.peakResidentMb = peakResidentMb();
   if (o.reportJson) std::printf("%s\n", reportJson(summary).c_str());

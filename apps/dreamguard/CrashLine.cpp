@@ -16,8 +16,8 @@ struct FatalSignal {
   int number;
   const char* name;
 };
-constexpr std::array<FatalSignal, 5> kFatal{{{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"},
-                                               {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}}};
+constexpr std::array<FatalSignal, 5> kFatal{
+    {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}}};
 
 // Made before any signal can come: the handler may not allocate.
 std::array<std::string, kFatal.size()> g_lines;
@@ -64,7 +64,8 @@ void installCrashLine(const std::string& version, const std::filesystem::path& l
 }
 
 void reportFatalError(const std::string& what) {
-  const std::string line = "dreamguard " + (g_version.empty() ? versionText() : g_version) + ": " + what + "\n";
+  const std::string line =
+      "dreamguard " + (g_version.empty() ? versionText() : g_version) + ": " + what + "\n";
   writeLine(line.data(), line.size());
 }
 

@@ -27,7 +27,8 @@ double FrameStats::percentileMs(double share) const {
   double seen = 0;
   for (int i = 0; i < kBins; ++i) {
     seen += bins_[static_cast<size_t>(i)];
-    if (seen >= wanted) return i == kBins - 1 ? worstMs_ : std::min(worstMs_, kFirstMs * std::pow(kGrowth, i));
+    if (seen >= wanted)
+      return i == kBins - 1 ? worstMs_ : std::min(worstMs_, kFirstMs * std::pow(kGrowth, i));
   }
   return worstMs_;
 }

@@ -15,7 +15,8 @@ T number(const std::string& flag, const std::string& text, T min) {
   T v{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size() || v < min)
-    throw UsageError{flag + ": expected a number of at least " + std::to_string(min) + ", got \"" + text + "\""};
+    throw UsageError{flag + ": expected a number of at least " + std::to_string(min) + ", got \"" + text +
+                     "\""};
   return v;
 }
 
@@ -47,8 +48,9 @@ double skill(const std::string& text) {
     if (used == text.size() && v > 0 && v <= 1) return v;
   } catch (...) {
   }
-  throw UsageError{"--autoplay-skill: expected strong, average, weak or a number above 0 and at most 1, got \"" +
-                   text + "\""};
+  throw UsageError{
+      "--autoplay-skill: expected strong, average, weak or a number above 0 and at most 1, got \"" + text +
+      "\""};
 }
 
 int toy(const std::string& text) {
@@ -115,8 +117,10 @@ Options parseOptions(int argc, char** argv) {
     if (arg == "--autoplay") {  // the mode word is optional
       o.autoplay = AutoplayMode::Play;
       if (inlineValue && value.empty()) throw UsageError{arg + ": empty value"};
-      if (inlineValue) o.autoplay = autoplayMode(value);
-      else if (i + 1 < argc && argv[i + 1][0] != '-') o.autoplay = autoplayMode(argv[++i]);
+      if (inlineValue)
+        o.autoplay = autoplayMode(value);
+      else if (i + 1 < argc && argv[i + 1][0] != '-')
+        o.autoplay = autoplayMode(argv[++i]);
       continue;
     }
     if (auto p = plain.find(arg); p != plain.end()) {
@@ -137,8 +141,10 @@ Options parseOptions(int argc, char** argv) {
   if (o.autoplaySkill != 1 && o.autoplay != AutoplayMode::Play)
     throw UsageError{"--autoplay-skill: needs --autoplay (the playing bot)"};
   if (o.autoplayToy && !o.autoplay) throw UsageError{"--autoplay-toy: needs --autoplay"};
-  if (o.lockstep && !o.headless) throw UsageError{"--lockstep: needs --headless (the game waits for the player)"};
-  if (o.lockstep && o.screenshot) throw UsageError{"--lockstep: the frames go to standard output; leave out --screenshot"};
+  if (o.lockstep && !o.headless)
+    throw UsageError{"--lockstep: needs --headless (the game waits for the player)"};
+  if (o.lockstep && o.screenshot)
+    throw UsageError{"--lockstep: the frames go to standard output; leave out --screenshot"};
   return o;
 }
 

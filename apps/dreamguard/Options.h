@@ -23,9 +23,9 @@ struct Options {
   int windowWidth = 1280, windowHeight = 720;
   bool offline = false;
   std::optional<AutoplayMode> autoplay;
-  double autoplaySkill = 1;  // 1: the good player; lower: slower to react and less precise
+  double autoplaySkill = 1;        // 1: the good player; lower: slower to react and less precise
   std::optional<int> autoplayToy;  // the toy the bot buys and keeps at home when it can be had
-  std::optional<long> nights;  // stop once this many nights have ended (won or lost)
+  std::optional<long> nights;      // stop once this many nights have ended (won or lost)
   std::optional<int> lockstep;  // every this many frames: the frame out, touches in (a screen-reading player)
 };
 

@@ -180,7 +180,8 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   if (o.autoplay) {
     // The bot's hand draws from the run's seed, so a seeded run plays the same every time.
     const unsigned handSeed = o.seed ? static_cast<unsigned>(*o.seed) : std::random_device{}();
-    input_->addSource(std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy, handSeed));
+    input_->addSource(
+        std::make_unique<Autoplay>(engine, *ui_, *o.autoplay, o.autoplaySkill, o.autoplayToy, handSeed));
   }
   if (o.lockstep) input_->addSource(std::make_unique<LockstepInput>(*render_, *o.lockstep));
 
@@ -209,7 +210,9 @@ Platform::Platform(const Options& o, eng::Engine& engine, const std::filesystem:
   ServiceHooks& h = ServiceHooks::get();
   h.appVersion = versionText();
   h.systemLanguage = systemLanguageCode;
-  h.preferences = [this] { return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen, settings_.muted}; };
+  h.preferences = [this] {
+    return Preferences{settings_.musicVolume, settings_.soundVolume, settings_.fullScreen, settings_.muted};
+  };
   h.setPreferences = [this](const Preferences& p) {
     settings_.musicVolume = p.musicVolume;
     settings_.soundVolume = p.soundVolume;

@@ -9,11 +9,16 @@ namespace dreamguard {
 namespace {
 nlohmann::json toJson(const eng::Value& v) {
   switch (eng::kindOf(v)) {
-    case eng::ValueKind::None: return nullptr;
-    case eng::ValueKind::Bool: return std::get<bool>(v);
-    case eng::ValueKind::Int: return std::get<int>(v);
-    case eng::ValueKind::Float: return std::get<float>(v);
-    case eng::ValueKind::String: return std::get<std::string>(v);
+    case eng::ValueKind::None:
+      return nullptr;
+    case eng::ValueKind::Bool:
+      return std::get<bool>(v);
+    case eng::ValueKind::Int:
+      return std::get<int>(v);
+    case eng::ValueKind::Float:
+      return std::get<float>(v);
+    case eng::ValueKind::String:
+      return std::get<std::string>(v);
   }
   return nullptr;
 }

@@ -14,7 +14,9 @@ void Animator::describe(TypeBuilder<Animator>& b) {
   b.field("controller", &Animator::controller)
       .field("speed", &Animator::speed)
       .field("updateMode", &Animator::updateMode);
-  b.op("Play", &Animator::playOp).op("SetTrigger", &Animator::setTriggerOp).op("ResetTrigger", &Animator::resetTriggerOp);
+  b.op("Play", &Animator::playOp)
+      .op("SetTrigger", &Animator::setTriggerOp)
+      .op("ResetTrigger", &Animator::resetTriggerOp);
 }
 
 std::string Animator::where() const {
@@ -39,20 +41,23 @@ void Animator::bind() {
   for (const AnimParameter& p : bound_->parameters()) slots_.push_back({p.defaultNumber, p.defaultBool});
 }
 
-int Animator::param(std::string_view name, std::initializer_list<AnimParamType> accepted, const char* call) const {
+int Animator::param(std::string_view name, std::initializer_list<AnimParamType> accepted,
+                    const char* call) const {
   if (!controller) {
     complainOnce("no controller", std::string(call) + "(\"" + std::string(name) + "\") without a controller");
     return -1;
   }
   int i = controller->findParameter(name);
   if (i < 0) {
-    complainOnce("param " + std::string(name), std::string(call) + ": no parameter \"" + std::string(name) + "\"");
+    complainOnce("param " + std::string(name),
+                 std::string(call) + ": no parameter \"" + std::string(name) + "\"");
     return -1;
   }
   AnimParamType t = controller->parameters()[i].type;
   if (std::find(accepted.begin(), accepted.end(), t) == accepted.end()) {
-    complainOnce(std::string(call) + " " + std::string(name), std::string(call) + ": \"" + std::string(name) +
-                                                                   "\" is a " + animParamTypeName(t) + " parameter");
+    complainOnce(
+        std::string(call) + " " + std::string(name),
+        std::string(call) + ": \"" + std::string(name) + "\" is a " + animParamTypeName(t) + " parameter");
     return -1;
   }
   return i;
@@ -70,7 +75,8 @@ void Animator::setFloat(std::string_view name, float v) {
 
 void Animator::setInteger(std::string_view name, int v) {
   bind();
-  if (int i = param(name, {AnimParamType::Int}, "setInteger"); i >= 0) slots_[i].number = static_cast<float>(v);
+  if (int i = param(name, {AnimParamType::Int}, "setInteger"); i >= 0)
+    slots_[i].number = static_cast<float>(v);
 }
 
 void Animator::setTrigger(std::string_view name) {
@@ -143,11 +149,21 @@ bool Animator::conditionsHold(const AnimTransition& t) const {
     bool isBool = bound_->parameters()[c.parameter].type == AnimParamType::Bool;
     bool ok = false;
     switch (c.op) {
-      case AnimCondition::Op::TriggerSet: ok = v.flag; break;
-      case AnimCondition::Op::Equal: ok = isBool ? v.flag == c.flag : v.number == c.number; break;
-      case AnimCondition::Op::NotEqual: ok = isBool ? v.flag != c.flag : v.number != c.number; break;
-      case AnimCondition::Op::Greater: ok = v.number > c.number; break;
-      case AnimCondition::Op::Less: ok = v.number < c.number; break;
+      case AnimCondition::Op::TriggerSet:
+        ok = v.flag;
+        break;
+      case AnimCondition::Op::Equal:
+        ok = isBool ? v.flag == c.flag : v.number == c.number;
+        break;
+      case AnimCondition::Op::NotEqual:
+        ok = isBool ? v.flag != c.flag : v.number != c.number;
+        break;
+      case AnimCondition::Op::Greater:
+        ok = v.number > c.number;
+        break;
+      case AnimCondition::Op::Less:
+        ok = v.number < c.number;
+        break;
     }
     if (!ok) return false;
   }
@@ -196,7 +212,8 @@ bool Animator::fireEvents(const AnimClip& clip, bool looping, double from, doubl
   auto due = [&](double at) { return (inclusiveStart ? at >= from : at > from) && at <= to; };
   auto send = [&](const AnimEvent& e) {
     if (gameObject().sendMessage(e.op, e.arg) == 0)
-      complainOnce("receiver " + e.op, "clip \"" + clip.name + "\": no component offers the event operation \"" + e.op + "\"");
+      complainOnce("receiver " + e.op,
+                   "clip \"" + clip.name + "\": no component offers the event operation \"" + e.op + "\"");
     return generation == generation_;
   };
   const double len = clip.length;
@@ -243,11 +260,17 @@ bool writeChannels(float (&v)[N], const AnimTrack& t, const std::array<float, 4>
 
 int channelsOf(FieldKind k) {
   switch (k) {
-    case FieldKind::Float: case FieldKind::Int: return 1;
-    case FieldKind::Vec2: return 2;
-    case FieldKind::Vec3: return 3;
-    case FieldKind::Color: return 4;
-    default: return 0;
+    case FieldKind::Float:
+    case FieldKind::Int:
+      return 1;
+    case FieldKind::Vec2:
+      return 2;
+    case FieldKind::Vec3:
+      return 3;
+    case FieldKind::Color:
+      return 4;
+    default:
+      return 0;
   }
 }
 }  // namespace
@@ -270,8 +293,10 @@ void Animator::applyTrack(const AnimTrack& t, float clipTime) {
       Vec3 p = t.target == T::LocalPosition ? tr.localPosition() : tr.localScale();
       float v[3] = {p.x, p.y, p.z};
       if (!writeChannels(v, t, t.sample(clipTime))) return;
-      if (t.target == T::LocalPosition) tr.setLocalPosition({v[0], v[1], v[2]});
-      else tr.setLocalScale({v[0], v[1], v[2]});
+      if (t.target == T::LocalPosition)
+        tr.setLocalPosition({v[0], v[1], v[2]});
+      else
+        tr.setLocalScale({v[0], v[1], v[2]});
       return;
     }
     case T::LocalRotation: {
@@ -282,7 +307,8 @@ void Animator::applyTrack(const AnimTrack& t, float clipTime) {
     case T::Active:
       target->setActive(t.sampleFlag(clipTime));
       return;
-    case T::Field: break;
+    case T::Field:
+      break;
   }
   for (auto& c : target->components()) {
     const ComponentType* type = c->type();
@@ -292,7 +318,8 @@ void Animator::applyTrack(const AnimTrack& t, float clipTime) {
     const std::string key = "field " + t.path + ":" + t.property;
     if (f->kind == FieldKind::Bool) {
       if (!t.boolean) {
-        complainOnce(key, "the track \"" + t.property + "\" needs true/false keys for the " + type->name + " field");
+        complainOnce(
+            key, "the track \"" + t.property + "\" needs true/false keys for the " + type->name + " field");
         return;
       }
       *static_cast<bool*>(f->address(*c)) = t.sampleFlag(clipTime);
@@ -300,15 +327,19 @@ void Animator::applyTrack(const AnimTrack& t, float clipTime) {
     }
     int n = channelsOf(f->kind);
     if (n == 0 || t.boolean || t.firstChannel + t.channels > n) {
-      complainOnce(key, "the track \"" + t.property + "\" does not fit the " + type->name + " field \"" + t.field +
-                            "\" (" + fieldKindName(f->kind) + ")");
+      complainOnce(key, "the track \"" + t.property + "\" does not fit the " + type->name + " field \"" +
+                            t.field + "\" (" + fieldKindName(f->kind) + ")");
       return;
     }
     void* at = f->address(*c);
     std::array<float, 4> s = t.sample(clipTime);
     switch (f->kind) {
-      case FieldKind::Float: *static_cast<float*>(at) = s[0]; break;
-      case FieldKind::Int: *static_cast<int*>(at) = static_cast<int>(std::lround(s[0])); break;
+      case FieldKind::Float:
+        *static_cast<float*>(at) = s[0];
+        break;
+      case FieldKind::Int:
+        *static_cast<int*>(at) = static_cast<int>(std::lround(s[0]));
+        break;
       case FieldKind::Vec2: {
         auto& v = *static_cast<Vec2*>(at);
         float a[2] = {v.x, v.y};
@@ -330,7 +361,8 @@ void Animator::applyTrack(const AnimTrack& t, float clipTime) {
         v = {a[0], a[1], a[2], a[3]};
         break;
       }
-      default: break;
+      default:
+        break;
     }
     return;
   }
@@ -349,7 +381,8 @@ void Animator::onDisable() {
 void Animator::onLateFrame() {
   bool unscaled = updateMode == "unscaled";
   if (!unscaled && updateMode != "scaled")
-    complainOnce("updateMode", "updateMode \"" + updateMode + "\" is neither \"scaled\" nor \"unscaled\"; using scaled");
+    complainOnce("updateMode",
+                 "updateMode \"" + updateMode + "\" is neither \"scaled\" nor \"unscaled\"; using scaled");
   advance(unscaled ? Time::unscaledDelta() : Time::delta());
 }
 

@@ -89,9 +89,9 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> bound_;
   std::vector<Slot> slots_;
   mutable std::set<std::string, std::less<>> complaints_;
-  int state_ = -1;        // -1: not entered since the last enable
-  double time_ = 0;       // seconds into the state, not wrapped
-  bool fresh_ = false;    // entered and not yet advanced: events at time 0 are still due
+  int state_ = -1;           // -1: not entered since the last enable
+  double time_ = 0;          // seconds into the state, not wrapped
+  bool fresh_ = false;       // entered and not yet advanced: events at time 0 are still due
   uint64_t generation_ = 0;  // bumped on every state entry and on disable
 };
 

@@ -17,21 +17,30 @@ using json = nlohmann::json;
 
 const char* animParamTypeName(AnimParamType t) {
   switch (t) {
-    case AnimParamType::Bool: return "bool";
-    case AnimParamType::Float: return "float";
-    case AnimParamType::Int: return "int";
-    case AnimParamType::Trigger: return "trigger";
+    case AnimParamType::Bool:
+      return "bool";
+    case AnimParamType::Float:
+      return "float";
+    case AnimParamType::Int:
+      return "int";
+    case AnimParamType::Trigger:
+      return "trigger";
   }
   return "?";
 }
 
 float applyEase(AnimEase e, float u) {
   switch (e) {
-    case AnimEase::Linear: return u;
-    case AnimEase::EaseIn: return u * u;
-    case AnimEase::EaseOut: return 1 - (1 - u) * (1 - u);
-    case AnimEase::EaseInOut: return u * u * (3 - 2 * u);
-    case AnimEase::Step: return u >= 1 ? 1.f : 0.f;
+    case AnimEase::Linear:
+      return u;
+    case AnimEase::EaseIn:
+      return u * u;
+    case AnimEase::EaseOut:
+      return 1 - (1 - u) * (1 - u);
+    case AnimEase::EaseInOut:
+      return u * u * (3 - 2 * u);
+    case AnimEase::Step:
+      return u >= 1 ? 1.f : 0.f;
   }
   return u;
 }
@@ -170,22 +179,32 @@ class AnimatorParser {
       if (c_->findParameter(a.name) >= 0) fail(p + "/name", "a name not used by another parameter");
       if (!j.contains("type")) fail(p, "a \"type\": \"bool\", \"float\", \"int\" or \"trigger\"");
       std::string t = string(j["type"], p + "/type");
-      if (t == "bool") a.type = AnimParamType::Bool;
-      else if (t == "float") a.type = AnimParamType::Float;
-      else if (t == "int") a.type = AnimParamType::Int;
-      else if (t == "trigger") a.type = AnimParamType::Trigger;
-      else fail(p + "/type", "\"bool\", \"float\", \"int\" or \"trigger\" (got \"" + t + "\")");
+      if (t == "bool")
+        a.type = AnimParamType::Bool;
+      else if (t == "float")
+        a.type = AnimParamType::Float;
+      else if (t == "int")
+        a.type = AnimParamType::Int;
+      else if (t == "trigger")
+        a.type = AnimParamType::Trigger;
+      else
+        fail(p + "/type", "\"bool\", \"float\", \"int\" or \"trigger\" (got \"" + t + "\")");
       if (j.contains("default")) {
         const json& d = j["default"];
         std::string dp = p + "/default";
         switch (a.type) {
-          case AnimParamType::Bool: a.defaultBool = boolean(d, dp); break;
-          case AnimParamType::Float: a.defaultNumber = number(d, dp); break;
+          case AnimParamType::Bool:
+            a.defaultBool = boolean(d, dp);
+            break;
+          case AnimParamType::Float:
+            a.defaultNumber = number(d, dp);
+            break;
           case AnimParamType::Int:
             if (!d.is_number_integer()) fail(dp, "a whole number", &d);
             a.defaultNumber = static_cast<float>(d.get<int>());
             break;
-          case AnimParamType::Trigger: fail(dp, "no default for a trigger (triggers start unset)");
+          case AnimParamType::Trigger:
+            fail(dp, "no default for a trigger (triggers start unset)");
         }
       }
       c_->parameters_.push_back(std::move(a));
@@ -236,15 +255,22 @@ class AnimatorParser {
       base = prop.substr(0, dot);
       std::string ch = prop.substr(dot + 1);
       static const std::string kVec = "xyz", kCol = "rgba";
-      if (ch.size() == 1 && kVec.find(ch[0]) != std::string::npos) channel = static_cast<int>(kVec.find(ch[0]));
-      else if (ch.size() == 1 && kCol.find(ch[0]) != std::string::npos) channel = static_cast<int>(kCol.find(ch[0]));
-      else fail(path, "a channel .x, .y, .z or .r, .g, .b, .a after \"" + base + "\" (got \"." + ch + "\")");
+      if (ch.size() == 1 && kVec.find(ch[0]) != std::string::npos)
+        channel = static_cast<int>(kVec.find(ch[0]));
+      else if (ch.size() == 1 && kCol.find(ch[0]) != std::string::npos)
+        channel = static_cast<int>(kCol.find(ch[0]));
+      else
+        fail(path, "a channel .x, .y, .z or .r, .g, .b, .a after \"" + base + "\" (got \"." + ch + "\")");
     }
     if (base.empty()) fail(path, "a property name");
-    if (base == "localPosition") t.target = AnimTrack::Target::LocalPosition;
-    else if (base == "localRotation") t.target = AnimTrack::Target::LocalRotation;
-    else if (base == "localScale") t.target = AnimTrack::Target::LocalScale;
-    else if (base == "active") t.target = AnimTrack::Target::Active;
+    if (base == "localPosition")
+      t.target = AnimTrack::Target::LocalPosition;
+    else if (base == "localRotation")
+      t.target = AnimTrack::Target::LocalRotation;
+    else if (base == "localScale")
+      t.target = AnimTrack::Target::LocalScale;
+    else if (base == "active")
+      t.target = AnimTrack::Target::Active;
     else {
       t.target = AnimTrack::Target::Field;
       t.field = base;
@@ -321,8 +347,10 @@ class AnimatorParser {
       if (!t.keys.empty() && k.time < t.keys.back().time) fail(kp + "/t", "keys in time order");
       if (!keys[i].contains("value")) fail(kp, "a \"value\"");
       int n = value(keys[i]["value"], kp + "/value", k);
-      if (shape < 0) shape = n;
-      else if (n != shape) fail(kp + "/value", "a value of the same shape as the track's first key");
+      if (shape < 0)
+        shape = n;
+      else if (n != shape)
+        fail(kp + "/value", "a value of the same shape as the track's first key");
       t.keys.push_back(k);
     }
     checkShape(t, shape, p + "/keys/0/value");
@@ -353,16 +381,22 @@ class AnimatorParser {
     AnimEvent e;
     if (!j.contains("t")) fail(p, "a time \"t\" in seconds");
     e.time = number(j["t"], p + "/t");
-    if (e.time < 0 || e.time > length) fail(p + "/t", "a time from 0 to the clip length " + std::to_string(length));
+    if (e.time < 0 || e.time > length)
+      fail(p + "/t", "a time from 0 to the clip length " + std::to_string(length));
     if (!j.contains("op")) fail(p, "an operation name \"op\"");
     e.op = name(j["op"], p + "/op");
     if (j.contains("arg")) {
       const json& a = j["arg"];
-      if (a.is_boolean()) e.arg = a.get<bool>();
-      else if (a.is_number_integer()) e.arg = a.get<int>();
-      else if (a.is_number()) e.arg = a.get<float>();
-      else if (a.is_string()) e.arg = a.get<std::string>();
-      else fail(p + "/arg", "true/false, a number or a string", &a);
+      if (a.is_boolean())
+        e.arg = a.get<bool>();
+      else if (a.is_number_integer())
+        e.arg = a.get<int>();
+      else if (a.is_number())
+        e.arg = a.get<float>();
+      else if (a.is_string())
+        e.arg = a.get<std::string>();
+      else
+        fail(p + "/arg", "true/false, a number or a string", &a);
     }
     return e;
   }
@@ -377,7 +411,8 @@ class AnimatorParser {
       AnimState s;
       if (!j.contains("name")) fail(p, "a \"name\"");
       s.name = name(j["name"], p + "/name");
-      if (s.name == "any") fail(p + "/name", "a name other than \"any\" (it means every state in transitions)");
+      if (s.name == "any")
+        fail(p + "/name", "a name other than \"any\" (it means every state in transitions)");
       if (c_->findState(s.name) >= 0) fail(p + "/name", "a name not used by another state");
       if (j.contains("clip") && !j["clip"].is_null()) {
         std::string clip = string(j["clip"], p + "/clip");
@@ -401,7 +436,9 @@ class AnimatorParser {
     std::string n = string(j, path);
     if (allowAny && n == "any") return -1;
     int s = c_->findState(n);
-    if (s < 0) fail(path, std::string("the name of a state") + (allowAny ? " or \"any\"" : "") + " (no state \"" + n + "\")");
+    if (s < 0)
+      fail(path, std::string("the name of a state") + (allowAny ? " or \"any\"" : "") + " (no state \"" + n +
+                     "\")");
     return s;
   }
 
@@ -429,7 +466,8 @@ class AnimatorParser {
         t.toSelf = boolean(j["toSelf"], p + "/toSelf");
         if (t.from >= 0) fail(p + "/toSelf", "\"toSelf\" only on a transition from \"any\"");
       }
-      if (t.conditions.empty() && t.exitTime < 0) fail(p, "\"conditions\" or an \"exitTime\" (it would fire every frame)");
+      if (t.conditions.empty() && t.exitTime < 0)
+        fail(p, "\"conditions\" or an \"exitTime\" (it would fire every frame)");
       c_->transitions_.push_back(std::move(t));
     }
   }
@@ -452,19 +490,27 @@ class AnimatorParser {
     const char* allowed = type == AnimParamType::Bool    ? "\"==\" or \"!=\""
                           : type == AnimParamType::Float ? "\">\" or \"<\""
                                                          : "\"==\", \"!=\", \">\" or \"<\"";
-    if (op == "==") c.op = AnimCondition::Op::Equal;
-    else if (op == "!=") c.op = AnimCondition::Op::NotEqual;
-    else if (op == ">") c.op = AnimCondition::Op::Greater;
-    else if (op == "<") c.op = AnimCondition::Op::Less;
-    else fail(p + "/op", std::string(allowed) + " (got \"" + op + "\")");
+    if (op == "==")
+      c.op = AnimCondition::Op::Equal;
+    else if (op == "!=")
+      c.op = AnimCondition::Op::NotEqual;
+    else if (op == ">")
+      c.op = AnimCondition::Op::Greater;
+    else if (op == "<")
+      c.op = AnimCondition::Op::Less;
+    else
+      fail(p + "/op", std::string(allowed) + " (got \"" + op + "\")");
     bool equality = c.op == AnimCondition::Op::Equal || c.op == AnimCondition::Op::NotEqual;
     if ((type == AnimParamType::Bool && !equality) || (type == AnimParamType::Float && equality))
       fail(p + "/op", std::string(allowed) + " for the " + animParamTypeName(type) + " \"" + n + "\"");
     if (!j.contains("value")) fail(p, "a \"value\" to compare with");
     const json& v = j["value"];
-    if (type == AnimParamType::Bool) c.flag = boolean(v, p + "/value");
-    else if (type == AnimParamType::Int && !v.is_number_integer()) fail(p + "/value", "a whole number", &v);
-    else c.number = number(v, p + "/value");
+    if (type == AnimParamType::Bool)
+      c.flag = boolean(v, p + "/value");
+    else if (type == AnimParamType::Int && !v.is_number_integer())
+      fail(p + "/value", "a whole number", &v);
+    else
+      c.number = number(v, p + "/value");
     return c;
   }
 
@@ -472,7 +518,8 @@ class AnimatorParser {
   AnimatorController* c_ = nullptr;
 };
 
-std::shared_ptr<AnimatorController> AnimatorController::parse(std::string_view text, const std::string& source) {
+std::shared_ptr<AnimatorController> AnimatorController::parse(std::string_view text,
+                                                              const std::string& source) {
   return AnimatorParser(source).run(text);
 }
 

@@ -16,7 +16,7 @@ const char* animParamTypeName(AnimParamType t);
 struct AnimParameter {
   std::string name;
   AnimParamType type = AnimParamType::Bool;
-  float defaultNumber = 0;  // float and int parameters
+  float defaultNumber = 0;   // float and int parameters
   bool defaultBool = false;  // bool parameters (triggers always start unset)
 };
 
@@ -34,14 +34,14 @@ struct AnimKey {
 // One animated property of the animated object or of a descendant found by path.
 struct AnimTrack {
   enum class Target { LocalPosition, LocalRotation, LocalScale, Active, Field };
-  std::string path;       // "" = the animated object; "a/b" = a descendant
+  std::string path;  // "" = the animated object; "a/b" = a descendant
   Target target = Target::Field;
   std::string component;  // Field: component type name, "" = the first component with the field
   std::string field;      // Field: the field's name ("color", …)
   std::string property;   // as written, for messages ("localPosition.y")
   int firstChannel = 0;   // x y z / r g b a
   int channels = 1;
-  bool boolean = false;   // keys carry `flag`, applied without blending
+  bool boolean = false;  // keys carry `flag`, applied without blending
   std::vector<AnimKey> keys;
 
   // Values at `time` (seconds into the clip), held before the first and after the last key.
@@ -74,7 +74,7 @@ struct AnimCondition {
   enum class Op { Equal, NotEqual, Greater, Less, TriggerSet };
   int parameter = -1;
   Op op = Op::TriggerSet;
-  float number = 0;  // float and int comparisons
+  float number = 0;   // float and int comparisons
   bool flag = false;  // bool comparisons
 };
 
@@ -82,8 +82,8 @@ struct AnimTransition {
   int from = -1;  // state index, -1 = from any state
   int to = -1;
   std::vector<AnimCondition> conditions;  // all must hold
-  float exitTime = -1;  // normalized time the source state must have reached, < 0 = none
-  bool toSelf = false;  // an any-state transition may re-enter the state it leads to
+  float exitTime = -1;                    // normalized time the source state must have reached, < 0 = none
+  bool toSelf = false;                    // an any-state transition may re-enter the state it leads to
 };
 
 // The asset behind an Animator: parameters, states playing clips, and transitions between

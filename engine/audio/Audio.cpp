@@ -90,9 +90,8 @@ void registerAudioTypes() {
     };
     t.fields.insert(t.fields.begin(), std::move(clip));
   }
-  Assets::instance().registerLoader<AudioClip>([](const std::string& name) {
-    return std::const_pointer_cast<AudioClip>(Audio::clips().load(name));
-  });
+  Assets::instance().registerLoader<AudioClip>(
+      [](const std::string& name) { return std::const_pointer_cast<AudioClip>(Audio::clips().load(name)); });
 }
 
 }  // namespace eng

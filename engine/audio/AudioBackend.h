@@ -25,10 +25,10 @@ inline constexpr float kMinPitch = 0.1f;
 inline constexpr float kMaxPitch = 4.0f;
 
 struct PlayParams {
-  float volume = 1.0f;   // 0..1
-  float pitch = 1.0f;    // playback speed factor, clamped to [kMinPitch, kMaxPitch]
+  float volume = 1.0f;  // 0..1
+  float pitch = 1.0f;   // playback speed factor, clamped to [kMinPitch, kMaxPitch]
   bool loop = false;
-  int channel = -1;      // -1: any free channel (the oldest sound is cut if none is free)
+  int channel = -1;  // -1: any free channel (the oldest sound is cut if none is free)
 };
 
 // Sound output. Clips are mono float samples at kAudioSampleRate.
@@ -71,8 +71,8 @@ class AudioBackend {
 };
 
 enum class AudioBackendKind {
-  Auto,   // SDL_mixer, or the null backend if no device opens
-  Sdl,    // SDL_mixer only; may come back closed
+  Auto,  // SDL_mixer, or the null backend if no device opens
+  Sdl,   // SDL_mixer only; may come back closed
   Null,
 };
 

@@ -12,8 +12,8 @@ namespace {
 // build keeps them as file names); nothing may step outside the folder.
 bool validName(std::string_view name) {
   for (char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '_' || c == '-' || c == '.' || c == '/';
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '.' || c == '/';
     if (!ok) return false;
   }
   return isContentName(name);
@@ -43,8 +43,10 @@ std::shared_ptr<const AudioClip> AudioClips::load(std::string_view name) {
   clip->frames = patchSampleCount(patch);
   clip->loop = patch.loop;
   clip->music = patch.music;
-  if (backend_ && !backend_->needsSamples()) clip->pending = patch;
-  else clip->samples = synthesize(patch);
+  if (backend_ && !backend_->needsSamples())
+    clip->pending = patch;
+  else
+    clip->samples = synthesize(patch);
   return store(std::move(clip));
 }
 

@@ -16,11 +16,11 @@ namespace eng {
 struct AudioClip {
   static constexpr const char* kAssetKind = "sound";
   std::string name;
-  std::vector<float> samples;  // mono, kAudioSampleRate; empty until a backend needs them
-  std::size_t frames = 0;      // the clip's length, known before (or without) its samples
-  bool loop = false;           // the patch's loop flag: how the clip is meant to be played
-  bool music = false;          // on the music bus rather than the sound bus
-  ClipHandle handle = 0;       // in the attached backend; 0 without one
+  std::vector<float> samples;        // mono, kAudioSampleRate; empty until a backend needs them
+  std::size_t frames = 0;            // the clip's length, known before (or without) its samples
+  bool loop = false;                 // the patch's loop flag: how the clip is meant to be played
+  bool music = false;                // on the music bus rather than the sound bus
+  ClipHandle handle = 0;             // in the attached backend; 0 without one
   std::optional<PatchDesc> pending;  // not yet synthesized: the attached backend never sounds
   double seconds() const { return static_cast<double>(frames) / kAudioSampleRate; }
 };

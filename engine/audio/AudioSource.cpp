@@ -67,7 +67,8 @@ void AudioSource::play() {
   if (main_) b.stop(main_);
   main_ = {};
   if (!clip_ || !canPlay()) return;
-  main_ = b.play(clip_->handle, {.volume = volume_ * busVolume(), .pitch = pitch_, .loop = loop_ || clip_->loop});
+  main_ =
+      b.play(clip_->handle, {.volume = volume_ * busVolume(), .pitch = pitch_, .loop = loop_ || clip_->loop});
 }
 
 void AudioSource::playOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
@@ -75,7 +76,8 @@ void AudioSource::playOneShot(const std::shared_ptr<const AudioClip>& clip, floa
   forget();
   const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
   const float bus = Audio::busVolume(clip->music);
-  const PlayHandle h = Audio::backend().play(clip->handle, {.volume = volume_ * scale * bus, .pitch = pitch_});
+  const PlayHandle h =
+      Audio::backend().play(clip->handle, {.volume = volume_ * scale * bus, .pitch = pitch_});
   if (h) oneShots_.push_back({h, scale, clip->music});
 }
 
@@ -98,7 +100,8 @@ void AudioSource::resume() {
 bool AudioSource::isPlaying() const {
   const AudioBackend& b = Audio::backend();
   if (b.isPlaying(main_)) return true;
-  return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const Play& p) { return b.isPlaying(p.handle); });
+  return std::any_of(oneShots_.begin(), oneShots_.end(),
+                     [&](const Play& p) { return b.isPlaying(p.handle); });
 }
 
 bool AudioSource::isPaused() const {

@@ -9,7 +9,8 @@
 
 namespace eng {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 // Plays a clip through Audio::backend(). Fields: clip, volume, pitch, loop, playOnAwake;
 // operations Play, Stop, Pause, Resume.
@@ -60,7 +61,8 @@ class AudioSource : public Component {
  private:
   bool canPlay() const;
   void forget();  // drops finished one-shots
-  template <class F> void forEachPlay(F&& f);
+  template <class F>
+  void forEachPlay(F&& f);
 
   std::shared_ptr<const AudioClip> clip_;
   float volume_ = 1.0f;

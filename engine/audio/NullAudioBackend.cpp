@@ -27,7 +27,9 @@ class NullAudioBackend final : public AudioBackend {
   bool isOpen() const override { return open_; }
   int channelCount() const override { return static_cast<int>(channels_.size()); }
 
-  ClipHandle createClip(std::span<const float> samples) override { return createClipOfLength(samples.size()); }
+  ClipHandle createClip(std::span<const float> samples) override {
+    return createClipOfLength(samples.size());
+  }
   bool needsSamples() const override { return false; }
   ClipHandle createClipOfLength(std::size_t frames) override {
     const ClipHandle h = nextClip_++;

@@ -106,14 +106,19 @@ class Reader {
     if (!v.contains("type")) fail(typePath, "missing (expected one of lowpass, highpass, bandpass)");
     const json& t = v["type"];
     std::string name = t.is_string() ? t.get<std::string>() : std::string();
-    if (name == "lowpass") f.type = FilterType::Lowpass;
-    else if (name == "highpass") f.type = FilterType::Highpass;
-    else if (name == "bandpass") f.type = FilterType::Bandpass;
-    else fail(typePath, "expected one of lowpass, highpass, bandpass");
+    if (name == "lowpass")
+      f.type = FilterType::Lowpass;
+    else if (name == "highpass")
+      f.type = FilterType::Highpass;
+    else if (name == "bandpass")
+      f.type = FilterType::Bandpass;
+    else
+      fail(typePath, "expected one of lowpass, highpass, bandpass");
     if (!v.contains("cutoff")) fail(child(path, "cutoff"), "missing (expected a frequency in Hz)");
     f.cutoff = frequency(v["cutoff"], child(path, "cutoff"));
     if (v.contains("cutoffEnd")) f.cutoffEnd = frequency(v["cutoffEnd"], child(path, "cutoffEnd"));
-    if (v.contains("q")) f.q = number(v["q"], child(path, "q"), 0.1f, 20.0f, false, "a resonance from 0.1 to 20");
+    if (v.contains("q"))
+      f.q = number(v["q"], child(path, "q"), 0.1f, 20.0f, false, "a resonance from 0.1 to 20");
     return f;
   }
 
@@ -150,12 +155,18 @@ class Reader {
     if (!v.contains("wave")) fail(wavePath, "missing (expected " + waves + ")");
     const json& w = v["wave"];
     const std::string wave = w.is_string() ? w.get<std::string>() : std::string();
-    if (wave == "sine") out.wave = Wave::Sine;
-    else if (wave == "square") out.wave = Wave::Square;
-    else if (wave == "triangle") out.wave = Wave::Triangle;
-    else if (wave == "saw") out.wave = Wave::Saw;
-    else if (wave == "noise") out.wave = Wave::Noise;
-    else fail(wavePath, "expected " + waves);
+    if (wave == "sine")
+      out.wave = Wave::Sine;
+    else if (wave == "square")
+      out.wave = Wave::Square;
+    else if (wave == "triangle")
+      out.wave = Wave::Triangle;
+    else if (wave == "saw")
+      out.wave = Wave::Saw;
+    else if (wave == "noise")
+      out.wave = Wave::Noise;
+    else
+      fail(wavePath, "expected " + waves);
 
     const bool noise = out.wave == Wave::Noise;
     const bool sequence = v.contains("notes");
@@ -172,16 +183,19 @@ class Reader {
     }
 
     if (!sequence && !noise) {
-      if (!v.contains("freq")) fail(child(path, "freq"), "missing (expected a frequency in Hz or a note name)");
+      if (!v.contains("freq"))
+        fail(child(path, "freq"), "missing (expected a frequency in Hz or a note name)");
       out.frequency = frequency(v["freq"], child(path, "freq"));
       if (v.contains("freqEnd")) out.frequencyEnd = frequency(v["freqEnd"], child(path, "freqEnd"));
     }
     if (sequence) {
       if (v.contains("tempo"))
-        out.tempo = number(v["tempo"], child(path, "tempo"), 1.0f, 1000.0f, false, "beats per minute from 1 to 1000");
+        out.tempo =
+            number(v["tempo"], child(path, "tempo"), 1.0f, 1000.0f, false, "beats per minute from 1 to 1000");
       float beats = 1.0f;
       if (v.contains("noteLength"))
-        beats = number(v["noteLength"], child(path, "noteLength"), 0.0f, 64.0f, true, "a number of beats > 0");
+        beats =
+            number(v["noteLength"], child(path, "noteLength"), 0.0f, 64.0f, true, "a number of beats > 0");
       const json& notes = v["notes"];
       const auto notesPath = child(path, "notes");
       if (!notes.is_array() || notes.empty()) fail(notesPath, "expected a non-empty list of notes");
@@ -202,7 +216,8 @@ class Reader {
     if (v.contains("volume")) out.volume = level(v["volume"], child(path, "volume"));
     if (v.contains("duty")) {
       if (out.wave != Wave::Square) fail(child(path, "duty"), "only used by square waves");
-      out.duty = number(v["duty"], child(path, "duty"), 0.01f, 0.99f, false, "a duty cycle from 0.01 to 0.99");
+      out.duty =
+          number(v["duty"], child(path, "duty"), 0.01f, 0.99f, false, "a duty cycle from 0.01 to 0.99");
     }
     if (v.contains("envelope")) out.envelope = envelope(v["envelope"], child(path, "envelope"));
     if (v.contains("filter")) out.filter = filter(v["filter"], child(path, "filter"));
@@ -224,11 +239,13 @@ class Reader {
     if (!root.contains("voices")) fail("voices", "missing (expected a non-empty list of voices)");
     const json& voices = root["voices"];
     if (!voices.is_array() || voices.empty()) fail("voices", "expected a non-empty list of voices");
-    for (std::size_t i = 0; i < voices.size(); ++i) p.voices.push_back(voice(voices[i], index("voices", i), i));
+    for (std::size_t i = 0; i < voices.size(); ++i)
+      p.voices.push_back(voice(voices[i], index("voices", i), i));
     if (root.contains("loop")) p.loop = boolean(root["loop"], "loop");
     if (root.contains("bus")) {
       const json& bus = root["bus"];
-      if (!bus.is_string() || (bus != "music" && bus != "sound")) fail("bus", "expected \"music\" or \"sound\"");
+      if (!bus.is_string() || (bus != "music" && bus != "sound"))
+        fail("bus", "expected \"music\" or \"sound\"");
       p.music = bus == "music";
     }
     if (root.contains("volume")) p.volume = level(root["volume"], "volume");
@@ -251,9 +268,12 @@ std::optional<float> noteFrequency(std::string_view name) {
   int semitone = kSemitone[letter - 'A'];
   std::size_t pos = 1;
   if (name.size() == 3) {
-    if (name[1] == '#') semitone += 1;
-    else if (name[1] == 'b') semitone -= 1;
-    else return std::nullopt;
+    if (name[1] == '#')
+      semitone += 1;
+    else if (name[1] == 'b')
+      semitone -= 1;
+    else
+      return std::nullopt;
     pos = 2;
   }
   const char digit = name[pos];

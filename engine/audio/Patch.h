@@ -28,39 +28,39 @@ struct Envelope {
 
 struct Filter {
   FilterType type = FilterType::None;
-  float cutoff = 1000.0f;    // Hz
-  float cutoffEnd = 0.0f;    // Hz at the end of the voice; 0 keeps the cutoff fixed
-  float q = 0.707f;          // resonance
+  float cutoff = 1000.0f;  // Hz
+  float cutoffEnd = 0.0f;  // Hz at the end of the voice; 0 keeps the cutoff fixed
+  float q = 0.707f;        // resonance
 };
 
 struct Note {
-  float frequency = 0.0f;    // 0 is a rest
+  float frequency = 0.0f;  // 0 is a rest
   float beats = 1.0f;
 };
 
 // One layer of a patch: a single tone or noise burst, or (with notes) a sequence.
 struct Voice {
   Wave wave = Wave::Sine;
-  float frequency = 440.0f;     // tone start frequency, Hz
-  float frequencyEnd = 0.0f;    // sweep target, Hz; 0 is no sweep
-  float duration = 0.0f;        // seconds; for a sequence, the sum of its notes
-  float delay = 0.0f;           // start offset inside the clip
+  float frequency = 440.0f;   // tone start frequency, Hz
+  float frequencyEnd = 0.0f;  // sweep target, Hz; 0 is no sweep
+  float duration = 0.0f;      // seconds; for a sequence, the sum of its notes
+  float delay = 0.0f;         // start offset inside the clip
   float volume = 1.0f;
-  float duty = 0.5f;            // square waves only
-  Envelope envelope;            // per note in a sequence
+  float duty = 0.5f;  // square waves only
+  Envelope envelope;  // per note in a sequence
   Filter filter;
-  std::vector<Note> notes;      // empty: not a sequence
-  float tempo = 120.0f;         // beats per minute
-  std::uint32_t seed = 0;       // noise; 0 picks one from the voice index
+  std::vector<Note> notes;  // empty: not a sequence
+  float tempo = 120.0f;     // beats per minute
+  std::uint32_t seed = 0;   // noise; 0 picks one from the voice index
 };
 
 struct PatchDesc {
   std::vector<Voice> voices;
   bool loop = false;
-  bool music = false;           // plays on the music bus (its own volume setting)
-  float volume = 1.0f;          // peak as a fraction of kAudioCeiling (when normalising)
+  bool music = false;   // plays on the music bus (its own volume setting)
+  float volume = 1.0f;  // peak as a fraction of kAudioCeiling (when normalising)
   bool normalize = true;
-  float length = 0.0f;          // clip length; 0 is as long as the longest voice
+  float length = 0.0f;  // clip length; 0 is as long as the longest voice
 };
 
 // Message form: "<source>: <json path>: <what was expected>".

@@ -22,9 +22,7 @@ constexpr std::size_t kMaxVariantsPerClip = 48;
 // The mix of all channels is kept below this much of full scale (see rebalance()).
 constexpr double kHeadroom = 0.98;
 
-int toMixVolume(float v) {
-  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 // SDL_mixer is one global mixer, so only one of these may be open at a time.
 bool g_mixerTaken = false;
@@ -242,8 +240,8 @@ class SdlMixerBackend final : public AudioBackend {
     }
     if (clip.variants.size() >= kMaxVariantsPerClip) evictOne(clip);
 
-    const int sourceRate = static_cast<int>(
-        std::lround(kAudioSampleRate * std::pow(2.0, step * kCentsPerStep / 1200.0)));
+    const int sourceRate =
+        static_cast<int>(std::lround(kAudioSampleRate * std::pow(2.0, step * kCentsPerStep / 1200.0)));
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, sourceRate, deviceFormat_,
                                                  static_cast<Uint8>(deviceChannels_), deviceRate_);
     if (!stream) return nullptr;

@@ -9,9 +9,7 @@ namespace {
 
 constexpr double kRate = kAudioSampleRate;
 
-std::size_t toSamples(double seconds) {
-  return static_cast<std::size_t>(std::llround(seconds * kRate));
-}
+std::size_t toSamples(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kRate)); }
 
 // Band-limited step correction; keeps square and saw from aliasing audibly at high pitches.
 double polyBlep(double t, double dt) {
@@ -101,10 +99,14 @@ class SvFilter {
     ic1_ = 2.0 * v1 - ic1_;
     ic2_ = 2.0 * v2 - ic2_;
     switch (f_.type) {
-      case FilterType::Lowpass: return v2;
-      case FilterType::Bandpass: return v1;
-      case FilterType::Highpass: return x - k * v1 - v2;
-      case FilterType::None: break;
+      case FilterType::Lowpass:
+        return v2;
+      case FilterType::Bandpass:
+        return v1;
+      case FilterType::Highpass:
+        return x - k * v1 - v2;
+      case FilterType::None:
+        break;
     }
     return x;
   }

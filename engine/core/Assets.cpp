@@ -9,7 +9,8 @@ bool isContentName(std::string_view name) {
   size_t start = 0;
   while (true) {
     const size_t slash = name.find('/', start);
-    const std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view part =
+        name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty() || part == "." || part == "..") return false;
     if (slash == std::string_view::npos) return true;
     start = slash + 1;
@@ -25,7 +26,8 @@ std::shared_ptr<void> Assets::getErased(std::type_index type, const char* kind, 
   auto key = std::make_pair(type, name);
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   if (!isContentName(name))
-    throw AssetError(std::string(kind) + " \"" + name + "\": not a name inside the content folder (a relative path "
+    throw AssetError(std::string(kind) + " \"" + name +
+                     "\": not a name inside the content folder (a relative path "
                      "without \"..\")");
   auto loader = loaders_.find(type);
   if (loader == loaders_.end()) throw AssetError(std::string("no loader for ") + kind + " assets");

@@ -50,7 +50,7 @@ class Component {
   // This component as a T, or null.
   template <class T>
   T* as() {
-    if constexpr (requires(Component* c) { static_cast<T*>(c); })
+    if constexpr (requires(Component * c) { static_cast<T*>(c); })
       return is<T>() ? static_cast<T*>(this) : nullptr;
     else
       return dynamic_cast<T*>(this);  // a type beside Component: a cross cast

@@ -4,25 +4,44 @@ namespace eng {
 
 const char* fieldKindName(FieldKind k) {
   switch (k) {
-    case FieldKind::Int: return "an integer";
-    case FieldKind::Float: return "a number";
-    case FieldKind::Bool: return "true or false";
-    case FieldKind::String: return "a string";
-    case FieldKind::Vec2: return "[x, y]";
-    case FieldKind::Vec3: return "[x, y, z]";
-    case FieldKind::Color: return "a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]";
-    case FieldKind::IntList: return "a list of integers";
-    case FieldKind::FloatList: return "a list of numbers";
-    case FieldKind::BoolList: return "a list of true/false";
-    case FieldKind::StringList: return "a list of strings";
-    case FieldKind::Vec2List: return "a list of [x, y]";
-    case FieldKind::Vec3List: return "a list of [x, y, z]";
-    case FieldKind::ColorList: return "a list of colours";
-    case FieldKind::Asset: return "an asset name";
-    case FieldKind::AssetList: return "a list of asset names";
-    case FieldKind::ObjectRef: return "an object path";
-    case FieldKind::ObjectRefList: return "a list of object paths";
-    case FieldKind::Calls: return "a list of {\"target\": path, \"op\": name, \"arg\": value}";
+    case FieldKind::Int:
+      return "an integer";
+    case FieldKind::Float:
+      return "a number";
+    case FieldKind::Bool:
+      return "true or false";
+    case FieldKind::String:
+      return "a string";
+    case FieldKind::Vec2:
+      return "[x, y]";
+    case FieldKind::Vec3:
+      return "[x, y, z]";
+    case FieldKind::Color:
+      return "a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]";
+    case FieldKind::IntList:
+      return "a list of integers";
+    case FieldKind::FloatList:
+      return "a list of numbers";
+    case FieldKind::BoolList:
+      return "a list of true/false";
+    case FieldKind::StringList:
+      return "a list of strings";
+    case FieldKind::Vec2List:
+      return "a list of [x, y]";
+    case FieldKind::Vec3List:
+      return "a list of [x, y, z]";
+    case FieldKind::ColorList:
+      return "a list of colours";
+    case FieldKind::Asset:
+      return "an asset name";
+    case FieldKind::AssetList:
+      return "a list of asset names";
+    case FieldKind::ObjectRef:
+      return "an object path";
+    case FieldKind::ObjectRefList:
+      return "a list of object paths";
+    case FieldKind::Calls:
+      return "a list of {\"target\": path, \"op\": name, \"arg\": value}";
   }
   return "?";
 }

@@ -19,11 +19,25 @@
 namespace eng {
 
 enum class FieldKind {
-  Int, Float, Bool, String, Vec2, Vec3, Color,
-  IntList, FloatList, BoolList, StringList, Vec2List, Vec3List, ColorList,
-  Asset, AssetList,    // by name; detail = asset kind
-  ObjectRef, ObjectRefList,  // by path; detail = "" (object), "Transform" or a component type
-  Calls,                     // list of {target path, op, arg}: written through `address` (OpCalls*)
+  Int,
+  Float,
+  Bool,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  IntList,
+  FloatList,
+  BoolList,
+  StringList,
+  Vec2List,
+  Vec3List,
+  ColorList,
+  Asset,
+  AssetList,  // by name; detail = asset kind
+  ObjectRef,
+  ObjectRefList,  // by path; detail = "" (object), "Transform" or a component type
+  Calls,          // list of {target path, op, arg}: written through `address` (OpCalls*)
 };
 const char* fieldKindName(FieldKind k);
 
@@ -52,10 +66,10 @@ struct FieldDesc {
   std::function<void*(Component&)> address;
   std::function<std::string(Component&, const std::vector<std::string>&)> setAssets;
   std::function<std::string(Component&, const std::vector<GameObject*>&)> setRefs;
-  std::optional<IntRange> range;  // Int and IntList: every value must lie in it (counts, indexes)
+  std::optional<IntRange> range;         // Int and IntList: every value must lie in it (counts, indexes)
   std::optional<FloatRange> floatRange;  // Float and FloatList: every value must lie in it (timings)
-  bool namesPrefabs = false;      // String and StringList: prefab names, resolved when the scene loads
-  bool namesScene = false;        // String: a scene name, checked when the scene loads
+  bool namesPrefabs = false;             // String and StringList: prefab names, resolved when the scene loads
+  bool namesScene = false;               // String: a scene name, checked when the scene loads
   // String and StringList: keys a scene defines (definesKeys) and keys it must define (namesKey),
   // by the name of their kind ("pool tag"). A scene load checks every key named in the scene, and in
   // the prefabs it names, against those its own objects define.
@@ -82,38 +96,61 @@ struct ComponentType {
 };
 
 namespace detail {
-template <class T> struct IsVector : std::false_type { using Elem = void; };
-template <class T> struct IsVector<std::vector<T>> : std::true_type { using Elem = T; };
-template <class T> struct IsSharedConst : std::false_type {};
-template <class A> struct IsSharedConst<std::shared_ptr<const A>> : std::true_type { using Asset = A; };
+template <class T>
+struct IsVector : std::false_type {
+  using Elem = void;
+};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+  using Elem = T;
+};
+template <class T>
+struct IsSharedConst : std::false_type {};
+template <class A>
+struct IsSharedConst<std::shared_ptr<const A>> : std::true_type {
+  using Asset = A;
+};
 
-template <class M> constexpr bool kPlain =
-    std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, bool> ||
-    std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> ||
-    std::is_same_v<M, Color>;
+template <class M>
+constexpr bool kPlain = std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, bool> ||
+                        std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> ||
+                        std::is_same_v<M, Vec3> || std::is_same_v<M, Color>;
 
-template <class M> constexpr FieldKind plainKind() {
-  if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
-  else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
-  else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
-  else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
-  else if constexpr (std::is_same_v<M, Vec2>) return FieldKind::Vec2;
-  else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vec3;
-  else return FieldKind::Color;
+template <class M>
+constexpr FieldKind plainKind() {
+  if constexpr (std::is_same_v<M, int>)
+    return FieldKind::Int;
+  else if constexpr (std::is_same_v<M, float>)
+    return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, bool>)
+    return FieldKind::Bool;
+  else if constexpr (std::is_same_v<M, std::string>)
+    return FieldKind::String;
+  else if constexpr (std::is_same_v<M, Vec2>)
+    return FieldKind::Vec2;
+  else if constexpr (std::is_same_v<M, Vec3>)
+    return FieldKind::Vec3;
+  else
+    return FieldKind::Color;
 }
 constexpr FieldKind listOf(FieldKind k) {
   return static_cast<FieldKind>(static_cast<int>(k) + static_cast<int>(FieldKind::IntList));
 }
 
-template <class P> constexpr bool kRefPointer =
-    std::is_pointer_v<P> && (std::is_same_v<P, GameObject*> || std::is_same_v<P, Transform*> ||
-                             std::is_base_of_v<Component, std::remove_pointer_t<P>>);
+template <class P>
+constexpr bool kRefPointer = std::is_pointer_v<P> &&
+                             (std::is_same_v<P, GameObject*> || std::is_same_v<P, Transform*> ||
+                              std::is_base_of_v<Component, std::remove_pointer_t<P>>);
 
-template <class P> P resolveRef(GameObject* o) {
+template <class P>
+P resolveRef(GameObject* o) {
   if (!o) return nullptr;
-  if constexpr (std::is_same_v<P, GameObject*>) return o;
-  else if constexpr (std::is_same_v<P, Transform*>) return &o->transform();
-  else return o->template getComponent<std::remove_pointer_t<P>>();
+  if constexpr (std::is_same_v<P, GameObject*>)
+    return o;
+  else if constexpr (std::is_same_v<P, Transform*>)
+    return &o->transform();
+  else
+    return o->template getComponent<std::remove_pointer_t<P>>();
 }
 
 // Built by appends: g++ 12 warns falsely (-Wrestrict) on "[" + std::to_string(i) + ... in Release.
@@ -125,7 +162,8 @@ inline std::string indexed(size_t i, const std::string& what) {
   return out;
 }
 
-template <class A> std::string loadAsset(std::shared_ptr<const A>& out, const std::string& name) {
+template <class A>
+std::string loadAsset(std::shared_ptr<const A>& out, const std::string& name) {
   if (name.empty()) {
     out.reset();
     return "";
@@ -189,8 +227,7 @@ class TypeBuilder {
         auto& out = static_cast<T&>(c).*member;
         out.assign(names.size(), nullptr);
         for (size_t i = 0; i < names.size(); ++i)
-          if (auto err = detail::loadAsset<A>(out[i], names[i]); !err.empty())
-            return detail::indexed(i, err);
+          if (auto err = detail::loadAsset<A>(out[i], names[i]); !err.empty()) return detail::indexed(i, err);
         return std::string();
       };
     } else if constexpr (detail::kRefPointer<M>) {
@@ -203,7 +240,8 @@ class TypeBuilder {
         static_cast<T&>(c).*member = r;
         return std::string();
       };
-    } else if constexpr (detail::IsVector<M>::value && detail::kRefPointer<typename detail::IsVector<M>::Elem>) {
+    } else if constexpr (detail::IsVector<M>::value &&
+                         detail::kRefPointer<typename detail::IsVector<M>::Elem>) {
       using P = typename detail::IsVector<M>::Elem;
       f.kind = FieldKind::ObjectRefList;
       f.detail = refDetail<P>();
@@ -247,12 +285,14 @@ class TypeBuilder {
   TypeBuilder& namesScene() {
     if (!lastOp_.empty()) {
       OpDesc& d = t_.ops.at(lastOp_);
-      if (d.arg != ValueKind::String) throw std::logic_error("namesScene() on operation " + d.name + ", which takes no string");
+      if (d.arg != ValueKind::String)
+        throw std::logic_error("namesScene() on operation " + d.name + ", which takes no string");
       d.namesScene = true;
       return *this;
     }
     FieldDesc& f = last();
-    if (f.kind != FieldKind::String) throw std::logic_error("namesScene() on field " + f.name + ", which holds no name");
+    if (f.kind != FieldKind::String)
+      throw std::logic_error("namesScene() on field " + f.name + ", which holds no name");
     f.namesScene = true;
     return *this;
   }
@@ -308,7 +348,8 @@ class TypeBuilder {
   template <class R>
   TypeBuilder& op(const char* name, R (T::*fn)()) {
     lastOp_ = name;
-    t_.ops[name] = OpDesc{name, ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
+    t_.ops[name] =
+        OpDesc{name, ValueKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
     return *this;
   }
 
@@ -316,15 +357,19 @@ class TypeBuilder {
   TypeBuilder& op(const char* name, R (T::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
     ValueKind k;
-    if constexpr (std::is_same_v<Arg, bool>) k = ValueKind::Bool;
-    else if constexpr (std::is_same_v<Arg, int>) k = ValueKind::Int;
-    else if constexpr (std::is_same_v<Arg, float>) k = ValueKind::Float;
-    else if constexpr (std::is_same_v<Arg, std::string>) k = ValueKind::String;
-    else static_assert(sizeof(Arg) == 0, "operations take none, bool, int, float or string");
+    if constexpr (std::is_same_v<Arg, bool>)
+      k = ValueKind::Bool;
+    else if constexpr (std::is_same_v<Arg, int>)
+      k = ValueKind::Int;
+    else if constexpr (std::is_same_v<Arg, float>)
+      k = ValueKind::Float;
+    else if constexpr (std::is_same_v<Arg, std::string>)
+      k = ValueKind::String;
+    else
+      static_assert(sizeof(Arg) == 0, "operations take none, bool, int, float or string");
     lastOp_ = name;
-    t_.ops[name] = OpDesc{name, k, [fn](Component& c, const Value& v) {
-                            (static_cast<T&>(c).*fn)(std::get<Arg>(v));
-                          }};
+    t_.ops[name] =
+        OpDesc{name, k, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(std::get<Arg>(v)); }};
     return *this;
   }
   // An operation whose int argument indexes or loops: values outside `range` are refused.
@@ -336,10 +381,14 @@ class TypeBuilder {
   }
 
  private:
-  template <class P> static std::string refDetail() {
-    if constexpr (std::is_same_v<P, GameObject*>) return "";
-    else if constexpr (std::is_same_v<P, Transform*>) return "Transform";
-    else return componentTypeNameOf(typeid(std::remove_pointer_t<P>));
+  template <class P>
+  static std::string refDetail() {
+    if constexpr (std::is_same_v<P, GameObject*>)
+      return "";
+    else if constexpr (std::is_same_v<P, Transform*>)
+      return "Transform";
+    else
+      return componentTypeNameOf(typeid(std::remove_pointer_t<P>));
   }
   FieldDesc& last() {
     if (t_.fields.empty()) throw std::logic_error(t_.name + ": no field declared yet");
@@ -361,7 +410,7 @@ class ComponentTypes {
     t->cppType = typeid(T);
     t->make = [] { return std::make_unique<T>(); };
     ComponentType& ref = insert(std::move(t));
-    if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
       ref.fields.clear();
       ref.ops.clear();
       TypeBuilder<T> b(ref);

@@ -131,8 +131,10 @@ GameObject* Engine::findIncludingInactive(std::string_view name) const {
 }
 
 const std::vector<GameObject*>* Engine::taggedObjects(std::string_view tag) const {
-  const size_t slot = tag.empty() ? 0 : (tag.size() * 7 + static_cast<unsigned char>(tag.front()) * 3 +
-                                         static_cast<unsigned char>(tag.back())) % tagsSeen_.size();
+  const size_t slot = tag.empty() ? 0
+                                  : (tag.size() * 7 + static_cast<unsigned char>(tag.front()) * 3 +
+                                     static_cast<unsigned char>(tag.back())) %
+                                        tagsSeen_.size();
   TagSeen& seen = tagsSeen_[slot];
   if (seen.objects && seen.tag == tag) return seen.objects;
   auto it = byTag_.find(tag);
@@ -178,11 +180,15 @@ void Engine::goLive(GameObject& o) {
 }
 
 void Engine::listActive(GameObject& o, bool active) {
-  if (active) insertInOrder(active_, o);
-  else eraseInOrder(active_, o);
+  if (active)
+    insertInOrder(active_, o);
+  else
+    eraseInOrder(active_, o);
   for (int h = 0; h < kHooks; ++h) {
-    if (!active) eraseInOrder(hookLists_[h], o);
-    else if (o.hookUsers_ & (1 << h)) insertInOrder(hookLists_[h], o);
+    if (!active)
+      eraseInOrder(hookLists_[h], o);
+    else if (o.hookUsers_ & (1 << h))
+      insertInOrder(hookLists_[h], o);
   }
   ++activeEdits_;
 }
@@ -193,7 +199,8 @@ void Engine::listHookUsers(GameObject& o) {
 }
 
 std::vector<GameObject*>& Engine::listOf(uint8_t hook) {
-  static_assert(Component::kPhysicsStepHook == 1 && Component::kFrameHook == 2 && Component::kLateFrameHook == 4);
+  static_assert(Component::kPhysicsStepHook == 1 && Component::kFrameHook == 2 &&
+                Component::kLateFrameHook == 4);
   return hookLists_[hook == Component::kPhysicsStepHook ? 0 : hook == Component::kFrameHook ? 1 : 2];
 }
 
@@ -266,9 +273,10 @@ void Engine::forEachLive(uint8_t hook, F&& f) {
   uint64_t edits = activeEdits_;
   for (uint64_t next = 0;;) {
     if (edits != activeEdits_) {  // the list changed under the pass: find our place again
-      i = static_cast<size_t>(std::lower_bound(list.begin(), list.end(), next,
-                                               [](GameObject* x, uint64_t order) { return x->order_ < order; }) -
-                              list.begin());
+      i = static_cast<size_t>(
+          std::lower_bound(list.begin(), list.end(), next,
+                           [](GameObject* x, uint64_t order) { return x->order_ < order; }) -
+          list.begin());
       edits = activeEdits_;
     }
     if (i >= list.size() || list[i]->order_ >= end) break;
@@ -436,9 +444,12 @@ size_t Engine::routineCount() const { return routines_.size(); }
 namespace {
 bool due(const RoutineWait& w) {
   switch (w.kind) {
-    case RoutineWait::Kind::Frame: return Time::frameCount() > w.afterFrame;
-    case RoutineWait::Kind::ScaledSeconds: return Time::time() + 1e-9 >= w.until;
-    case RoutineWait::Kind::RealSeconds: return Time::realtime() + 1e-9 >= w.until;
+    case RoutineWait::Kind::Frame:
+      return Time::frameCount() > w.afterFrame;
+    case RoutineWait::Kind::ScaledSeconds:
+      return Time::time() + 1e-9 >= w.until;
+    case RoutineWait::Kind::RealSeconds:
+      return Time::realtime() + 1e-9 >= w.until;
   }
   return true;
 }
@@ -449,7 +460,9 @@ void Engine::resumeRoutines() {
   ids.reserve(routines_.size());
   for (auto& r : routines_) ids.push_back(r.id);
   for (RoutineId id : ids) {
-    auto find = [&] { return std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; }); };
+    auto find = [&] {
+      return std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e.id == id; });
+    };
     auto it = find();
     if (it == routines_.end() || it->cancelled) continue;
     if (!due(it->handle.promise().wait)) continue;

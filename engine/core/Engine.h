@@ -148,10 +148,12 @@ class Engine {
   void resumeRoutines();
   void flushDestroyed();
   void unloadSceneObjects();
-  template <class F> void forEachLive(F&& f);
+  template <class F>
+  void forEachLive(F&& f);
   // Skips the components that showed they leave `hook` to the base (a Component::Hook bit;
   // 0 visits every live component).
-  template <class F> void forEachLive(uint8_t hook, F&& f);
+  template <class F>
+  void forEachLive(uint8_t hook, F&& f);
   void forgetComponent(const Component& c);
   void index(GameObject& o);
   void indexComponent(Component& c);

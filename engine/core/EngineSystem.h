@@ -10,10 +10,10 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual int priority() const { return 0; }
-  virtual void frameBegin() {}                 // before any component runs: input
+  virtual void frameBegin() {}                      // before any component runs: input
   virtual void afterPhysicsStep(float /*step*/) {}  // after onPhysicsStep of all: world step, contacts
-  virtual void frameEnd() {}                   // after the scene switch: store commit
-  virtual void render() {}                     // last
+  virtual void frameEnd() {}                        // after the scene switch: store commit
+  virtual void render() {}                          // last
   virtual void sceneWillUnload() {}
   virtual void sceneLoaded() {}
 };

@@ -58,8 +58,10 @@ void GameObject::refreshActive() {
   }
   for (auto& [o, want] : changed) {
     if (!o->live_ || o->activeInHierarchy_ != want) continue;
-    if (want) o->activateComponents();
-    else o->deactivateComponents();
+    if (want)
+      o->activateComponents();
+    else
+      o->deactivateComponents();
   }
 }
 
@@ -142,16 +144,17 @@ int GameObject::sendMessage(std::string_view opName, const Value& arg) {
     if (!op) continue;
     Value v = arg;
     ValueKind given = kindOf(arg);
-    if (op->arg == ValueKind::Float && given == ValueKind::Int) v = static_cast<float>(std::get<int>(arg));
+    if (op->arg == ValueKind::Float && given == ValueKind::Int)
+      v = static_cast<float>(std::get<int>(arg));
     else if (op->arg != ValueKind::None && given != op->arg) {
-      Log::error("operation " + std::string(opName) + " of " + c->type_->name + " on \"" + path() + "\" takes " +
-                 kindName(op->arg) + ", got " + describe(arg));
+      Log::error("operation " + std::string(opName) + " of " + c->type_->name + " on \"" + path() +
+                 "\" takes " + kindName(op->arg) + ", got " + describe(arg));
       continue;
     }
     if (op->arg == ValueKind::None) v = std::monostate{};
     if (op->range && !op->range->contains(std::get<int>(v))) {
-      Log::warn("operation " + std::string(opName) + " of " + c->type_->name + " on \"" + path() + "\": " +
-                describe(arg) + " is out of range (" + op->range->text() + "); call refused");
+      Log::warn("operation " + std::string(opName) + " of " + c->type_->name + " on \"" + path() +
+                "\": " + describe(arg) + " is out of range (" + op->range->text() + "); call refused");
       continue;
     }
     op->call(*c, v);

@@ -12,7 +12,8 @@
 namespace eng {
 
 class Engine;
-template <class T> class Ref;
+template <class T>
+class Ref;
 
 class GameObject {
  public:
@@ -98,7 +99,8 @@ class GameObject {
   friend class Engine;
   friend class Transform;
   friend class Component;
-  template <class T> friend class Ref;
+  template <class T>
+  friend class Ref;
   void parentChanged();
   // Ends the life of this object and of everything under it: every Ref to them reads null.
   void endLives();
@@ -113,12 +115,13 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool live_ = false;       // committed to the world: hooks run (staged objects are not live)
+  bool live_ = false;  // committed to the world: hooks run (staged objects are not live)
   bool destroyed_ = false;
   bool keepAlive_ = false;  // meaningful on roots
   uint64_t order_ = 0;
   // Shared with the Refs taken to it, so they can tell its end even once it is freed.
-  std::shared_ptr<Life> life_ = std::make_shared<Life>();      // place in the world's object order, given when it goes live
+  std::shared_ptr<Life> life_ =
+      std::make_shared<Life>();  // place in the world's object order, given when it goes live
   // Component::Hook bits some component may use; a bit goes once every component has shown it
   // leaves that hook to the base, so the frame's passes skip the object.
   uint8_t hookUsers_ = 0xFF;

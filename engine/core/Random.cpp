@@ -23,5 +23,4 @@ float Random::range(float lo, float hi) {
   return lo + (hi - lo) * t;
 }
 
-
 }  // namespace eng

@@ -45,8 +45,10 @@ class Ref {
 
  private:
   static const GameObject& ownerOf(const T& t) {
-    if constexpr (std::is_base_of_v<GameObject, T>) return t;
-    else return t.gameObject();
+    if constexpr (std::is_base_of_v<GameObject, T>)
+      return t;
+    else
+      return t.gameObject();
   }
 
   T* target_ = nullptr;

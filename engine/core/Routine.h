@@ -11,7 +11,7 @@ using RoutineId = uint64_t;
 // What a suspended routine waits for before the engine resumes it (between frames).
 struct RoutineWait {
   enum class Kind { Frame, ScaledSeconds, RealSeconds } kind = Kind::Frame;
-  double until = 0;      // scaled or real time to resume at
+  double until = 0;  // scaled or real time to resume at
   int64_t afterFrame = 0;
 };
 
@@ -36,7 +36,11 @@ class Routine {
   Routine(const Routine&) = delete;
   Routine& operator=(const Routine&) = delete;
   ~Routine();
-  Handle release() { Handle h = h_; h_ = {}; return h; }
+  Handle release() {
+    Handle h = h_;
+    h_ = {};
+    return h;
+  }
 
  private:
   Handle h_{};

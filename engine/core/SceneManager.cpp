@@ -79,8 +79,10 @@ void SceneManager::endOfFrame() {
       a->done_ = true;
       finished = true;
     }
-    if (finished) async_.erase(async_.begin() + static_cast<long>(i));
-    else ++i;
+    if (finished)
+      async_.erase(async_.begin() + static_cast<long>(i));
+    else
+      ++i;
   }
   if (pending_) {
     auto st = std::move(pending_);

@@ -16,8 +16,8 @@ class Time {
   static float fixedStep() { return kFixedStep; }
   static float scale();
   static void setScale(float s);
-  static double time();          // scaled time since start
-  static double realtime();      // real seconds since start, never scaled or capped
+  static double time();      // scaled time since start
+  static double realtime();  // real seconds since start, never scaled or capped
   static int64_t frameCount();
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);

@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 uint64_t g_transformClock = 0;
 uint64_t g_layoutClock = 0;
-}
+}  // namespace
 
 void Transform::touched() { version_ = ++g_transformClock; }
 
@@ -29,7 +29,10 @@ void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   touched();
 }
-void Transform::setLocalRotation(float d) { localRotation_ = d; touched(); }
+void Transform::setLocalRotation(float d) {
+  localRotation_ = d;
+  touched();
+}
 void Transform::setLocalScale(Vec3 s) {
   if (watchedForLayout_ && !(s == localScale_)) layoutChanged();
   localScale_ = s;

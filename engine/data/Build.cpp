@@ -105,7 +105,8 @@ class Builder {
       }
       default:
         // The converter produced exactly the member's type for this kind.
-        std::visit([&](const auto& v) { *static_cast<std::decay_t<decltype(v)>*>(d.address(c)) = v; }, f.plain);
+        std::visit([&](const auto& v) { *static_cast<std::decay_t<decltype(v)>*>(d.address(c)) = v; },
+                   f.plain);
         return;
     }
   }

@@ -28,7 +28,8 @@ void ComponentNode::set(const std::string& field, const Json& value, const Origi
   fields.push_back(std::move(f));
 }
 
-std::string where(const std::string& file, const Node* node, std::string_view component, std::string_view field) {
+std::string where(const std::string& file, const Node* node, std::string_view component,
+                  std::string_view field) {
   std::string s = file + ":";
   if (node) s += " object \"" + node->path() + "\"";
   if (!component.empty()) s += " component \"" + std::string(component) + "\"";
@@ -68,7 +69,8 @@ Node* walkPath(std::string_view path, const Node* from, const std::vector<std::u
       return nullptr;
     }
     if (matches > 1) {
-      error = std::to_string(matches) + " objects named \"" + std::string(part) + "\"" + under + ": the path is ambiguous";
+      error = std::to_string(matches) + " objects named \"" + std::string(part) + "\"" + under +
+              ": the path is ambiguous";
       return nullptr;
     }
     cur = found;
@@ -82,11 +84,12 @@ namespace {
 
 using Keys = std::initializer_list<std::string_view>;
 const Keys kObjectKeys = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
-const Keys kUseKeys = {"prefab", "name",     "tag",        "active",   "position",
+const Keys kUseKeys = {"prefab",   "name",  "tag",        "active",   "position",
                        "rotation", "scale", "components", "children", "overrides"};
 const Keys kSceneKeys = {"include", "objects", "overrides"};
 const Keys kComponentKeys = {"type", "enabled", "fields"};
-const Keys kPropertyKeys = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+const Keys kPropertyKeys = {"name",     "tag",   "active",     "position",
+                            "rotation", "scale", "components", "children"};
 
 std::string join(const std::vector<std::string>& parts, std::string_view sep) {
   std::string s;
@@ -143,13 +146,15 @@ class Composer {
  private:
   void readFrom(std::string_view folder, const std::string& name) {
     std::string file = std::string(folder) + "/" + name + ".json";
-    if (std::find(sources_.begin(), sources_.end(), file) == sources_.end()) sources_.push_back(std::move(file));
+    if (std::find(sources_.begin(), sources_.end(), file) == sources_.end())
+      sources_.push_back(std::move(file));
   }
 
   void includeScene(const std::string& name, const std::string& fromFile, Tree& tree) {
     std::string file = shownPath("scenes", name);
     if (std::find(sceneStack_.begin(), sceneStack_.end(), name) != sceneStack_.end()) {
-      std::vector<std::string> cycle(std::find(sceneStack_.begin(), sceneStack_.end(), name), sceneStack_.end());
+      std::vector<std::string> cycle(std::find(sceneStack_.begin(), sceneStack_.end(), name),
+                                     sceneStack_.end());
       cycle.push_back(name);
       fail(fromFile + ": include cycle: " + join(cycle, " -> "));
     }
@@ -167,13 +172,15 @@ class Composer {
     if (doc.contains("include")) {
       const Json& inc = doc["include"];
       std::vector<std::string> names;
-      if (inc.is_string()) names.push_back(inc.get<std::string>());
+      if (inc.is_string())
+        names.push_back(inc.get<std::string>());
       else if (inc.is_array())
         for (auto& n : inc) {
           if (!n.is_string()) fail(file + ": \"include\": expected scene names, got " + show(n));
           names.push_back(n.get<std::string>());
         }
-      else fail(file + ": \"include\": expected a scene name or a list of them, got " + show(inc));
+      else
+        fail(file + ": \"include\": expected a scene name or a list of them, got " + show(inc));
       for (auto& n : names) includeScene(n, file, tree);
     }
     Origin origin{file, nullptr};
@@ -181,7 +188,8 @@ class Composer {
       const Json& objs = doc["objects"];
       if (!objs.is_array()) fail(file + ": \"objects\": expected a list of objects, got " + show(objs));
       for (size_t i = 0; i < objs.size(); ++i)
-        tree.roots.push_back(object(objs[i], nullptr, origin, file + ": objects[" + std::to_string(i) + "]: "));
+        tree.roots.push_back(
+            object(objs[i], nullptr, origin, file + ": objects[" + std::to_string(i) + "]: "));
     }
     if (doc.contains("overrides")) overrides(doc["overrides"], nullptr, &tree.roots, origin);
     sceneStack_.pop_back();
@@ -193,20 +201,23 @@ class Composer {
     int& depth;
     Deeper(int& d, const std::string& at) : depth(d) {
       if (++depth > kMaxObjectDepth)
-        fail(at + "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels (children and prefab uses)");
+        fail(at + "objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+             " levels (children and prefab uses)");
     }
     ~Deeper() { --depth; }
   };
 
   void expandPrefab(Node& n, const std::string& name, const std::string& from, bool keepName) {
     if (std::find(prefabStack_.begin(), prefabStack_.end(), name) != prefabStack_.end()) {
-      std::vector<std::string> cycle(std::find(prefabStack_.begin(), prefabStack_.end(), name), prefabStack_.end());
+      std::vector<std::string> cycle(std::find(prefabStack_.begin(), prefabStack_.end(), name),
+                                     prefabStack_.end());
       cycle.push_back(name);
       fail(from + "prefab cycle: " + join(cycle, " -> "));
     }
     std::string file = shownPath("prefabs", name);
     const Json* doc = prefabDocument(name);
-    if (!doc) fail((from.empty() ? file + ": " : from) + "unknown prefab \"" + name + "\" (no file " + file + ")");
+    if (!doc)
+      fail((from.empty() ? file + ": " : from) + "unknown prefab \"" + name + "\" (no file " + file + ")");
     readFrom("prefabs", name);
     Deeper deeper(depth_, from.empty() ? file + ": " : from);
     prefabStack_.push_back(name);
@@ -241,8 +252,10 @@ class Composer {
       if (!p.is_string()) fail(label + "\"prefab\": expected a prefab name, got " + show(p));
       bool named = j.contains("name");
       // Named before the expansion, so that messages from inside the prefab show the final path.
-      if (!keepName) n.name = named ? nameOf(j, label) : p.get<std::string>();
-      else if (named) nameOf(j, label);
+      if (!keepName)
+        n.name = named ? nameOf(j, label) : p.get<std::string>();
+      else if (named)
+        nameOf(j, label);
       checkKeys(j, kUseKeys, where(o.file, &n));
       expandPrefab(n, p.get<std::string>(), where(o.file, &n), keepName || named);
     } else {
@@ -278,8 +291,10 @@ class Composer {
       n.rotation = v.get<float>();
     } else if (k == "scale") {
       float s[3] = {1, 1, 1};
-      if (v.is_number() && std::isfinite(v.get<float>())) s[0] = s[1] = v.get<float>();
-      else if (!readVec(v, 2, 3, s)) fail(at + "\"scale\": expected a number, [x, y] or [x, y, z], got " + show(v));
+      if (v.is_number() && std::isfinite(v.get<float>()))
+        s[0] = s[1] = v.get<float>();
+      else if (!readVec(v, 2, 3, s))
+        fail(at + "\"scale\": expected a number, [x, y] or [x, y, z], got " + show(v));
       n.scale = {s[0], s[1], s[2]};
     } else if (k == "components") {
       if (!v.is_array()) fail(at + "\"components\": expected a list of components, got " + show(v));
@@ -304,18 +319,21 @@ class Composer {
     if (!c.type) fail(where(o.file, &n) + "unknown component type \"" + typeName + "\"");
     std::string atType = where(o.file, &n, typeName);
     if (j.contains("enabled")) {
-      if (!j["enabled"].is_boolean()) fail(atType + "\"enabled\": expected true or false, got " + show(j["enabled"]));
+      if (!j["enabled"].is_boolean())
+        fail(atType + "\"enabled\": expected true or false, got " + show(j["enabled"]));
       c.enabled = j["enabled"].get<bool>();
     }
     if (j.contains("fields")) {
       const Json& fields = j["fields"];
-      if (!fields.is_object()) fail(atType + "\"fields\": expected an object {\"field\": value}, got " + show(fields));
+      if (!fields.is_object())
+        fail(atType + "\"fields\": expected an object {\"field\": value}, got " + show(fields));
       for (auto& [k, v] : fields.items()) setField(c, n, k, v, o);
     }
     return c;
   }
 
-  static void setField(ComponentNode& c, const Node& n, const std::string& k, const Json& v, const Origin& o) {
+  static void setField(ComponentNode& c, const Node& n, const std::string& k, const Json& v,
+                       const Origin& o) {
     if (!c.type->field(k)) fail(where(o.file, &n, c.type->name, k) + "unknown field; " + fieldList(*c.type));
     c.set(k, v, o);
   }
@@ -372,8 +390,8 @@ class Composer {
     std::string at = where(o.file, &n, key);
     if (same.empty()) fail(at + "the object has no such component to override");
     if (index < 0 && same.size() > 1)
-      fail(at + "the object has " + std::to_string(same.size()) + " of these; write \"" + typeName + "#0\" to \"" +
-           typeName + "#" + std::to_string(same.size() - 1) + "\"");
+      fail(at + "the object has " + std::to_string(same.size()) + " of these; write \"" + typeName +
+           "#0\" to \"" + typeName + "#" + std::to_string(same.size() - 1) + "\"");
     if (index >= static_cast<int>(same.size()))
       fail(at + "the object has only " + std::to_string(same.size()) + " of these");
     ComponentNode& c = *same[index < 0 ? 0 : index];

@@ -132,7 +132,8 @@ class Reader {
   // allocation.
   uint32_t count(size_t least = 1) {
     uint32_t n = u32();
-    if (static_cast<uint64_t>(n) * least > in_.size() - pos_) bad("a count of " + std::to_string(n) + " runs past the end");
+    if (static_cast<uint64_t>(n) * least > in_.size() - pos_)
+      bad("a count of " + std::to_string(n) + " runs past the end");
     return n;
   }
   bool atEnd() const { return pos_ == in_.size(); }
@@ -169,7 +170,8 @@ void readHeaderStart(Reader& r) {
   for (char c : kMagic)
     if (static_cast<char>(r.u8()) != c) r.bad("not a composed scene file");
   if (uint32_t v = r.fixed32(); v != kVersion)
-    r.bad("made for version " + std::to_string(v) + " of the form, this build reads " + std::to_string(kVersion));
+    r.bad("made for version " + std::to_string(v) + " of the form, this build reads " +
+          std::to_string(kVersion));
 }
 
 ComposedHeader readHeader(Reader& r) {
@@ -298,33 +300,69 @@ class Encoder {
     auto col = [&](const Color& c) { w.f32(c.r), w.f32(c.g), w.f32(c.b), w.f32(c.a); };
     auto s = [&](const std::string& v) { w.u32(str(v)); };
     switch (kind) {
-      case FieldKind::Int: w.i32(std::get<int>(f.plain)); return;
-      case FieldKind::Float: w.f32(std::get<float>(f.plain)); return;
-      case FieldKind::Bool: w.u8(std::get<bool>(f.plain)); return;
-      case FieldKind::String: s(std::get<std::string>(f.plain)); return;
-      case FieldKind::Vec2: v2(std::get<Vec2>(f.plain)); return;
-      case FieldKind::Vec3: v3(std::get<Vec3>(f.plain)); return;
-      case FieldKind::Color: col(std::get<Color>(f.plain)); return;
-      case FieldKind::IntList: vec(std::get<std::vector<int>>(f.plain), [&](int v) { w.i32(v); }); return;
-      case FieldKind::FloatList: vec(std::get<std::vector<float>>(f.plain), [&](float v) { w.f32(v); }); return;
-      case FieldKind::BoolList: vec(std::get<std::vector<bool>>(f.plain), [&](bool v) { w.u8(v); }); return;
-      case FieldKind::StringList: vec(std::get<std::vector<std::string>>(f.plain), s); return;
-      case FieldKind::Vec2List: vec(std::get<std::vector<Vec2>>(f.plain), v2); return;
-      case FieldKind::Vec3List: vec(std::get<std::vector<Vec3>>(f.plain), v3); return;
-      case FieldKind::ColorList: vec(std::get<std::vector<Color>>(f.plain), col); return;
+      case FieldKind::Int:
+        w.i32(std::get<int>(f.plain));
+        return;
+      case FieldKind::Float:
+        w.f32(std::get<float>(f.plain));
+        return;
+      case FieldKind::Bool:
+        w.u8(std::get<bool>(f.plain));
+        return;
+      case FieldKind::String:
+        s(std::get<std::string>(f.plain));
+        return;
+      case FieldKind::Vec2:
+        v2(std::get<Vec2>(f.plain));
+        return;
+      case FieldKind::Vec3:
+        v3(std::get<Vec3>(f.plain));
+        return;
+      case FieldKind::Color:
+        col(std::get<Color>(f.plain));
+        return;
+      case FieldKind::IntList:
+        vec(std::get<std::vector<int>>(f.plain), [&](int v) { w.i32(v); });
+        return;
+      case FieldKind::FloatList:
+        vec(std::get<std::vector<float>>(f.plain), [&](float v) { w.f32(v); });
+        return;
+      case FieldKind::BoolList:
+        vec(std::get<std::vector<bool>>(f.plain), [&](bool v) { w.u8(v); });
+        return;
+      case FieldKind::StringList:
+        vec(std::get<std::vector<std::string>>(f.plain), s);
+        return;
+      case FieldKind::Vec2List:
+        vec(std::get<std::vector<Vec2>>(f.plain), v2);
+        return;
+      case FieldKind::Vec3List:
+        vec(std::get<std::vector<Vec3>>(f.plain), v3);
+        return;
+      case FieldKind::ColorList:
+        vec(std::get<std::vector<Color>>(f.plain), col);
+        return;
       case FieldKind::Asset:
-      case FieldKind::AssetList: vec(f.assets, s); return;
+      case FieldKind::AssetList:
+        vec(f.assets, s);
+        return;
       case FieldKind::ObjectRef:
-      case FieldKind::ObjectRefList: vec(f.refs, [&](const RefTarget& r) { ref(w, r); }); return;
+      case FieldKind::ObjectRefList:
+        vec(f.refs, [&](const RefTarget& r) { ref(w, r); });
+        return;
       case FieldKind::Calls:
         vec(f.calls, [&](const CallSpec& c) {
           ref(w, c.target);
           s(c.op);
           w.u8(static_cast<uint8_t>(c.arg.index()));
-          if (auto* b = std::get_if<bool>(&c.arg)) w.u8(*b);
-          else if (auto* i = std::get_if<int>(&c.arg)) w.i32(*i);
-          else if (auto* x = std::get_if<float>(&c.arg)) w.f32(*x);
-          else if (auto* t = std::get_if<std::string>(&c.arg)) s(*t);
+          if (auto* b = std::get_if<bool>(&c.arg))
+            w.u8(*b);
+          else if (auto* i = std::get_if<int>(&c.arg))
+            w.i32(*i);
+          else if (auto* x = std::get_if<float>(&c.arg))
+            w.f32(*x);
+          else if (auto* t = std::get_if<std::string>(&c.arg))
+            s(*t);
         });
         return;
     }
@@ -369,7 +407,8 @@ class Decoder {
  private:
   const std::string& str() {
     uint32_t i = r_.u32();
-    if (i >= strings_.size()) r_.bad("string " + std::to_string(i) + " of " + std::to_string(strings_.size()));
+    if (i >= strings_.size())
+      r_.bad("string " + std::to_string(i) + " of " + std::to_string(strings_.size()));
     return strings_[i];
   }
   const std::string& file() {
@@ -381,7 +420,8 @@ class Decoder {
   // (or, for references, any node of the tree).
   Node* nodeAt(int32_t i, uint32_t below, const char* what) {
     if (i == -1) return nullptr;
-    if (i < 0 || static_cast<uint32_t>(i) >= below) r_.bad(std::string(what) + " names object " + std::to_string(i));
+    if (i < 0 || static_cast<uint32_t>(i) >= below)
+      r_.bad(std::string(what) + " names object " + std::to_string(i));
     return raw_[static_cast<size_t>(i)];
   }
 
@@ -399,7 +439,8 @@ class Decoder {
     n.parent = parent;
     // The nesting a scene file may have, so that nothing after this recurses deeper.
     depth_.push_back(parent ? depth_[static_cast<size_t>(up)] + 1 : 1);
-    if (depth_.back() > kMaxNesting) r_.bad("objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    if (depth_.back() > kMaxNesting)
+      r_.bad("objects nested deeper than " + std::to_string(kMaxNesting) + " levels");
     for (uint32_t c = 0, nc = r_.count(4); c < nc; ++c) {
       ComponentNode cn;
       uint32_t t = r_.u32();
@@ -420,8 +461,10 @@ class Decoder {
       n.components.push_back(std::move(cn));
     }
     std::unique_ptr<Node>& own = nodes_[index];
-    if (parent) parent->children.push_back(std::move(own));
-    else out.roots.push_back(std::move(own));
+    if (parent)
+      parent->children.push_back(std::move(own));
+    else
+      out.roots.push_back(std::move(own));
   }
 
   Vec3 v3() {
@@ -458,40 +501,80 @@ class Decoder {
     };
     auto s = [&] { return str(); };
     switch (kind) {
-      case FieldKind::Int: f.plain = r_.i32(); return;
-      case FieldKind::Float: f.plain = r_.f32(); return;
-      case FieldKind::Bool: f.plain = r_.u8() != 0; return;
-      case FieldKind::String: f.plain = str(); return;
-      case FieldKind::Vec2: f.plain = v2(); return;
-      case FieldKind::Vec3: f.plain = v3(); return;
-      case FieldKind::Color: f.plain = col(); return;
-      case FieldKind::IntList: f.plain = list<int>(1, [&] { return static_cast<int>(r_.i32()); }); return;
-      case FieldKind::FloatList: f.plain = list<float>(4, [&] { return r_.f32(); }); return;
+      case FieldKind::Int:
+        f.plain = r_.i32();
+        return;
+      case FieldKind::Float:
+        f.plain = r_.f32();
+        return;
+      case FieldKind::Bool:
+        f.plain = r_.u8() != 0;
+        return;
+      case FieldKind::String:
+        f.plain = str();
+        return;
+      case FieldKind::Vec2:
+        f.plain = v2();
+        return;
+      case FieldKind::Vec3:
+        f.plain = v3();
+        return;
+      case FieldKind::Color:
+        f.plain = col();
+        return;
+      case FieldKind::IntList:
+        f.plain = list<int>(1, [&] { return static_cast<int>(r_.i32()); });
+        return;
+      case FieldKind::FloatList:
+        f.plain = list<float>(4, [&] { return r_.f32(); });
+        return;
       case FieldKind::BoolList: {
         std::vector<char> v = list<char>(1, [&] { return static_cast<char>(r_.u8() != 0); });
         f.plain = std::vector<bool>(v.begin(), v.end());
         return;
       }
-      case FieldKind::StringList: f.plain = list<std::string>(1, s); return;
-      case FieldKind::Vec2List: f.plain = list<Vec2>(8, v2); return;
-      case FieldKind::Vec3List: f.plain = list<Vec3>(12, [&] { return v3(); }); return;
-      case FieldKind::ColorList: f.plain = list<Color>(16, col); return;
+      case FieldKind::StringList:
+        f.plain = list<std::string>(1, s);
+        return;
+      case FieldKind::Vec2List:
+        f.plain = list<Vec2>(8, v2);
+        return;
+      case FieldKind::Vec3List:
+        f.plain = list<Vec3>(12, [&] { return v3(); });
+        return;
+      case FieldKind::ColorList:
+        f.plain = list<Color>(16, col);
+        return;
       case FieldKind::Asset:
-      case FieldKind::AssetList: f.assets = list<std::string>(1, s); return;
+      case FieldKind::AssetList:
+        f.assets = list<std::string>(1, s);
+        return;
       case FieldKind::ObjectRef:
-      case FieldKind::ObjectRefList: f.refs = list<RefTarget>(3, [&] { return ref(); }); return;
+      case FieldKind::ObjectRefList:
+        f.refs = list<RefTarget>(3, [&] { return ref(); });
+        return;
       case FieldKind::Calls:
         f.calls = list<CallSpec>(5, [&] {
           CallSpec c;
           c.target = ref();
           c.op = str();
           switch (r_.u8()) {
-            case 0: break;
-            case 1: c.arg = r_.u8() != 0; break;
-            case 2: c.arg = static_cast<int>(r_.i32()); break;
-            case 3: c.arg = r_.f32(); break;
-            case 4: c.arg = str(); break;
-            default: r_.bad("an operation argument of unknown kind");
+            case 0:
+              break;
+            case 1:
+              c.arg = r_.u8() != 0;
+              break;
+            case 2:
+              c.arg = static_cast<int>(r_.i32());
+              break;
+            case 3:
+              c.arg = r_.f32();
+              break;
+            case 4:
+              c.arg = str();
+              break;
+            default:
+              r_.bad("an operation argument of unknown kind");
           }
           return c;
         });
@@ -516,7 +599,8 @@ SourceStamp stampOf(std::string_view bytes) {
   size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
     uint64_t w = 0;
-    for (int b = 0; b < 8; ++b) w |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
+    for (int b = 0; b < 8; ++b)
+      w |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
     h = mix(h, w);
   }
   for (; i < bytes.size(); ++i) h = mix(h, static_cast<unsigned char>(bytes[i]));
@@ -552,7 +636,8 @@ std::string_view checkComposed(std::string_view bytes) {
   if (bytes.size() < kMagic.size() + 12) r.bad("the file ends early");
   std::string_view body = bytes.substr(0, bytes.size() - 8);
   Reader tail(bytes.substr(body.size()));
-  if (tail.u64() != stampOf(body).hash) throw ComposedFormError("the checksum does not match: the file is damaged");
+  if (tail.u64() != stampOf(body).hash)
+    throw ComposedFormError("the checksum does not match: the file is damaged");
   return body;
 }
 
@@ -562,7 +647,6 @@ ComposedHeader decodeHeader(std::string_view body) {
 }
 
 void decodeTree(std::string_view body, Tree& out) { Decoder(body).run(out); }
-
 
 namespace {
 
@@ -593,7 +677,8 @@ bool readWhole(const std::filesystem::path& p, std::string& out) {
 }
 
 std::optional<SourceStamp> currentStamp(const std::string& path) {
-  const bool kept = path.rfind("prefabs/", 0) == 0 || path.rfind("scenes/_", 0) == 0 || path.find("/_") != std::string::npos;
+  const bool kept = path.rfind("prefabs/", 0) == 0 || path.rfind("scenes/_", 0) == 0 ||
+                    path.find("/_") != std::string::npos;
   auto& cache = state().stamps;
   if (kept)
     if (auto it = cache.find(path); it != cache.end()) return it->second;
@@ -604,7 +689,8 @@ std::optional<SourceStamp> currentStamp(const std::string& path) {
   return stamp;
 }
 
-std::filesystem::path composedFile(const std::filesystem::path& dir, std::string_view folder, const std::string& name) {
+std::filesystem::path composedFile(const std::filesystem::path& dir, std::string_view folder,
+                                   const std::string& name) {
   return dir / folder / (name + ".composed");
 }
 
@@ -635,8 +721,9 @@ bool loadComposed(std::string_view folder, const std::string& name, Tree& out) {
     out = std::move(tree);
     return true;
   } catch (const ComposedFormError& e) {
-    const std::string shown = (dir.filename().empty() ? dir.parent_path().filename() : dir.filename()).string() + "/" +
-                              std::string(folder) + "/" + name + ".composed";
+    const std::string shown =
+        (dir.filename().empty() ? dir.parent_path().filename() : dir.filename()).string() + "/" +
+        std::string(folder) + "/" + name + ".composed";
     if (state().reported.insert(shown).second)
       Log::warn(shown + ": not a usable composed form (" + e.what() + "); loading from the sources instead");
     return false;
@@ -665,8 +752,8 @@ std::vector<std::string> writeComposedForms(const std::filesystem::path& dir) {
   // Composed files of scenes and prefabs since removed go too; nothing else there is touched.
   std::error_code ec;
   std::vector<std::filesystem::path> old;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::recursive_directory_iterator();
-       it.increment(ec))
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
     if (it->path().extension() == ".composed" && it->is_regular_file(ec)) old.push_back(it->path());
   for (const auto& f : old) std::filesystem::remove(f, ec);
   auto write = [&](std::string_view folder, const std::string& name, auto&& compose) {

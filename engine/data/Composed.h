@@ -32,7 +32,7 @@ std::string encodeTree(const Tree& tree);
 // What a composed file says about itself before its tree is read.
 struct ComposedHeader {
   std::vector<std::pair<std::string, SourceStamp>> sources;  // "scenes/level_7.json", ...
-  std::vector<std::pair<std::string, uint64_t>> types;        // type name, fingerprint
+  std::vector<std::pair<std::string, uint64_t>> types;       // type name, fingerprint
 };
 
 // A composed file's bytes without its checksum, once its kind, version and checksum are right;

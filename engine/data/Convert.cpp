@@ -16,7 +16,8 @@ struct Loc {
   const std::string& component;
   const std::string& field;
   std::string at(int index = -1) const {
-    std::string s = file + ": object \"" + node.path() + "\" component \"" + component + "\" field \"" + field + "\"";
+    std::string s =
+        file + ": object \"" + node.path() + "\" component \"" + component + "\" field \"" + field + "\"";
     if (index >= 0) {  // appended piecewise: g++ 12 -O2 warns falsely (-Wrestrict) on "[" + string
       s += '[';
       s += std::to_string(index);
@@ -155,8 +156,9 @@ class Converter {
         float v = 0;
         ok = toFloat(j, v);
         if (!ok && j.is_number())
-          fail(loc.at() + show(j) + (d.floatRange ? " is out of range: expected " + d.floatRange->text()
-                                                  : std::string(" is too large for a number here")));
+          fail(loc.at() + show(j) +
+               (d.floatRange ? " is out of range: expected " + d.floatRange->text()
+                             : std::string(" is too large for a number here")));
         if (ok && d.floatRange && !d.floatRange->contains(v))
           fail(loc.at() + show(j) + " is out of range: expected " + d.floatRange->text());
         f.plain = v;
@@ -198,7 +200,8 @@ class Converter {
         if (d.range)
           for (size_t i = 0; i < v.size(); ++i)
             if (!d.range->contains(v[i]))
-              fail(loc.at(static_cast<int>(i)) + std::to_string(v[i]) + " is out of range: expected " + d.range->text());
+              fail(loc.at(static_cast<int>(i)) + std::to_string(v[i]) + " is out of range: expected " +
+                   d.range->text());
         f.plain = std::move(v);
         break;
       }
@@ -208,7 +211,8 @@ class Converter {
         if (d.floatRange)
           for (size_t i = 0; i < v.size(); ++i)
             if (!d.floatRange->contains(v[i]))
-              fail(loc.at(static_cast<int>(i)) + show(j[i]) + " is out of range: expected " + d.floatRange->text());
+              fail(loc.at(static_cast<int>(i)) + show(j[i]) + " is out of range: expected " +
+                   d.floatRange->text());
         f.plain = std::move(v);
         break;
       }
@@ -248,23 +252,32 @@ class Converter {
       }
       case FieldKind::Asset:
         f.assets.clear();
-        if (j.is_null()) f.assets.push_back("");
-        else if (j.is_string()) f.assets.push_back(j.get<std::string>());
-        else ok = false;
+        if (j.is_null())
+          f.assets.push_back("");
+        else if (j.is_string())
+          f.assets.push_back(j.get<std::string>());
+        else
+          ok = false;
         break;
       case FieldKind::AssetList:
         ok = toList(j, loc, d.kind, f.assets, [](const Json& e, std::string& x) {
-          if (e.is_null()) x.clear();
-          else if (e.is_string()) x = e.get<std::string>();
-          else return false;
+          if (e.is_null())
+            x.clear();
+          else if (e.is_string())
+            x = e.get<std::string>();
+          else
+            return false;
           return true;
         });
         break;
       case FieldKind::ObjectRef:
         f.refs.clear();
-        if (j.is_null()) f.refs.push_back({});
-        else if (j.is_string()) f.refs.push_back(ref(j.get<std::string>(), f.origin, loc.at()));
-        else ok = false;
+        if (j.is_null())
+          f.refs.push_back({});
+        else if (j.is_string())
+          f.refs.push_back(ref(j.get<std::string>(), f.origin, loc.at()));
+        else
+          ok = false;
         break;
       case FieldKind::ObjectRefList:
         f.refs.clear();
@@ -274,9 +287,12 @@ class Converter {
         }
         for (size_t i = 0; i < j.size(); ++i) {
           std::string at = loc.at(static_cast<int>(i));
-          if (j[i].is_null()) f.refs.push_back({});
-          else if (j[i].is_string()) f.refs.push_back(ref(j[i].get<std::string>(), f.origin, at));
-          else fail(at + "expected an object path or null, got " + show(j[i]));
+          if (j[i].is_null())
+            f.refs.push_back({});
+          else if (j[i].is_string())
+            f.refs.push_back(ref(j[i].get<std::string>(), f.origin, at));
+          else
+            fail(at + "expected an object path or null, got " + show(j[i]));
         }
         break;
       case FieldKind::Calls:
@@ -321,7 +337,8 @@ class Converter {
     for (size_t i = 0; i < j.size(); ++i) {
       const Json& e = j[i];
       std::string at = loc.at(static_cast<int>(i));
-      if (!e.is_object()) fail(at + "expected {\"target\": path, \"op\": name, \"arg\": value}, got " + show(e));
+      if (!e.is_object())
+        fail(at + "expected {\"target\": path, \"op\": name, \"arg\": value}, got " + show(e));
       for (auto& [k, v] : e.items())
         if (k != "target" && k != "op" && k != "arg")
           fail(at + "unknown key \"" + k + "\"; expected target, op and arg");
@@ -334,15 +351,20 @@ class Converter {
       call.op = e["op"].get<std::string>();
       if (e.contains("arg")) {
         const Json& a = e["arg"];
-        if (a.is_null()) call.arg = std::monostate{};
-        else if (a.is_boolean()) call.arg = a.get<bool>();
+        if (a.is_null())
+          call.arg = std::monostate{};
+        else if (a.is_boolean())
+          call.arg = a.get<bool>();
         else if (a.is_number_integer()) {
           int v = 0;
           if (!toInt(a, v)) fail(at + "\"arg\": " + show(a) + " is out of range");
           call.arg = v;
-        } else if (a.is_number()) call.arg = a.get<float>();
-        else if (a.is_string()) call.arg = a.get<std::string>();
-        else fail(at + "\"arg\": expected nothing, true/false, a number or a string, got " + show(a));
+        } else if (a.is_number())
+          call.arg = a.get<float>();
+        else if (a.is_string())
+          call.arg = a.get<std::string>();
+        else
+          fail(at + "\"arg\": expected nothing, true/false, a number or a string, got " + show(a));
       }
       if (call.target.node) {
         std::vector<const ComponentType*> types;
@@ -351,8 +373,10 @@ class Converter {
           fail(at + "object \"" + call.target.node->path() + "\" " + err);
         const auto* name = std::get_if<std::string>(&call.arg);
         for (const ComponentType* t : types)
-          if (const OpDesc* d = t ? t->op(call.op) : nullptr; d && d->namesScene && name && !sceneExists(*name))
-            fail(at + "\"arg\": no scene named \"" + *name + "\" (no file " + shownPath("scenes", *name) + ")");
+          if (const OpDesc* d = t ? t->op(call.op) : nullptr;
+              d && d->namesScene && name && !sceneExists(*name))
+            fail(at + "\"arg\": no scene named \"" + *name + "\" (no file " + shownPath("scenes", *name) +
+                 ")");
       }
       f.calls.push_back(std::move(call));
     }
@@ -375,8 +399,8 @@ std::string checkOp(const std::vector<const ComponentType*>& types, const std::s
     ValueKind given = kindOf(arg);
     bool fits = given == d->arg || (d->arg == ValueKind::Float && given == ValueKind::Int);
     if (fits && d->range && given == ValueKind::Int && !d->range->contains(std::get<int>(arg)))
-      return std::string("operation \"") + op + "\" of " + t->name + ": " + describe(arg) + " is out of range (" +
-             d->range->text() + ")";
+      return std::string("operation \"") + op + "\" of " + t->name + ": " + describe(arg) +
+             " is out of range (" + d->range->text() + ")";
     if (!fits)
       return std::string("operation \"") + op + "\" of " + t->name +
              (d->arg == ValueKind::None ? std::string(" takes no argument")
@@ -386,7 +410,8 @@ std::string checkOp(const std::vector<const ComponentType*>& types, const std::s
   if (offered) return "";
   std::string list;
   for (size_t i = 0; i < all.size(); ++i) list += (i ? ", " : "") + all[i];
-  return "offers no operation \"" + op + "\"" + (all.empty() ? " (it offers none)" : " (it offers: " + list + ")");
+  return "offers no operation \"" + op + "\"" +
+         (all.empty() ? " (it offers none)" : " (it offers: " + list + ")");
 }
 
 void convertTree(Tree& tree) {

@@ -16,8 +16,8 @@ class GameObject;
 // SceneLoadError, leaving the world untouched, when the prefab is broken.
 GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent = nullptr);
 // The same, placed at a world position and z rotation (degrees).
-GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent, Vec3 position,
-                              float rotation = 0);
+GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent,
+                              Vec3 position, float rotation = 0);
 
 bool prefabExists(const std::string& prefabName);
 // Every check of instantiatePrefab except references to live objects, which need a world.

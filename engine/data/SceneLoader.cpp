@@ -26,10 +26,10 @@ constexpr std::uintmax_t kMaxDocumentBytes = 16u << 20;
 constexpr int kMaxJsonDepth = 128;
 
 struct Caches {
-  std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;  // by file path
-  std::map<std::string, std::unique_ptr<data::Json>> partDocs;    // scene parts, by file path
-  std::map<std::string, std::unique_ptr<data::Tree>> prefabs;     // by file path, converted
-  std::set<std::string> checkedPrefabs;                           // built once, with everything they name
+  std::map<std::string, std::unique_ptr<data::Json>> prefabDocs;    // by file path
+  std::map<std::string, std::unique_ptr<data::Json>> partDocs;      // scene parts, by file path
+  std::map<std::string, std::unique_ptr<data::Tree>> prefabs;       // by file path, converted
+  std::set<std::string> checkedPrefabs;                             // built once, with everything they name
   std::map<std::string, std::vector<struct KeyUse>> prefabKeyUses;  // by prefab name, with what they name
 };
 
@@ -123,15 +123,19 @@ void checkNamedPrefabs(const data::Node& n) {
       const FieldDesc* d = c.type->field(f.name);
       if (!d || !d->namesPrefabs) continue;
       std::vector<std::string> names;
-      if (auto* one = std::get_if<std::string>(&f.plain)) names.push_back(*one);
-      else if (auto* many = std::get_if<std::vector<std::string>>(&f.plain)) names = *many;
+      if (auto* one = std::get_if<std::string>(&f.plain))
+        names.push_back(*one);
+      else if (auto* many = std::get_if<std::vector<std::string>>(&f.plain))
+        names = *many;
       for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         if (name.empty() || caches().checkedPrefabs.count(name)) continue;
         std::string at = data::where(f.origin.file, &n, c.type->name, f.name);
         if (names.size() > 1 || std::holds_alternative<std::vector<std::string>>(f.plain))
           at = at.substr(0, at.size() - 2) + "[" + std::to_string(i) + "]: ";
-        if (!prefabExists(name)) data::fail(at + "unknown prefab \"" + name + "\" (no file " + data::shownPath("prefabs", name) + ")");
+        if (!prefabExists(name))
+          data::fail(at + "unknown prefab \"" + name + "\" (no file " + data::shownPath("prefabs", name) +
+                     ")");
         caches().checkedPrefabs.insert(name);  // first, so prefabs naming each other end
         try {
           const data::Tree& prefab = prefabTree(name);
@@ -155,7 +159,8 @@ std::vector<std::pair<std::string, std::string>> namesIn(const data::FieldValue&
                                                          const ComponentType& type) {
   std::vector<std::pair<std::string, std::string>> out;
   const std::string at = data::where(f.origin.file, &n, type.name, f.name);
-  if (auto* one = std::get_if<std::string>(&f.plain)) out.emplace_back(*one, at);
+  if (auto* one = std::get_if<std::string>(&f.plain))
+    out.emplace_back(*one, at);
   else if (auto* many = std::get_if<std::vector<std::string>>(&f.plain))
     for (size_t i = 0; i < many->size(); ++i)
       out.emplace_back((*many)[i], at.substr(0, at.size() - 2) + "[" + std::to_string(i) + "]: ");
@@ -336,8 +341,8 @@ GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, Gam
   return instantiate(engine, prefabName, parent, nullptr, 0);
 }
 
-GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent, Vec3 position,
-                              float rotation) {
+GameObject& instantiatePrefab(Engine& engine, const std::string& prefabName, GameObject* parent,
+                              Vec3 position, float rotation) {
   return instantiate(engine, prefabName, parent, &position, rotation);
 }
 

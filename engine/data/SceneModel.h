@@ -47,9 +47,9 @@ struct CallSpec {
   Value arg;
 };
 
-using Plain = std::variant<int, float, bool, std::string, Vec2, Vec3, Color, std::vector<int>, std::vector<float>,
-                           std::vector<bool>, std::vector<std::string>, std::vector<Vec2>, std::vector<Vec3>,
-                           std::vector<Color>>;
+using Plain = std::variant<int, float, bool, std::string, Vec2, Vec3, Color, std::vector<int>,
+                           std::vector<float>, std::vector<bool>, std::vector<std::string>, std::vector<Vec2>,
+                           std::vector<Vec3>, std::vector<Color>>;
 
 // One field value as written, and after conversion the typed form the binder writes.
 struct FieldValue {

@@ -21,7 +21,8 @@ InputSystem* InputSystem::instance() { return g_instance; }
 
 void InputSystem::push(RawEvent e) {
   using K = RawEvent::Kind;
-  if ((e.kind == K::MouseButtonDown || e.kind == K::MouseButtonUp) && e.id == 0)  // the left button is pointer 0
+  if ((e.kind == K::MouseButtonDown || e.kind == K::MouseButtonUp) &&
+      e.id == 0)  // the left button is pointer 0
     e.kind = e.kind == K::MouseButtonDown ? K::PointerDown : K::PointerUp;
   queue_.push_back(std::move(e));
 }
@@ -94,7 +95,8 @@ bool InputSystem::applyPointer(const RawEvent& e) {
     case K::PointerDown:
       if (t) {
         // A second down without an up: the platform lost the up. End the old touch first.
-        if (t->phase != TouchPhase::Began && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+        if (t->phase != TouchPhase::Began && t->phase != TouchPhase::Ended &&
+            t->phase != TouchPhase::Canceled) {
           t->phase = TouchPhase::Ended;
           if (primary) {
             held_[0] = false;

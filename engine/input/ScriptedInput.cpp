@@ -81,7 +81,8 @@ struct LineParser {
     double x = 0, y = 0;
     if (tk.size() <= at + 1) fail("\"" + action + "\" expects x and y in window pixels");
     if (!real(tk[at].text, x)) fail("\"" + action + "\" expects x in window pixels, got " + show(tk[at]));
-    if (!real(tk[at + 1].text, y)) fail("\"" + action + "\" expects y in window pixels, got " + show(tk[at + 1]));
+    if (!real(tk[at + 1].text, y))
+      fail("\"" + action + "\" expects y in window pixels, got " + show(tk[at + 1]));
     return {static_cast<float>(x), static_cast<float>(y)};
   }
 
@@ -92,7 +93,8 @@ struct LineParser {
       const std::string& s = tk[i].text;
       if (tk[i].quoted || !s.starts_with("id="))
         fail("unexpected " + show(tk[i]) + " after \"" + action + "\" (only id=N may follow)");
-      if (!whole(s.substr(3), id) || id < 0) fail("id= expects a whole number of 0 or more, got " + show(tk[i]));
+      if (!whole(s.substr(3), id) || id < 0)
+        fail("id= expects a whole number of 0 or more, got " + show(tk[i]));
     }
     return id;
   }
@@ -129,9 +131,12 @@ struct LineParser {
     if (action == "down" || action == "move" || action == "up" || action == "tap") {
       Vec2 p = point(tk, 2, action);
       int id = pointerId(tk, 4, action);
-      if (action == "down") add(RawEvent::down(id, p));
-      else if (action == "move") add(RawEvent::move(id, p));
-      else if (action == "up") add(RawEvent::up(id, p));
+      if (action == "down")
+        add(RawEvent::down(id, p));
+      else if (action == "move")
+        add(RawEvent::move(id, p));
+      else if (action == "up")
+        add(RawEvent::up(id, p));
       else {
         add(RawEvent::down(id, p));
         add(RawEvent::up(id, p));
@@ -145,7 +150,10 @@ struct LineParser {
       add(RawEvent::call(tk[2].text, tk[3].text, tk.size() == 5 ? argument(tk[4]) : Value{}));
     } else if (action == "back" || action == "quit" || action == "background" || action == "foreground") {
       expectEnd(tk, 2, action);
-      K k = action == "back" ? K::Back : action == "quit" ? K::Quit : action == "background" ? K::AppBackground : K::AppForeground;
+      K k = action == "back"         ? K::Back
+            : action == "quit"       ? K::Quit
+            : action == "background" ? K::AppBackground
+                                     : K::AppForeground;
       add(RawEvent::simple(k));
     } else {
       fail("unknown action \"" + action +
@@ -176,10 +184,12 @@ std::unique_ptr<ScriptedInput> ScriptedInput::parse(const std::string& text, con
     if (tokens.empty()) continue;
     double time = 0;
     if (tokens[0].quoted || !LineParser::real(tokens[0].text, time) || time < 0)
-      p.fail("expected a time in seconds (0 or more) at the start of the line, got \"" + tokens[0].text + "\"");
+      p.fail("expected a time in seconds (0 or more) at the start of the line, got \"" + tokens[0].text +
+             "\"");
     if (time < previous) {
       std::ostringstream msg;
-      msg << "time " << time << " is earlier than the line before (" << previous << "); times may not go backwards";
+      msg << "time " << time << " is earlier than the line before (" << previous
+          << "); times may not go backwards";
       p.fail(msg.str());
     }
     previous = time;

@@ -75,8 +75,10 @@ void SdlEventSource::handle(const SDL_Event& e, InputSystem& into) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       Vec2 s = pixelScale(e.motion.windowID);
       Vec2 p{static_cast<float>(e.motion.x) * s.x, static_cast<float>(e.motion.y) * s.y};
-      if (mouseDown_) into.push(RawEvent::move(0, p));
-      else into.push(RawEvent::pointer(K::MouseMove, 0, p));
+      if (mouseDown_)
+        into.push(RawEvent::move(0, p));
+      else
+        into.push(RawEvent::pointer(K::MouseMove, 0, p));
       break;
     }
     case SDL_FINGERDOWN:
@@ -104,8 +106,10 @@ void SdlEventSource::handle(const SDL_Event& e, InputSystem& into) {
     }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) into.push(RawEvent::simple(K::Back));
-      else if (e.key.keysym.sym == SDLK_F11 && onToggleFullscreen) onToggleFullscreen();
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+        into.push(RawEvent::simple(K::Back));
+      else if (e.key.keysym.sym == SDLK_F11 && onToggleFullscreen)
+        onToggleFullscreen();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {

@@ -21,8 +21,8 @@ class SdlEventSource : public InputSource {
   // `window` converts positions; null means the window each event names.
   explicit SdlEventSource(SDL_Window* window = nullptr);
 
-  std::function<void()> onToggleFullscreen;          // F11
-  std::function<void(int w, int h)> onResize;        // new size in pixels
+  std::function<void()> onToggleFullscreen;    // F11
+  std::function<void(int w, int h)> onResize;  // new size in pixels
 
   void poll(InputSystem& into) override;
   // One event (poll calls it for each queued one).

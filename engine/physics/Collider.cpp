@@ -15,8 +15,10 @@ Collider::Collider() : id_(g_nextColliderId++), alive_(std::make_shared<Collider
 Collider::~Collider() {
   *alive_ = nullptr;
   // Normally unregistered by onDisable already; a destructor is no place for contact reports.
-  if (world_) world_->removeCollider(*this, false);
-  else if (auto* w = PhysicsWorld::current()) w->forget(*this);
+  if (world_)
+    world_->removeCollider(*this, false);
+  else if (auto* w = PhysicsWorld::current())
+    w->forget(*this);
 }
 
 void Collider::onEnable() {

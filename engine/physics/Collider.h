@@ -18,9 +18,9 @@ struct ColliderShape {
   enum class Kind { Box, Circle, Polygon };
   Kind kind = Kind::Box;
   Vec2 offset;
-  Vec2 size;                  // box
-  float radius = 0;           // circle
-  std::vector<Vec2> points;   // polygon, any winding
+  Vec2 size;                 // box
+  float radius = 0;          // circle
+  std::vector<Vec2> points;  // polygon, any winding
   bool operator==(const ColliderShape&) const = default;
 };
 

@@ -36,14 +36,19 @@ Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 b2BodyType toB2(Rigidbody2D::BodyType t) {
   switch (t) {
-    case Rigidbody2D::BodyType::Dynamic: return b2_dynamicBody;
-    case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
-    case Rigidbody2D::BodyType::Static: return b2_staticBody;
+    case Rigidbody2D::BodyType::Dynamic:
+      return b2_dynamicBody;
+    case Rigidbody2D::BodyType::Kinematic:
+      return b2_kinematicBody;
+    case Rigidbody2D::BodyType::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
 
-bool near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max({1.f, std::fabs(a), std::fabs(b)}); }
+bool near(float a, float b) {
+  return std::fabs(a - b) <= 1e-5f * std::max({1.f, std::fabs(a), std::fabs(b)});
+}
 
 // Transform round trips through parents leave rounding noise that must not count as a move.
 bool near(const Affine2& m, const Affine2& n) {
@@ -56,16 +61,19 @@ Affine2 rigidPose(const Transform& t) { return Affine2::trs(t.position().xy(), t
 
 const char* kindName(ColliderShape::Kind k) {
   switch (k) {
-    case ColliderShape::Kind::Box: return "BoxCollider2D";
-    case ColliderShape::Kind::Circle: return "CircleCollider2D";
-    case ColliderShape::Kind::Polygon: return "PolygonCollider2D";
+    case ColliderShape::Kind::Box:
+      return "BoxCollider2D";
+    case ColliderShape::Kind::Circle:
+      return "CircleCollider2D";
+    case ColliderShape::Kind::Polygon:
+      return "PolygonCollider2D";
   }
   return "collider";
 }
 
 std::string describeShapeError(const Collider& c, const ColliderShape& s) {
-  std::string where = std::string(c.type() ? c.typeName() : kindName(s.kind)) + " on \"" +
-                      c.gameObject().path() + "\": ";
+  std::string where =
+      std::string(c.type() ? c.typeName() : kindName(s.kind)) + " on \"" + c.gameObject().path() + "\": ";
   switch (s.kind) {
     case ColliderShape::Kind::Box:
       if (s.size.x < 0 || s.size.y < 0) return where + "size must not be negative";
@@ -147,7 +155,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::vector<Rigidbody2D*> rigidbodies;  // registration order
   std::unordered_map<const Rigidbody2D*, BodyRecord*> rbIndex;
   std::unordered_map<const GameObject*, BodyRecord*> rbByObject;  // the first registered one
-  uint64_t rbEpoch = 0;  // bumped when a body component comes or goes
+  uint64_t rbEpoch = 0;        // bumped when a body component comes or goes
   uint64_t registrations = 0;  // bumped when a collider or body component comes or goes
   size_t fixtureBuilds = 0;
   // What the last sync saw: a query with neither changed since has nothing to bring in line.
@@ -157,7 +165,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::set<PairKey> ignored;
   std::map<PairKey, Touch> touching;
   std::vector<ContactEvent> queued;
-  std::vector<b2Fixture*> stillFixtures;  // scratch of gatherContacts
+  std::vector<b2Fixture*> stillFixtures;   // scratch of gatherContacts
   std::vector<std::vector<Vec2>> carried;  // scratch of carry
   int dispatchDepth = 0;
   bool unloading = false;
@@ -215,8 +223,10 @@ struct PhysicsWorld::Impl : b2ContactFilter {
         c->built = false;
       }
     world.DestroyBody(rec->body);
-    if (rec->rb) rbIndex.erase(rec->rb);
-    else staticIndex.erase(rec->owner);
+    if (rec->rb)
+      rbIndex.erase(rec->rb);
+    else
+      staticIndex.erase(rec->owner);
     std::erase_if(bodies, [rec](const std::unique_ptr<BodyRecord>& b) { return b.get() == rec; });
   }
 
@@ -263,7 +273,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     b->ResetMassData();
     if (mass < 0) {
       if (changed)
-        Log::error("Rigidbody2D on \"" + rec.owner->path() + "\": mass must not be negative; using the colliders' own");
+        Log::error("Rigidbody2D on \"" + rec.owner->path() +
+                   "\": mass must not be negative; using the colliders' own");
       return;
     }
     if (mass == 0) return;
@@ -307,8 +318,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       f.categoryBits = CollisionCategories::bit(c.category);
       f.maskBits = CollisionCategories::mask(c.mask).bits;
     } catch (const std::invalid_argument& e) {
-      Log::error(std::string(c.type() ? c.typeName() : "collider") + " on \"" + c.gameObject().path() + "\": " +
-                 e.what() + "; it stays in the default category");
+      Log::error(std::string(c.type() ? c.typeName() : "collider") + " on \"" + c.gameObject().path() +
+                 "\": " + e.what() + "; it stays in the default category");
       f = b2Filter();
     }
     return f;
@@ -387,7 +398,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
         piece.clear();
         for (Vec2 p : cr.localPieces[i]) piece.push_back(toBody.apply(p));
         if (polygon::signedArea(piece) < 0) std::reverse(piece.begin(), piece.end());  // mirrored
-        if (polygon::signedArea(piece) < kMinArea || !polygon::isClean(piece, kMinEdge) || !polygon::isConvex(piece))
+        if (polygon::signedArea(piece) < kMinArea || !polygon::isClean(piece, kMinEdge) ||
+            !polygon::isConvex(piece))
           return false;
       }
       for (size_t i = 0; i < cr.localPieces.size(); ++i) {
@@ -570,8 +582,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
         box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
         box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
         for (b2Fixture* g : stillFixtures) {
-          if (g->GetBody() == f->GetBody() || !(g->IsSensor() || f->IsSensor()) || !b2TestOverlap(box, g->GetAABB(0)) ||
-              !filter.ShouldCollide(f, g))
+          if (g->GetBody() == f->GetBody() || !(g->IsSensor() || f->IsSensor()) ||
+              !b2TestOverlap(box, g->GetAABB(0)) || !filter.ShouldCollide(f, g))
             continue;
           ColliderRecord* rb = recordOf(g);
           if (!rb || isIgnored(*ra, *rb)) continue;
@@ -640,7 +652,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       col.ownCollider = &self;
       float sign = sideA ? -1.f : 1.f;  // stored normals point from a to b
       col.normal = e.touch.normal * sign;
-      for (const ContactPoint& p : e.touch.points) col.contacts.push_back({p.point, p.normal * sign, p.separation});
+      for (const ContactPoint& p : e.touch.points)
+        col.contacts.push_back({p.point, p.normal * sign, p.separation});
       col.relativeVelocity = velocityOf(self) - velocityOf(other);
     }
     GameObject* receivers[2] = {&self.gameObject(), nullptr};
@@ -698,8 +711,10 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       }
     }
     if (!report || unloading || exits.empty()) return;
-    if (dispatchDepth > 0) queued.insert(queued.end(), exits.begin(), exits.end());
-    else dispatch(std::move(exits));
+    if (dispatchDepth > 0)
+      queued.insert(queued.end(), exits.begin(), exits.end());
+    else
+      dispatch(std::move(exits));
   }
 };
 
@@ -760,7 +775,8 @@ void PhysicsWorld::removeCollider(Collider& c, bool report) {
 }
 
 void PhysicsWorld::forget(const Collider& c) {
-  std::erase_if(impl_->ignored, [id = c.physicsId()](const PairKey& k) { return k.first == id || k.second == id; });
+  std::erase_if(impl_->ignored,
+                [id = c.physicsId()](const PairKey& k) { return k.first == id || k.second == id; });
 }
 
 void PhysicsWorld::addRigidbody(Rigidbody2D& rb) {
@@ -863,7 +879,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, Cat
     float fraction = 1;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
       ColliderRecord* r = recordOf(f);
-      if (!r || !meets.meets(f->GetFilterData().categoryBits) || (*accept && !(*accept)(*r->collider))) return -1;
+      if (!r || !meets.meets(f->GetFilterData().categoryBits) || (*accept && !(*accept)(*r->collider)))
+        return -1;
       // Equal fractions (touching shapes): the first-created collider wins, whatever the tree order.
       if (best && frac == fraction && r->collider->physicsId() > best->collider->physicsId()) return frac;
       best = r;

@@ -32,8 +32,8 @@ bool segmentsMeet(Vec2 p, Vec2 q, Vec2 r, Vec2 s) {
     return std::min(a.x, b.x) <= x.x && x.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= x.y &&
            x.y <= std::max(a.y, b.y);
   };
-  return (d1 == 0 && onSegment(p, q, r)) || (d2 == 0 && onSegment(p, q, s)) || (d3 == 0 && onSegment(r, s, p)) ||
-         (d4 == 0 && onSegment(r, s, q));
+  return (d1 == 0 && onSegment(p, q, r)) || (d2 == 0 && onSegment(p, q, s)) ||
+         (d3 == 0 && onSegment(r, s, p)) || (d4 == 0 && onSegment(r, s, q));
 }
 
 bool selfCrossing(const std::vector<Vec2>& p) {

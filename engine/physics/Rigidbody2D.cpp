@@ -19,7 +19,8 @@ Rigidbody2D::BodyType Rigidbody2D::type() const {
   if (bodyType == "kinematic") return BodyType::Kinematic;
   if (bodyType == "static") return BodyType::Static;
   std::string t = bodyType;
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(t.begin(), t.end(), t.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (t == "dynamic") return BodyType::Dynamic;
   if (t == "kinematic") return BodyType::Kinematic;
   if (t == "static") return BodyType::Static;

@@ -23,7 +23,7 @@ class Rigidbody2D : public Component {
   std::string bodyType = "dynamic";  // "dynamic", "kinematic" or "static"
   bool isKinematic = false;          // true overrides bodyType with kinematic
   float gravityScale = 1;
-  float mass = 1;                    // 0: computed from the colliders' density and area
+  float mass = 1;  // 0: computed from the colliders' density and area
   bool fixedRotation = false;
   float linearDamping = 0;
   float angularDamping = 0.05f;

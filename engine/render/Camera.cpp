@@ -30,7 +30,9 @@ void Camera::onCreate() {
   check(aspect, kDefaultAspect, "aspect");
 }
 
-Camera* Camera::main() { return Engine::hasCurrent() ? Engine::current().findObjectOfType<Camera>() : nullptr; }
+Camera* Camera::main() {
+  return Engine::hasCurrent() ? Engine::current().findObjectOfType<Camera>() : nullptr;
+}
 
 Vec2 Camera::center() const { return transform().position().xy() + shake_; }
 

@@ -30,13 +30,13 @@ class Camera final : public Component {
   // a touch lands on what is shown under it).
   Vec2 screenToWorld(Vec2 px) const;
   Vec2 worldToScreen(Vec2 world) const;
-  Rect viewport() const;          // on the current Screen::size()
+  Rect viewport() const;  // on the current Screen::size()
   Rect viewportIn(Vec2 screen) const;
-  float pixelsPerUnit() const;    // on the current screen
+  float pixelsPerUnit() const;  // on the current screen
   Vec2 worldSize() const { return {2 * size() * ratio(), 2 * size()}; }
   // The world the current screen shows: the whole window with fillWindow, else worldSize().
   Vec2 shownWorldSize() const;
-  Vec2 center() const;            // position plus shake
+  Vec2 center() const;  // position plus shake
   // World -> pixels for a screen of the given size.
   Affine2 worldToPixels(Vec2 screen) const;
   Affine2 worldToPixels() const;

@@ -12,7 +12,8 @@ namespace {
 
 bool sameFamily(std::string a, std::string b) {
   auto lower = [](std::string& s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   };
   lower(a);
   lower(b);
@@ -44,7 +45,8 @@ std::optional<FontFile> match(const char* family, bool bold, bool anyFamily) {
   if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
       FcPatternGetString(found, FC_FAMILY, 0, &fam) == FcResultMatch && scalable &&
       (anyFamily || sameFamily(reinterpret_cast<const char*>(fam), family))) {
-    out = FontFile{reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(fam), weight >= FC_WEIGHT_BOLD};
+    out = FontFile{reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(fam),
+                   weight >= FC_WEIGHT_BOLD};
   }
   FcPatternDestroy(found);
   return out;

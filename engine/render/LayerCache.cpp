@@ -139,20 +139,33 @@ LayerCache::Choice LayerCache::choose(Wanted wanted, std::vector<char>& chosen) 
 }
 
 void LayerCache::draw(const Call& c) {
-  if (c.clipped != clipApplied_ || (c.clipped && (c.clip.x != appliedClip_.x || c.clip.y != appliedClip_.y ||
-                                                  c.clip.w != appliedClip_.w || c.clip.h != appliedClip_.h))) {
+  if (c.clipped != clipApplied_ ||
+      (c.clipped && (c.clip.x != appliedClip_.x || c.clip.y != appliedClip_.y || c.clip.w != appliedClip_.w ||
+                     c.clip.h != appliedClip_.h))) {
     if (clipApplied_) backend_.clearClip();
     if (c.clipped) backend_.setClip(c.clip);
     clipApplied_ = c.clipped;
     appliedClip_ = c.clip;
   }
   switch (c.kind) {
-    case Kind::Sprite: backend_.drawSprite(*c.sprite, c.m, c.color); break;
-    case Kind::SpriteRect: backend_.drawSpriteRect(*c.sprite, c.rect, c.color); break;
-    case Kind::FillRect: backend_.fillRect(c.rect, c.color); break;
-    case Kind::Triangles: backend_.fillTriangles(c.points, c.color); break;
-    case Kind::Polyline: backend_.drawPolyline(c.points, c.width, c.color); break;
-    case Kind::Text: backend_.drawText(c.text, c.style, c.rect); break;
+    case Kind::Sprite:
+      backend_.drawSprite(*c.sprite, c.m, c.color);
+      break;
+    case Kind::SpriteRect:
+      backend_.drawSpriteRect(*c.sprite, c.rect, c.color);
+      break;
+    case Kind::FillRect:
+      backend_.fillRect(c.rect, c.color);
+      break;
+    case Kind::Triangles:
+      backend_.fillTriangles(c.points, c.color);
+      break;
+    case Kind::Polyline:
+      backend_.drawPolyline(c.points, c.width, c.color);
+      break;
+    case Kind::Text:
+      backend_.drawText(c.text, c.style, c.rect);
+      break;
   }
   ++lastDrawn_;
 }
@@ -175,12 +188,15 @@ void LayerCache::endFrame() {
   holding_ = false;
   // Everything under the last opaque fill of the whole target is hidden, the clear included.
   const Vec2 size = backend_.targetSize();
-  auto coversTarget = [&](const Rect& r) { return r.x <= 0 && r.y <= 0 && r.x + r.w >= size.x && r.y + r.h >= size.y; };
+  auto coversTarget = [&](const Rect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= size.x && r.y + r.h >= size.y;
+  };
   bool covered = false;
   size_t hidden = 0;
   for (size_t i = heldCount_; i-- > 0;) {
     const Call& c = held_[i];
-    if (c.kind == Kind::FillRect && c.color.a >= 1 && coversTarget(c.rect) && (!c.clipped || coversTarget(c.clip))) {
+    if (c.kind == Kind::FillRect && c.color.a >= 1 && coversTarget(c.rect) &&
+        (!c.clipped || coversTarget(c.clip))) {
       covered = true;
       hidden = i;
       break;
@@ -196,7 +212,7 @@ void LayerCache::endFrame() {
   ++frame_;
   for (size_t i = 0; i < heldCount_; ++i) {
     Call& c = held_[i];
-    Track& t = tracks_[c.key];  // references survive a rehash
+    Track& t = tracks_[c.key];                                               // references survive a rehash
     if (t.seenAt != frame_) t.age = t.seenAt == frame_ - 1 ? t.age + 1 : 1;  // twice in a frame counts once
     t.seenAt = frame_;
     c.track = &t;
@@ -212,8 +228,10 @@ void LayerCache::endFrame() {
     changing.clear();
     for (size_t i = 0; i < heldCount_; ++i) {
       Call& c = held_[i];
-      if (!c.stable) changing.push_back(c.bounds);
-      else if (std::any_of(changing.begin(), changing.end(), [&](const Rect& r) { return overlaps(r, c.bounds); }))
+      if (!c.stable)
+        changing.push_back(c.bounds);
+      else if (std::any_of(changing.begin(), changing.end(),
+                           [&](const Rect& r) { return overlaps(r, c.bounds); }))
         c.track->blockedAt = frame_;
     }
   }
@@ -224,8 +242,8 @@ void LayerCache::endFrame() {
     reuse = choose([&](const Call& c) { return keptKeys_.count(c.key) > 0; }, reuse_);
     reusable = reuse.hash == keptChoice_.hash && reuse.count == keptChoice_.count;
   }
-  const Choice candidate =
-      choose([&](const Call& c) { return c.stable && frame_ - c.track->blockedAt > kBlockedFrames; }, candidate_);
+  const Choice candidate = choose(
+      [&](const Call& c) { return c.stable && frame_ - c.track->blockedAt > kBlockedFrames; }, candidate_);
   // A picture is made of a choice that held for two frames in a row, so a call that keeps
   // coming and going near the threshold does not make one every frame.
   const bool steady = candidate.hash == lastCandidate_;
@@ -233,8 +251,9 @@ void LayerCache::endFrame() {
   // Making a picture costs about a frame drawn twice: one that only adds to a picture still in
   // use waits a while, so that things settling one after another share a picture.
   ++framesSinceCapture_;
-  const bool capture = candidate.count >= kMinCalls && steady &&
-                       (!reusable || (candidate.count > keptChoice_.count && framesSinceCapture_ >= kGrowFrames));
+  const bool capture =
+      candidate.count >= kMinCalls && steady &&
+      (!reusable || (candidate.count > keptChoice_.count && framesSinceCapture_ >= kGrowFrames));
 
   bool done = false;
   if (capture && backend_.beginLayerCache(clear_)) {

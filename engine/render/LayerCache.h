@@ -63,7 +63,9 @@ class LayerCache final : public Painter {
   void fillTriangles(const std::vector<Vec2>& points, Color color) override;
   void drawPolyline(const std::vector<Vec2>& points, float widthPx, Color color) override;
   void drawText(const std::string& text, const TextStyle& style, const Rect& box) override;
-  Vec2 measureText(const std::string& text, const TextStyle& style) override { return backend_.measureText(text, style); }
+  Vec2 measureText(const std::string& text, const TextStyle& style) override {
+    return backend_.measureText(text, style);
+  }
   Vec2 targetSize() const override { return backend_.targetSize(); }
   void setClip(const Rect& pixels) override;
   void clearClip() override;

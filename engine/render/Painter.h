@@ -20,7 +20,7 @@ struct Rect {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-  float sizePx = 32;           // font size in pixels of the target
+  float sizePx = 32;  // font size in pixels of the target
   Color color = Color::white();
   TextAlign align = TextAlign::Center;
   bool bold = false;

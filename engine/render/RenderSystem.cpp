@@ -23,7 +23,8 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
   if (!backend_) throw RenderError("RenderSystem needs a backend");
   layers_ = std::make_unique<LayerCache>(*backend_);
   // For measuring what the kept layers save: DREAMGUARD_LAYERS=off draws every frame in full.
-  if (const char* v = std::getenv("DREAMGUARD_LAYERS"); v && std::string_view(v) == "off") layers_->setEnabled(false);
+  if (const char* v = std::getenv("DREAMGUARD_LAYERS"); v && std::string_view(v) == "off")
+    layers_->setEnabled(false);
   everyFrame_ = backend_->isWindow();
   g_instance = this;
   syncScreen();
@@ -60,7 +61,8 @@ void RenderSystem::saveScreenshot(const std::string& path) {
 }
 
 void RenderSystem::addOverlay(OverlayLayer* layer) {
-  if (layer && std::find(overlays_.begin(), overlays_.end(), layer) == overlays_.end()) overlays_.push_back(layer);
+  if (layer && std::find(overlays_.begin(), overlays_.end(), layer) == overlays_.end())
+    overlays_.push_back(layer);
 }
 
 void RenderSystem::removeOverlay(OverlayLayer* layer) { std::erase(overlays_, layer); }

@@ -25,10 +25,13 @@ Rect Screen::viewport() {
 }
 
 Rect Screen::letterbox(Vec2 screen, float aspect) {
-  if (screen.x <= 0 || screen.y <= 0 || !(aspect > 0)) return {0, 0, std::max(screen.x, 0.f), std::max(screen.y, 0.f)};
+  if (screen.x <= 0 || screen.y <= 0 || !(aspect > 0))
+    return {0, 0, std::max(screen.x, 0.f), std::max(screen.y, 0.f)};
   float w = screen.x, h = screen.y;
-  if (w > h * aspect) w = std::min(screen.x, std::round(h * aspect));
-  else h = std::min(screen.y, std::round(w / aspect));
+  if (w > h * aspect)
+    w = std::min(screen.x, std::round(h * aspect));
+  else
+    h = std::min(screen.y, std::round(w / aspect));
   return {std::floor((screen.x - w) * 0.5f), std::floor((screen.y - h) * 0.5f), w, h};
 }
 

@@ -79,7 +79,8 @@ std::string readFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::fromMemory(std::string name, std::string bytes, Format format, std::string origin) {
+std::shared_ptr<Sprite> Sprite::fromMemory(std::string name, std::string bytes, Format format,
+                                           std::string origin) {
   std::shared_ptr<Sprite> s(new Sprite());
   s->name_ = std::move(name);
   s->origin_ = std::move(origin);
@@ -116,8 +117,10 @@ std::shared_ptr<Sprite> Sprite::load(const std::string& name) {
   svgPath += ".svg";
   pngPath += ".png";
   std::error_code ec;
-  if (fs::is_regular_file(svgPath, ec)) return fromMemory(name, readFile(svgPath), Format::Svg, svgPath.string());
-  if (fs::is_regular_file(pngPath, ec)) return fromMemory(name, readFile(pngPath), Format::Png, pngPath.string());
+  if (fs::is_regular_file(svgPath, ec))
+    return fromMemory(name, readFile(svgPath), Format::Svg, svgPath.string());
+  if (fs::is_regular_file(pngPath, ec))
+    return fromMemory(name, readFile(pngPath), Format::Png, pngPath.string());
   throw AssetError("no art file: neither " + svgPath.string() + " nor " + pngPath.string() + " exists");
 }
 

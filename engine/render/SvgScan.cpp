@@ -45,9 +45,12 @@ class Scanner {
       } else if (starts("<!")) {
         int depth = 0;
         for (++pos_; pos_ < t_.size(); ++pos_) {
-          if (t_[pos_] == '[') ++depth;
-          else if (t_[pos_] == ']') --depth;
-          else if (t_[pos_] == '>' && depth <= 0) break;
+          if (t_[pos_] == '[')
+            ++depth;
+          else if (t_[pos_] == ']')
+            --depth;
+          else if (t_[pos_] == '>' && depth <= 0)
+            break;
         }
         if (pos_ >= t_.size()) return at(start, "unclosed <! … > declaration");
         ++pos_;
@@ -68,7 +71,8 @@ class Scanner {
         if (name.empty()) return at(start, "'<' not followed by a tag name");
         if (open.empty()) {
           if (seenRoot) return at(start, "a second top-level element <" + name + "> after </svg>");
-          if (name != "svg" && name != "svg:svg") return at(start, "the top element is <" + name + ">, not <svg>");
+          if (name != "svg" && name != "svg:svg")
+            return at(start, "the top element is <" + name + ">, not <svg>");
         }
         std::map<std::string, std::string, std::less<>> attrs;
         bool selfClosing = false;
@@ -96,7 +100,8 @@ class Scanner {
             return at(attrAt, "attribute " + attr + " of <" + name + "> is not quoted");
           char q = t_[pos_++];
           size_t end = t_.find(q, pos_);
-          if (end == std::string_view::npos) return at(attrAt, "attribute " + attr + " of <" + name + "> is never closed");
+          if (end == std::string_view::npos)
+            return at(attrAt, "attribute " + attr + " of <" + name + "> is never closed");
           attrs[attr] = std::string(t_.substr(pos_, end - pos_));
           pos_ = end + 1;
         }
@@ -138,7 +143,9 @@ class Scanner {
     for (; linePos_ < p; ++linePos_) line_ += t_[linePos_] == '\n';
     return line_;
   }
-  std::string at(size_t p, const std::string& what) const { return "line " + std::to_string(lineOf(p)) + ": " + what; }
+  std::string at(size_t p, const std::string& what) const {
+    return "line " + std::to_string(lineOf(p)) + ": " + what;
+  }
 
   std::string_view t_;
   size_t pos_ = 0;
@@ -158,13 +165,20 @@ bool parseLength(std::string_view s, float& px) {
   if (ec != std::errc()) return false;
   std::string_view unit(end, static_cast<size_t>(s.data() + s.size() - end));
   float k;
-  if (unit.empty() || unit == "px") k = 1;
-  else if (unit == "pt") k = 96.f / 72.f;
-  else if (unit == "pc") k = 16;
-  else if (unit == "mm") k = 96.f / 25.4f;
-  else if (unit == "cm") k = 96.f / 2.54f;
-  else if (unit == "in") k = 96;
-  else return false;
+  if (unit.empty() || unit == "px")
+    k = 1;
+  else if (unit == "pt")
+    k = 96.f / 72.f;
+  else if (unit == "pc")
+    k = 16;
+  else if (unit == "mm")
+    k = 96.f / 25.4f;
+  else if (unit == "cm")
+    k = 96.f / 2.54f;
+  else if (unit == "in")
+    k = 96;
+  else
+    return false;
   // A length that fits a float but not once in pixels (1e38cm) is as unusable as one that does not.
   if (!std::isfinite(v * k)) return false;
   px = v * k;

@@ -10,10 +10,14 @@ namespace eng {
 
 namespace {
 bool parseAlign(const std::string& s, TextAlign& out) {
-  if (s == "left") out = TextAlign::Left;
-  else if (s == "center" || s == "centre") out = TextAlign::Center;
-  else if (s == "right") out = TextAlign::Right;
-  else return false;
+  if (s == "left")
+    out = TextAlign::Left;
+  else if (s == "center" || s == "centre")
+    out = TextAlign::Center;
+  else if (s == "right")
+    out = TextAlign::Right;
+  else
+    return false;
   return true;
 }
 }  // namespace

@@ -43,9 +43,12 @@ std::string utcNow() {
 
 json toJson(const Value& v) {
   switch (kindOf(v)) {
-    case ValueKind::None: return nullptr;
-    case ValueKind::Bool: return std::get<bool>(v);
-    case ValueKind::Int: return std::get<int>(v);
+    case ValueKind::None:
+      return nullptr;
+    case ValueKind::Bool:
+      return std::get<bool>(v);
+    case ValueKind::Int:
+      return std::get<int>(v);
     case ValueKind::Float: {
       // The shortest decimal form that reads back as the same float, so 0.1f is written as 0.1.
       float f = std::get<float>(v);
@@ -56,7 +59,8 @@ json toJson(const Value& v) {
       }
       return std::strtod(buf, nullptr);
     }
-    case ValueKind::String: return std::get<std::string>(v);
+    case ValueKind::String:
+      return std::get<std::string>(v);
   }
   return nullptr;
 }
@@ -119,8 +123,10 @@ void Analytics::logEvent(const std::string& name, const Params& params) {
 Analytics::Status Analytics::checkDependencies(std::string* why) {
   fs::path f = file();
   std::string problem;
-  if (f.empty()) problem = "no analytics file set";
-  else problem = append(f, "");
+  if (f.empty())
+    problem = "no analytics file set";
+  else
+    problem = append(f, "");
   if (why) *why = problem;
   return problem.empty() ? Status::Available : Status::Unavailable;
 }

@@ -41,8 +41,8 @@ float noise(uint32_t seed, double x) {
 
 float sane(float v, const char* what) {
   if (std::isfinite(v) && v >= 0) return v;
-  Log::warn(std::string("camera shake: ") + what + " must be a number of 0 or more, got " + std::to_string(v) +
-            "; using 0");
+  Log::warn(std::string("camera shake: ") + what + " must be a number of 0 or more, got " +
+            std::to_string(v) + "; using 0");
   return 0;
 }
 }  // namespace
@@ -63,10 +63,11 @@ CameraShake::~CameraShake() {
   if (g_current == this) g_current = previous_;
 }
 
-
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
-  if (g_current) g_current->start(magnitude, roughness, fadeIn, fadeOut);
-  else Log::debug("camera shake ignored: no camera shake service");
+  if (g_current)
+    g_current->start(magnitude, roughness, fadeIn, fadeOut);
+  else
+    Log::debug("camera shake ignored: no camera shake service");
 }
 
 void CameraShake::start(float magnitude, float roughness, float fadeIn, float fadeOut) {

@@ -49,7 +49,8 @@ bool Network::reachable() {
   if (g_offline.load()) return false;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) {
-    Log::debug(std::string("getifaddrs failed: ") + std::strerror(errno) + "; treating the network as unreachable");
+    Log::debug(std::string("getifaddrs failed: ") + std::strerror(errno) +
+               "; treating the network as unreachable");
     return false;
   }
   bool any = anyUsableInterface(list);

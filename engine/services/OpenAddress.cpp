@@ -90,7 +90,8 @@ OpenerState& opener() {
 
 std::string checkAddress(std::string_view url) {
   if (url.empty()) return "empty address";
-  if (url.size() > kMaxAddressLength) return "address longer than " + std::to_string(kMaxAddressLength) + " characters";
+  if (url.size() > kMaxAddressLength)
+    return "address longer than " + std::to_string(kMaxAddressLength) + " characters";
   if (url.substr(0, kScheme.size()) != kScheme) return "not an https address";
   for (size_t i = 0; i < url.size(); ++i) {
     char c = url[i];
@@ -98,7 +99,8 @@ std::string checkAddress(std::string_view url) {
     if (c == '"' || c == '\'') return "quote in the address";
     if (!urlChar(c)) return "character outside the URL set at position " + std::to_string(i);
     if (c == '%') {
-      if (i + 2 >= url.size() || !isHex(url[i + 1]) || !isHex(url[i + 2])) return "bad %-escape in the address";
+      if (i + 2 >= url.size() || !isHex(url[i + 1]) || !isHex(url[i + 2]))
+        return "bad %-escape in the address";
       // An escaped dot could smuggle a ".." segment past the check below.
       if (url[i + 1] == '2' && (url[i + 2] == 'e' || url[i + 2] == 'E')) return "escaped dot in the address";
     }
@@ -114,7 +116,8 @@ std::string checkAddress(std::string_view url) {
     if (!isAlnum(c) && c != '.' && c != '-') return "bad host in the address";
   if (host.size() < authority.size()) {
     std::string_view port = authority.substr(host.size() + 1);
-    bool digits = !port.empty() && port.size() <= 5 && port.find_first_not_of("0123456789") == std::string_view::npos;
+    bool digits =
+        !port.empty() && port.size() <= 5 && port.find_first_not_of("0123456789") == std::string_view::npos;
     if (!digits || std::stoi(std::string(port)) == 0 || std::stoi(std::string(port)) > 65535)
       return "bad port in the address";
   }
@@ -124,7 +127,8 @@ std::string checkAddress(std::string_view url) {
     size_t start = 0;
     while (start <= path.size()) {
       size_t end = path.find('/', start);
-      std::string_view seg = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      std::string_view seg =
+          path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
       if (seg == "." || seg == "..") return "\".\" or \"..\" segment in the address";
       if (end == std::string_view::npos) break;
       start = end + 1;
@@ -175,7 +179,8 @@ std::string contentPageRefusal(std::string_view page, const std::filesystem::pat
     if (!pageChar(c)) return "character outside letters, digits and \"-_./\" in the page name";
   for (size_t start = 0; start <= page.size();) {
     size_t end = page.find('/', start);
-    std::string_view seg = page.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view seg =
+        page.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (seg.empty() || seg == "." || seg == "..") return "empty, \".\" or \"..\" segment in the page name";
     if (end == std::string_view::npos) break;
     start = end + 1;

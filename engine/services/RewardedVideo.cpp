@@ -15,9 +15,12 @@ RewardedVideo* g_current = nullptr;
 
 const char* adResultName(AdResult r) {
   switch (r) {
-    case AdResult::Failed: return "Failed";
-    case AdResult::Skipped: return "Skipped";
-    case AdResult::Finished: return "Finished";
+    case AdResult::Failed:
+      return "Failed";
+    case AdResult::Skipped:
+      return "Skipped";
+    case AdResult::Finished:
+      return "Finished";
   }
   return "?";
 }
@@ -36,7 +39,8 @@ RewardedVideo* RewardedVideo::current() { return g_current; }
 
 bool RewardedVideo::online() const { return reachable_ ? reachable_() : Network::reachable(); }
 
-void RewardedVideo::initialise(const std::string& gameId, bool testMode, std::vector<std::string> placements) {
+void RewardedVideo::initialise(const std::string& gameId, bool testMode,
+                               std::vector<std::string> placements) {
   if (gameId.empty()) {
     initialised_ = false;
     queue_.push_back({Note::Kind::Error, "rewarded video: initialised without a game id", AdResult::Failed});
@@ -46,7 +50,8 @@ void RewardedVideo::initialise(const std::string& gameId, bool testMode, std::ve
   testMode_ = testMode;
   initialised_ = true;
   Log::debug("rewarded video: initialised" + std::string(testMode ? " in test mode" : ""));
-  if (!testMode) Log::info("rewarded video: test mode is off, but this local service only shows its test advertisement");
+  if (!testMode)
+    Log::info("rewarded video: test mode is off, but this local service only shows its test advertisement");
   if (!online()) return;
   for (auto& p : placements)
     if (!p.empty()) queue_.push_back({Note::Kind::Ready, p});
@@ -64,7 +69,8 @@ void RewardedVideo::fail(const std::string& placement, const std::string& messag
 
 void RewardedVideo::show(const std::string& placement) {
   if (state_ != State::Idle) {
-    Log::warn("rewarded video: \"" + placement + "\" requested while \"" + placement_ + "\" is under way; ignored");
+    Log::warn("rewarded video: \"" + placement + "\" requested while \"" + placement_ +
+              "\" is under way; ignored");
     return;
   }
   if (!initialised_) return fail(placement, "rewarded video: show before initialise");
@@ -90,8 +96,10 @@ void RewardedVideo::frameBegin() {
     if (forced_) {
       AdResult r = *forced_;
       forced_.reset();
-      if (r == AdResult::Failed) queue_.push_back({Note::Kind::Error, "rewarded video: scripted failure"});
-      else queue_.push_back({Note::Kind::Started, placement_});
+      if (r == AdResult::Failed)
+        queue_.push_back({Note::Kind::Error, "rewarded video: scripted failure"});
+      else
+        queue_.push_back({Note::Kind::Started, placement_});
       queue_.push_back({Note::Kind::Finished, placement_, r});
       state_ = State::Idle;
     } else {
@@ -115,10 +123,18 @@ void RewardedVideo::frameBegin() {
       Log::debug("rewarded video: \"" + n.text + "\" " + adResultName(n.result));
     if (!listener_) continue;
     switch (n.kind) {
-      case Note::Kind::Ready: listener_->onReady(n.text); break;
-      case Note::Kind::Started: listener_->onStarted(n.text); break;
-      case Note::Kind::Error: listener_->onError(n.text); break;
-      case Note::Kind::Finished: listener_->onFinished(n.text, n.result); break;
+      case Note::Kind::Ready:
+        listener_->onReady(n.text);
+        break;
+      case Note::Kind::Started:
+        listener_->onStarted(n.text);
+        break;
+      case Note::Kind::Error:
+        listener_->onError(n.text);
+        break;
+      case Note::Kind::Finished:
+        listener_->onFinished(n.text, n.result);
+        break;
     }
   }
 }

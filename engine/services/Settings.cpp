@@ -56,7 +56,8 @@ std::string applyKey(const std::string& key, const json& v, Settings& s) {
     (key == "fullScreen" ? s.fullScreen : s.muted) = v.get<bool>();
   } else {
     return "unknown key \"" + key +
-           "\" (known: adGameIds, adTestMode, storePage, makerSite, musicVolume, soundVolume, fullScreen, muted)";
+           "\" (known: adGameIds, adTestMode, storePage, makerSite, musicVolume, soundVolume, fullScreen, "
+           "muted)";
   }
   return "";
 }
@@ -100,12 +101,13 @@ Settings loadSettings(const std::filesystem::path& file, const Settings& default
     return refuse("larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB");
   Settings s = defaults;
   std::vector<std::string> problems = parseSettings(text, s);
-  if (problems.size() == 1 && (problems[0].rfind("not valid JSON", 0) == 0 || problems[0].rfind("expected an object", 0) == 0))
+  if (problems.size() == 1 &&
+      (problems[0].rfind("not valid JSON", 0) == 0 || problems[0].rfind("expected an object", 0) == 0))
     return refuse(problems[0]);
-  for (const std::string& why : problems) Log::warn(file.string() + ": " + why + "; that setting keeps its default");
+  for (const std::string& why : problems)
+    Log::warn(file.string() + ": " + why + "; that setting keeps its default");
   return s;
 }
-
 
 std::string saveSettings(const std::filesystem::path& file, const Settings& settings) {
   json root;

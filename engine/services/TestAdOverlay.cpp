@@ -39,7 +39,8 @@ void TestAdOverlay::draw(Painter& painter) {
   body.sizePx = size.y * 0.05f;
   body.color = Color{0.8f, 0.8f, 0.85f, 1};
   int left = static_cast<int>(std::ceil(s->secondsLeft));
-  painter.drawText("Reward in " + std::to_string(left) + " s", body, {0, size.y * 0.5f, size.x, size.y * 0.1f});
+  painter.drawText("Reward in " + std::to_string(left) + " s", body,
+                   {0, size.y * 0.5f, size.x, size.y * 0.1f});
 
   Rect skip = skipControl(size);
   painter.fillRect(skip, Color{1, 1, 1, 0.2f});

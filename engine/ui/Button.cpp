@@ -42,9 +42,12 @@ void Button::pointerUp(const PointerEvent& ev) {
 void Button::syncVisuals() {
   Image* img = image();
   if (!img) return;
-  if (!interactable) img->setTint(disabledColor);
-  else if (isPressed() && pointerOver() && armed_ > 0) img->setTint(pressedColor);
-  else img->setTint(normalColor);
+  if (!interactable)
+    img->setTint(disabledColor);
+  else if (isPressed() && pointerOver() && armed_ > 0)
+    img->setTint(pressedColor);
+  else
+    img->setTint(normalColor);
 }
 
 }  // namespace eng

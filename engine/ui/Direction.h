@@ -11,11 +11,16 @@ namespace eng::ui {
 enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 inline bool parseDirection(const std::string& s, Direction& out) {
-  if (s == "leftToRight") out = Direction::LeftToRight;
-  else if (s == "rightToLeft") out = Direction::RightToLeft;
-  else if (s == "bottomToTop") out = Direction::BottomToTop;
-  else if (s == "topToBottom") out = Direction::TopToBottom;
-  else return false;
+  if (s == "leftToRight")
+    out = Direction::LeftToRight;
+  else if (s == "rightToLeft")
+    out = Direction::RightToLeft;
+  else if (s == "bottomToTop")
+    out = Direction::BottomToTop;
+  else if (s == "topToBottom")
+    out = Direction::TopToBottom;
+  else
+    return false;
   return true;
 }
 
@@ -25,10 +30,18 @@ inline bool vertical(Direction d) { return d == Direction::BottomToTop || d == D
 inline float fractionAlong(Direction d, const Rect& r, Vec2 p) {
   float f = 0;
   switch (d) {
-    case Direction::LeftToRight: f = r.w > 0 ? (p.x - r.x) / r.w : 0; break;
-    case Direction::RightToLeft: f = r.w > 0 ? 1 - (p.x - r.x) / r.w : 0; break;
-    case Direction::BottomToTop: f = r.h > 0 ? (r.y + r.h - p.y) / r.h : 0; break;
-    case Direction::TopToBottom: f = r.h > 0 ? (p.y - r.y) / r.h : 0; break;
+    case Direction::LeftToRight:
+      f = r.w > 0 ? (p.x - r.x) / r.w : 0;
+      break;
+    case Direction::RightToLeft:
+      f = r.w > 0 ? 1 - (p.x - r.x) / r.w : 0;
+      break;
+    case Direction::BottomToTop:
+      f = r.h > 0 ? (r.y + r.h - p.y) / r.h : 0;
+      break;
+    case Direction::TopToBottom:
+      f = r.h > 0 ? (p.y - r.y) / r.h : 0;
+      break;
   }
   return f;
 }
@@ -37,10 +50,22 @@ inline float fractionAlong(Direction d, const Rect& r, Vec2 p) {
 // along the direction); the other axis's anchors stay as they are.
 inline void anchorSpan(Direction d, Vec2& anchorMin, Vec2& anchorMax, float from, float to) {
   switch (d) {
-    case Direction::LeftToRight: anchorMin.x = from; anchorMax.x = to; break;
-    case Direction::RightToLeft: anchorMin.x = 1 - to; anchorMax.x = 1 - from; break;
-    case Direction::BottomToTop: anchorMin.y = from; anchorMax.y = to; break;
-    case Direction::TopToBottom: anchorMin.y = 1 - to; anchorMax.y = 1 - from; break;
+    case Direction::LeftToRight:
+      anchorMin.x = from;
+      anchorMax.x = to;
+      break;
+    case Direction::RightToLeft:
+      anchorMin.x = 1 - to;
+      anchorMax.x = 1 - from;
+      break;
+    case Direction::BottomToTop:
+      anchorMin.y = from;
+      anchorMax.y = to;
+      break;
+    case Direction::TopToBottom:
+      anchorMin.y = 1 - to;
+      anchorMax.y = 1 - from;
+      break;
   }
 }
 

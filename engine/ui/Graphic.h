@@ -38,7 +38,9 @@ class Graphic : public Component {
   // A colour multiplied into `color` when drawn (buttons tint their image with it).
   void setTint(Color c) { tint_ = c; }
   Color tint() const { return tint_; }
-  Color drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
+  Color drawColor() const {
+    return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
+  }
 
  private:
   Color tint_ = Color::white();

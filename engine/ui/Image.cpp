@@ -45,8 +45,10 @@ void Image::drawUi(Painter& painter, const Rect& rect, float) {
     painter.fillRect(shown, c);
   } else if (fill >= 1) {
     const float degrees = transform().rotation();
-    if (std::fabs(degrees) > 1e-3f) painter.drawSprite(*sprite, rotatedArtToPixels(*sprite, r, degrees), c);
-    else painter.drawSpriteRect(*sprite, r, c);
+    if (std::fabs(degrees) > 1e-3f)
+      painter.drawSprite(*sprite, rotatedArtToPixels(*sprite, r, degrees), c);
+    else
+      painter.drawSpriteRect(*sprite, r, c);
   } else {
     // The picture keeps its place and size; only its left part shows.
     painter.setClip(shown);

@@ -9,10 +9,14 @@ namespace eng {
 
 namespace {
 bool parseAlign(const std::string& s, TextAlign& out) {
-  if (s == "left") out = TextAlign::Left;
-  else if (s == "center") out = TextAlign::Center;
-  else if (s == "right") out = TextAlign::Right;
-  else return false;
+  if (s == "left")
+    out = TextAlign::Left;
+  else if (s == "center")
+    out = TextAlign::Center;
+  else if (s == "right")
+    out = TextAlign::Right;
+  else
+    return false;
   return true;
 }
 }  // namespace
@@ -46,8 +50,9 @@ TextAlign Text::align() const {
 
 FittedText Text::fitFor(const std::string& s, Painter& painter, const Rect& rect, float scale) const {
   const float minPx = shrinkToFit ? std::min(minFontSize, fontSize) * scale : fontSize * scale;
-  return fitText(s, TextStyle{fontSize * scale, Color::white(), align(), bold}, {rect.w, rect.h}, wrap, minPx,
-                 [&painter](const std::string& t, const TextStyle& st) { return painter.measureText(t, st); });
+  return fitText(
+      s, TextStyle{fontSize * scale, Color::white(), align(), bold}, {rect.w, rect.h}, wrap, minPx,
+      [&painter](const std::string& t, const TextStyle& st) { return painter.measureText(t, st); });
 }
 
 const FittedText& Text::fitted(Painter& painter, const Rect& rect, float scale) {

@@ -20,7 +20,8 @@ std::vector<std::string> split(const std::string& s, char sep) {
   return out;
 }
 
-std::string wrapped(const std::string& text, const TextStyle& style, float width, const MeasureText& measure) {
+std::string wrapped(const std::string& text, const TextStyle& style, float width,
+                    const MeasureText& measure) {
   std::string out;
   const auto paragraphs = split(text, '\n');
   for (size_t p = 0; p < paragraphs.size(); ++p) {

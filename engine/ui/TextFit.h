@@ -11,7 +11,7 @@ namespace eng {
 struct FittedText {
   std::string text;  // '\n' between lines
   float sizePx = 0;
-  Vec2 extent;       // the measured lines
+  Vec2 extent;  // the measured lines
   bool fits = true;
 };
 

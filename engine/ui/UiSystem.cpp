@@ -32,9 +32,11 @@ std::vector<Canvas*> rootCanvases(const Engine& engine) {
   std::vector<Canvas*> out;
   for (Canvas* c : Canvas::enabledCanvases()) {
     const GameObject& o = c->gameObject();
-    if (&o.engine() == &engine && c->isActiveAndEnabled() && !o.isDestroyed() && !hasCanvasAbove(o)) out.push_back(c);
+    if (&o.engine() == &engine && c->isActiveAndEnabled() && !o.isDestroyed() && !hasCanvasAbove(o))
+      out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 
@@ -44,7 +46,8 @@ void UiSystem::layout() {
   // Controls first: they move the anchors of their fills and handles.
   const auto& controls = Selectable::all();
   for (size_t i = 0; i < controls.size(); ++i)
-    if (controls[i]->isActiveAndEnabled() && &controls[i]->gameObject().engine() == &engine_) controls[i]->syncVisuals();
+    if (controls[i]->isActiveAndEnabled() && &controls[i]->gameObject().engine() == &engine_)
+      controls[i]->syncVisuals();
 
   std::vector<CanvasRead> canvases;
   for (Canvas* c : rootCanvases(engine_)) canvases.push_back({c, c->sortingOrder, c->referenceResolution});
@@ -76,15 +79,19 @@ void UiSystem::layout() {
   ++layouts_;
 }
 
-bool UiSystem::laidOut(const GameObject& o) const { return (o.activeInHierarchy() || layoutHidden_) && !o.isDestroyed(); }
+bool UiSystem::laidOut(const GameObject& o) const {
+  return (o.activeInHierarchy() || layoutHidden_) && !o.isDestroyed();
+}
 
 UiSystem::Read UiSystem::readOf(const UiRect& u) {
-  return {u.anchorMin, u.anchorMax, u.pivot, u.anchoredPosition, u.sizeDelta, u.clipChildren, u.clipToWindowSides};
+  return {u.anchorMin,    u.anchorMax,        u.pivot, u.anchoredPosition, u.sizeDelta,
+          u.clipChildren, u.clipToWindowSides};
 }
 
 // The clock comes first: an element destroyed since the last layout moved it, so a rectangle
 // freed since is never read.
-bool UiSystem::changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& vp, Vec2 screen) const {
+bool UiSystem::changedSinceLayout(const std::vector<CanvasRead>& canvases, const Rect& vp,
+                                  Vec2 screen) const {
   if (!laidOut_ || layoutHidden_ || laidOutHidden_ || laidOutAfter_ != Graphic::destroyedCount() ||
       canvases != canvasReads_)
     return true;
@@ -113,18 +120,21 @@ Rect intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root, const Rect* clip,
-                          bool beyond) {
+void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float s, bool root,
+                          const Rect* clip, bool beyond) {
   UiRect* u = nullptr;
   auto graphicsBegin = static_cast<uint32_t>(graphics_.size());
   for (auto& comp : o.components()) {
     Component* c = comp.get();
     switch (roleOf(*c)) {
-      case Role::Graphic: graphics_.push_back(static_cast<Graphic*>(c)); break;
+      case Role::Graphic:
+        graphics_.push_back(static_cast<Graphic*>(c));
+        break;
       case Role::Rect:
         if (!u) u = static_cast<UiRect*>(c);
         break;
-      case Role::Other: break;
+      case Role::Other:
+        break;
     }
   }
   Rect r = parent;
@@ -135,10 +145,12 @@ void UiSystem::layoutTree(GameObject& o, const Rect& parent, const MapXY& map, f
     k = o.transform().localScale();
     if (u) {
       float left = parent.x + u->anchorMin.x * parent.w, right = parent.x + u->anchorMax.x * parent.w;
-      float bottom = parent.y + parent.h * (1 - u->anchorMin.y), top = parent.y + parent.h * (1 - u->anchorMax.y);
+      float bottom = parent.y + parent.h * (1 - u->anchorMin.y),
+            top = parent.y + parent.h * (1 - u->anchorMax.y);
       float w = (right - left) + u->sizeDelta.x * s, h = (bottom - top) + u->sizeDelta.y * s;
       Vec2 offset = u->anchoredPosition + lp.xy();
-      pivotPx = {left + u->pivot.x * (right - left) + offset.x * s, bottom - u->pivot.y * (bottom - top) - offset.y * s};
+      pivotPx = {left + u->pivot.x * (right - left) + offset.x * s,
+                 bottom - u->pivot.y * (bottom - top) - offset.y * s};
       r = {pivotPx.x - u->pivot.x * w, pivotPx.y - (1 - u->pivot.y) * h, w, h};
     } else {
       r.x += lp.x * s;
@@ -317,7 +329,8 @@ void UiSystem::dispatch() {
   }
   // Touches that vanished without ending (the input system was replaced) let go quietly.
   for (auto it = presses_.begin(); it != presses_.end();) {
-    bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == it->first; });
+    bool present =
+        std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == it->first; });
     if (present) {
       ++it;
       continue;

@@ -84,10 +84,10 @@ class UiSystem : public EngineSystem, public OverlayLayer {
  private:
   struct Node {
     GameObject* object;
-    Rect rect;      // screen pixels
-    float scale;    // reference pixels -> screen pixels, including transform scale
+    Rect rect;                            // screen pixels
+    float scale;                          // reference pixels -> screen pixels, including transform scale
     uint32_t graphicsBegin, graphicsEnd;  // its graphics in graphics_
-    bool clipped = false;  // drawn and touched only inside `clip` (a clipping ancestor)
+    bool clipped = false;                 // drawn and touched only inside `clip` (a clipping ancestor)
     Rect clip{};
     bool wholeCanvas = false;  // covers its canvas: plain fills reach the window's edges
     bool beyond = false;       // its clip reaches past the picture to the window's sides
@@ -117,8 +117,8 @@ class UiSystem : public EngineSystem, public OverlayLayer {
     bool over;                // the touch is over its control now
   };
   InputSystem* input() const;
-  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root, const Rect* clip,
-                  bool beyond);
+  void layoutTree(GameObject& o, const Rect& parent, const MapXY& map, float canvasScale, bool root,
+                  const Rect* clip, bool beyond);
   // What a component is to the layout, decided once per registered type: casting every
   // component of the interface every frame costs more than the layout itself.
   enum class Role : uint8_t { Other, Graphic, Rect };
@@ -137,9 +137,9 @@ class UiSystem : public EngineSystem, public OverlayLayer {
   Rect picture_{0, 0, 1920, 1080};  // the viewport of the last layout: all the interface may use
   Rect window_{0, 0, 1920, 1080};   // the whole target, for fills over whole canvases
   std::function<Rect()> viewport_;
-  std::vector<Node> nodes_;  // drawing order
+  std::vector<Node> nodes_;                      // drawing order
   std::vector<std::pair<UiRect*, Read>> reads_;  // one per laid-out rectangle
-  uint64_t layoutClockAt_ = 0;  // Transform::layoutClock() at the last layout
+  uint64_t layoutClockAt_ = 0;                   // Transform::layoutClock() at the last layout
   std::vector<CanvasRead> canvasReads_;
   bool laidOutHidden_ = false;
   uint64_t layouts_ = 0;

@@ -12,13 +12,20 @@ Cue music(eng::GameObject* library, Music which) {
   auto* lib = library->getComponent<scr_level_musicLibrary>();
   if (!lib) return {};
   switch (which) {
-    case Music::LevelStart: return {lib->levelStart, lib->levelStartVolume};
-    case Music::Level: return {lib->levelMusic, lib->levelMusicVolume};
-    case Music::WonTada: return {lib->GameWonTada, lib->GameWonTadaVolume};
-    case Music::WonMusic: return {lib->GamewonMusic, lib->GamewonMusicVolume};
-    case Music::LostTada: return {lib->GameLostTada, lib->GameLostTadaVolume};
-    case Music::LostMusic: return {lib->GameLostMusic, lib->GameLostMusicVolume};
-    case Music::Bell: return {lib->bell, lib->bellVolume};
+    case Music::LevelStart:
+      return {lib->levelStart, lib->levelStartVolume};
+    case Music::Level:
+      return {lib->levelMusic, lib->levelMusicVolume};
+    case Music::WonTada:
+      return {lib->GameWonTada, lib->GameWonTadaVolume};
+    case Music::WonMusic:
+      return {lib->GamewonMusic, lib->GamewonMusicVolume};
+    case Music::LostTada:
+      return {lib->GameLostTada, lib->GameLostTadaVolume};
+    case Music::LostMusic:
+      return {lib->GameLostMusic, lib->GameLostMusicVolume};
+    case Music::Bell:
+      return {lib->bell, lib->bellVolume};
   }
   return {};
 }

@@ -19,7 +19,8 @@ void NightCoinCounter::describe(eng::TypeBuilder<NightCoinCounter>& b) {
 void NightCoinCounter::onEnable() {
   earned_ = 0;
   if (eng::GameObject* gc = gameObject().engine().findWithTag("GameController"))
-    if (auto* stats = gc->getComponent<scr_levelStats>()) earned_ = std::max(0, eng::roundSaturated(stats->pointsCollected));
+    if (auto* stats = gc->getComponent<scr_levelStats>())
+      earned_ = std::max(0, eng::roundSaturated(stats->pointsCollected));
   t_ = 0;
   shown_ = -1;
   show(0);

@@ -3,7 +3,8 @@
 
 namespace eng {
 class Animator;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A bulb in the room that starts to flicker ("Ghosts") a moment after the scene starts, each

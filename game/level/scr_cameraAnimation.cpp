@@ -49,7 +49,8 @@ void scr_cameraAnimation::onFrame() {
   const bool over = scr_sceneManager::won || scr_sceneManager::lost;
   if (!over) {
     t_ += dt;
-    if (t_ > i_restingTime) tr.setPosition(lerp3(target_, tr.position(), OpeningFactor(t_, i_restingTime, i_camMovTime)));
+    if (t_ > i_restingTime)
+      tr.setPosition(lerp3(target_, tr.position(), OpeningFactor(t_, i_restingTime, i_camMovTime)));
     return;
   }
   t2_ += dt;

@@ -3,7 +3,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The camera's opening and closing moves: it waits at `initialPosition`, glides to its place in

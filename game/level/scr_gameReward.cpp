@@ -24,20 +24,21 @@ constexpr std::array<P, 5> kLevBadge = {&scr_gameReward::levBadge0, &scr_gameRew
                                         &scr_gameReward::levBadge2, &scr_gameReward::levBadge3,
                                         &scr_gameReward::levBadge4};
 constexpr std::array<P, 12> kHeroBadge = {
-    &scr_gameReward::heroBadge0, &scr_gameReward::heroBadge1, &scr_gameReward::heroBadge2,
-    &scr_gameReward::heroBadge3, &scr_gameReward::heroBadge4, &scr_gameReward::heroBadge5,
-    &scr_gameReward::heroBadge6, &scr_gameReward::heroBadge7, &scr_gameReward::heroBadge8,
+    &scr_gameReward::heroBadge0, &scr_gameReward::heroBadge1,  &scr_gameReward::heroBadge2,
+    &scr_gameReward::heroBadge3, &scr_gameReward::heroBadge4,  &scr_gameReward::heroBadge5,
+    &scr_gameReward::heroBadge6, &scr_gameReward::heroBadge7,  &scr_gameReward::heroBadge8,
     &scr_gameReward::heroBadge9, &scr_gameReward::heroBadge10, &scr_gameReward::heroBadge11};
 
-constexpr std::array<P, 3> kPowerUp = {&scr_gameReward::puUp_2, &scr_gameReward::puUp_3, &scr_gameReward::puUp_4};
+constexpr std::array<P, 3> kPowerUp = {&scr_gameReward::puUp_2, &scr_gameReward::puUp_3,
+                                       &scr_gameReward::puUp_4};
 constexpr std::array<P, 4> kToySet = {&scr_gameReward::hero1, &scr_gameReward::hero2, &scr_gameReward::hero3,
                                       &scr_gameReward::hero4};
 // In the order of keys::kFirstMeetings.
 constexpr std::array<P, keys::kFirstMeetings.size()> kFirstMeeting = {
-    &scr_gameReward::fe_floater,   &scr_gameReward::fe_d_floater, &scr_gameReward::fe_freezer,
-    &scr_gameReward::fe_crawler,   &scr_gameReward::fe_spiders,   &scr_gameReward::fe_planes,
-    &scr_gameReward::fe_s_floater, &scr_gameReward::fe_bag,       &scr_gameReward::fe_s_crawler,
-    &scr_gameReward::fe_s_d_floater, &scr_gameReward::fe_bombers, &scr_gameReward::fe_s_spider,
+    &scr_gameReward::fe_floater,     &scr_gameReward::fe_d_floater, &scr_gameReward::fe_freezer,
+    &scr_gameReward::fe_crawler,     &scr_gameReward::fe_spiders,   &scr_gameReward::fe_planes,
+    &scr_gameReward::fe_s_floater,   &scr_gameReward::fe_bag,       &scr_gameReward::fe_s_crawler,
+    &scr_gameReward::fe_s_d_floater, &scr_gameReward::fe_bombers,   &scr_gameReward::fe_s_spider,
     &scr_gameReward::fe_bigBoss};
 
 const scr_gameReward::Picture kNone;
@@ -90,30 +91,46 @@ void scr_gameReward::describe(eng::TypeBuilder<scr_gameReward>& b) {
   for (size_t i = 0; i < kGoodNight.size(); ++i) b.field(gnNames[i], kGoodNight[i]);
   static const char* const lbNames[] = {"levBadge0", "levBadge1", "levBadge2", "levBadge3", "levBadge4"};
   for (size_t i = 0; i < kLevBadge.size(); ++i) b.field(lbNames[i], kLevBadge[i]);
-  static const char* const hbNames[] = {"heroBadge0", "heroBadge1", "heroBadge2", "heroBadge3",
-                                        "heroBadge4", "heroBadge5", "heroBadge6", "heroBadge7",
+  static const char* const hbNames[] = {"heroBadge0", "heroBadge1", "heroBadge2",  "heroBadge3",
+                                        "heroBadge4", "heroBadge5", "heroBadge6",  "heroBadge7",
                                         "heroBadge8", "heroBadge9", "heroBadge10", "heroBadge11"};
   for (size_t i = 0; i < kHeroBadge.size(); ++i) b.field(hbNames[i], kHeroBadge[i]);
 }
 
 const scr_gameReward::Picture& scr_gameReward::killPicture(int n) const { return pick(*this, kKill, n); }
-const scr_gameReward::Picture& scr_gameReward::goodNightPicture(int w) const { return pick(*this, kGoodNight, w); }
-const scr_gameReward::Picture& scr_gameReward::levBadgePicture(int n) const { return pick(*this, kLevBadge, n); }
-const scr_gameReward::Picture& scr_gameReward::heroBadgePicture(int h) const { return pick(*this, kHeroBadge, h); }
+const scr_gameReward::Picture& scr_gameReward::goodNightPicture(int w) const {
+  return pick(*this, kGoodNight, w);
+}
+const scr_gameReward::Picture& scr_gameReward::levBadgePicture(int n) const {
+  return pick(*this, kLevBadge, n);
+}
+const scr_gameReward::Picture& scr_gameReward::heroBadgePicture(int h) const {
+  return pick(*this, kHeroBadge, h);
+}
 
 const scr_gameReward::Picture& scr_gameReward::picture(const medals::Medal& m) const {
   using medals::Rule;
   switch (m.rule) {
-    case Rule::PowerUp: return pick(*this, kPowerUp, m.index - 2);
-    case Rule::FirstRetry: return firstRetry;
-    case Rule::Toys: return pick(*this, kToySet, m.index - 1);
-    case Rule::Kills: return killPicture(m.index);
-    case Rule::FirstMeeting: return pick(*this, kFirstMeeting, firstMeetingIndex(m.title));
-    case Rule::WeekAllStars: return goodNightPicture(m.index);
-    case Rule::GameComplete: return gameComplete;
-    case Rule::NightBadge: return levBadgePicture(m.index);
-    case Rule::ToyBadge: return heroBadgePicture(m.index);
-    case Rule::AllStars: return secretAllStar;
+    case Rule::PowerUp:
+      return pick(*this, kPowerUp, m.index - 2);
+    case Rule::FirstRetry:
+      return firstRetry;
+    case Rule::Toys:
+      return pick(*this, kToySet, m.index - 1);
+    case Rule::Kills:
+      return killPicture(m.index);
+    case Rule::FirstMeeting:
+      return pick(*this, kFirstMeeting, firstMeetingIndex(m.title));
+    case Rule::WeekAllStars:
+      return goodNightPicture(m.index);
+    case Rule::GameComplete:
+      return gameComplete;
+    case Rule::NightBadge:
+      return levBadgePicture(m.index);
+    case Rule::ToyBadge:
+      return heroBadgePicture(m.index);
+    case Rule::AllStars:
+      return secretAllStar;
   }
   return kNone;
 }

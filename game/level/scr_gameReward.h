@@ -7,7 +7,8 @@
 namespace eng {
 class GameObject;
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 namespace medals {
 struct Medal;
@@ -21,22 +22,22 @@ class scr_gameReward final : public eng::Component {
   static void describe(eng::TypeBuilder<scr_gameReward>& b);
 
   Picture imgToShow;
-  eng::GameObject* objPlacer = nullptr;  // child "ObjectPlacer": its image shows the picture
-  eng::GameObject* objDes = nullptr;     // child "object name": the reward's text
-  eng::AudioSource* uiSfx = nullptr;     // tag "uiSfx"
+  eng::GameObject* objPlacer = nullptr;     // child "ObjectPlacer": its image shows the picture
+  eng::GameObject* objDes = nullptr;        // child "object name": the reward's text
+  eng::AudioSource* uiSfx = nullptr;        // tag "uiSfx"
   eng::GameObject* musicLibrary = nullptr;  // tag "music_library"
 
   // One picture per reward.
   Picture puUp_2, puUp_3, puUp_4, firstRetry;
   Picture hero1, hero2, hero3, hero4;
   Picture kill0, kill1, kill2, kill3, kill4;
-  Picture fe_floater, fe_d_floater, fe_freezer, fe_crawler, fe_spiders, fe_planes, fe_s_floater,
-      fe_bag, fe_s_crawler, fe_s_d_floater, fe_bombers, fe_s_spider, fe_bigBoss;
+  Picture fe_floater, fe_d_floater, fe_freezer, fe_crawler, fe_spiders, fe_planes, fe_s_floater, fe_bag,
+      fe_s_crawler, fe_s_d_floater, fe_bombers, fe_s_spider, fe_bigBoss;
   Picture goodNight0, goodNight1, goodNight2, goodNight3, goodNight4, goodNight5, goodNight6;
   Picture gameComplete;
   Picture levBadge0, levBadge1, levBadge2, levBadge3, levBadge4;
-  Picture heroBadge0, heroBadge1, heroBadge2, heroBadge3, heroBadge4, heroBadge5, heroBadge6,
-      heroBadge7, heroBadge8, heroBadge9, heroBadge10, heroBadge11;
+  Picture heroBadge0, heroBadge1, heroBadge2, heroBadge3, heroBadge4, heroBadge5, heroBadge6, heroBadge7,
+      heroBadge8, heroBadge9, heroBadge10, heroBadge11;
   Picture secretAllStar;
 
   // The picture of a medal's reward, by its rule and index.

@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The level's start button. Before the night starts it shows the power-up slots (once the
@@ -14,13 +15,13 @@ class scr_gameStartButton final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_gameStartButton>& b);
 
-  std::vector<eng::GameObject*> powerUpSlots;     // the three slot objects
+  std::vector<eng::GameObject*> powerUpSlots;  // the three slot objects
   eng::GameObject* powerUpPopUp = nullptr;
   std::vector<eng::GameObject*> extraSlotPopUps;
   eng::GameObject* backShadow = nullptr;
   // Shown exactly while a pop-up is open: a touch beside the pop-up closes it.
   eng::GameObject* popUpCloser = nullptr;
-  eng::GameObject* musicLibrary = nullptr;        // tag "music_library" when not set
+  eng::GameObject* musicLibrary = nullptr;  // tag "music_library" when not set
 
   // Bound to the button: sets GameStart once and clears the start screen away.
   void gameStart();

@@ -4,7 +4,8 @@
 namespace eng {
 class GameObject;
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The child's sleep shown as up to three Z symbols (object tagged "healthZ"). Every hit it is
@@ -19,7 +20,7 @@ class scr_healthDisplay final : public eng::Component {
   float refValue = 0;   // last sleep value shown
   float refValue2 = 0;  // last value the slow motion saw
   bool freezeNow = false;
-  float t = 0;          // real time the slow motion started
+  float t = 0;                          // real time the slow motion started
   eng::AudioSource* audSrc = nullptr;   // level music, on "GameController"
   eng::AudioSource* audSrc2 = nullptr;  // on "music_library"
   eng::GameObject* musicLib = nullptr;  // the general sound library (clip 1: the hit)

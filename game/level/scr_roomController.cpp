@@ -25,21 +25,30 @@ void scr_roomController::describe(eng::TypeBuilder<scr_roomController>& b) {
 
 int scr_roomController::GirlForWin(int stars) {
   switch (stars) {
-    case 3: return 0;
-    case 2: return 1;
-    case 1: return 2;
-    default: return -1;
+    case 3:
+      return 0;
+    case 2:
+      return 1;
+    case 1:
+      return 2;
+    default:
+      return -1;
   }
 }
 
 int scr_roomController::GirlForLoss(int moral) {
   switch (moral) {
-    case 3: return 3;
-    case 2: return 4;
-    case 1: return 5;
+    case 3:
+      return 3;
+    case 2:
+      return 4;
+    case 1:
+      return 5;
     case 0:
-    case 4: return 6;
-    default: return -1;
+    case 4:
+      return 6;
+    default:
+      return -1;
   }
 }
 

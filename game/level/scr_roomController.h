@@ -8,7 +8,8 @@
 namespace eng {
 class GameObject;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_sceneManager;

@@ -34,9 +34,12 @@ void playCue(eng::AudioSource* src, const level_audio::Cue& cue, bool loop) {
 }  // namespace
 
 void scr_sceneManager::describe(eng::TypeBuilder<scr_sceneManager>& b) {
-  b.field("levelNumber", &scr_sceneManager::levelNumber).range(0, 49)
-      .field("beforShoot", &scr_sceneManager::beforShoot).range(0, 60)
-      .field("afterShoot", &scr_sceneManager::afterShoot).range(0, 60)
+  b.field("levelNumber", &scr_sceneManager::levelNumber)
+      .range(0, 49)
+      .field("beforShoot", &scr_sceneManager::beforShoot)
+      .range(0, 60)
+      .field("afterShoot", &scr_sceneManager::afterShoot)
+      .range(0, 60)
       .field("starDistribution", &scr_sceneManager::starDistribution)
       .field("uiCanvas", &scr_sceneManager::uiCanvas)
       .field("levelNameDisplay", &scr_sceneManager::levelNameDisplay)
@@ -309,26 +312,29 @@ void scr_sceneManager::reportNight(const char* outcome) {
   if (nightReported_) return;
   nightReported_ = true;
   const float pts = levelStats ? levelStats->pointsCollected : 0;
-  eng::RunReport::append("nights", {{"level", levelNumber},
-                                    {"outcome", std::string(outcome)},
-                                    {"stars", (saveDone ? bookedWon_ : won) ? starGive : 0},
-                                    {"points", static_cast<int>(std::lround(pts))},
-                                    {"kills", kills},
-                                    {"seconds", static_cast<float>((outcomeAt_ < 0 ? eng::Time::time() : outcomeAt_) - startedAt_)},
-                                    {"shots", levelStats ? levelStats->shotsFired : 0},
-                                    {"hits", levelStats ? levelStats->childHits : 0}});
+  eng::RunReport::append(
+      "nights",
+      {{"level", levelNumber},
+       {"outcome", std::string(outcome)},
+       {"stars", (saveDone ? bookedWon_ : won) ? starGive : 0},
+       {"points", static_cast<int>(std::lround(pts))},
+       {"kills", kills},
+       {"seconds", static_cast<float>((outcomeAt_ < 0 ? eng::Time::time() : outcomeAt_) - startedAt_)},
+       {"shots", levelStats ? levelStats->shotsFired : 0},
+       {"hits", levelStats ? levelStats->childHits : 0}});
 }
 
 void scr_sceneManager::onDisable() {
   if (!hasStarted()) return;
   const eng::Store& store = eng::Saves::store();
   const float pts = levelStats ? levelStats->pointsCollected : 0;
-  eng::Analytics::Params params = {{"Motivation", store.loadInt(keys::moral)},
-                                   {"zCoins collected", static_cast<int>(std::lround(pts))},
-                                   {"Stars achieved", starGive},
-                                   {"Toys played", "Toy " + std::to_string(store.loadInt(keys::selectedHero))},
-                                   {"levelName", levelName},
-                                   {"level", levelNumber + 1}};
+  eng::Analytics::Params params = {
+      {"Motivation", store.loadInt(keys::moral)},
+      {"zCoins collected", static_cast<int>(std::lround(pts))},
+      {"Stars achieved", starGive},
+      {"Toys played", "Toy " + std::to_string(store.loadInt(keys::selectedHero))},
+      {"levelName", levelName},
+      {"level", levelNumber + 1}};
   eng::Analytics::logEvent(won ? "levelComplete" : lost ? "levelFail" : "levelQuit", params);
   reportNight(won ? "won" : lost ? "lost" : "none");
 }

@@ -7,7 +7,8 @@
 namespace eng {
 class GameObject;
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_levelStats;
@@ -29,14 +30,14 @@ class scr_sceneManager : public eng::Component {
   static inline bool interactionOn = false;  // the player may aim and fire; monsters may act
   static inline bool won = false;
   static inline bool lost = false;
-  static inline bool canContinue = true;     // no reward dialog is waiting for the player
-  static inline float slowmoSettings = 1.0f; // speed factor of monster and pickup motion
+  static inline bool canContinue = true;      // no reward dialog is waiting for the player
+  static inline float slowmoSettings = 1.0f;  // speed factor of monster and pickup motion
 
   // Scene values.
-  int levelNumber = 0;            // 0-49
-  float beforShoot = 0;           // first tick -> interaction opens
-  float afterShoot = 0;           // interaction closed -> end-of-night processing
-  eng::Vec3 starDistribution{};   // x: most sleep left for one star, y: for two stars
+  int levelNumber = 0;           // 0-49
+  float beforShoot = 0;          // first tick -> interaction opens
+  float afterShoot = 0;          // interaction closed -> end-of-night processing
+  eng::Vec3 starDistribution{};  // x: most sleep left for one star, y: for two stars
   eng::GameObject* uiCanvas = nullptr;
   eng::GameObject* levelNameDisplay = nullptr;  // the title card
   eng::GameObject* points = nullptr;            // text (UI Text or TextRenderer) of the points
@@ -62,10 +63,10 @@ class scr_sceneManager : public eng::Component {
   bool gameOverThisRun = false;
 
   // Partners found at the first tick.
-  eng::GameObject* gameWon = nullptr;       // tag "ui_gameWon"
-  eng::GameObject* gameLost = nullptr;      // tag "ui_gameLost"
-  eng::GameObject* gameOver = nullptr;      // tag "ui_gameOver"
-  eng::GameObject* unlockables = nullptr;   // tag "ui_unlockables"
+  eng::GameObject* gameWon = nullptr;      // tag "ui_gameWon"
+  eng::GameObject* gameLost = nullptr;     // tag "ui_gameLost"
+  eng::GameObject* gameOver = nullptr;     // tag "ui_gameOver"
+  eng::GameObject* unlockables = nullptr;  // tag "ui_unlockables"
   scr_gameReward* gameReward = nullptr;
   eng::GameObject* popUpBg = nullptr;       // object named "popUpBg"
   eng::GameObject* sleepingBaby = nullptr;  // tag "sleepingBaby"; looked for each frame until found
@@ -108,6 +109,6 @@ class scr_sceneManager : public eng::Component {
   bool nightReported_ = false;
   bool childPlaced_ = false;
   double startedAt_ = 0;
-  double outcomeAt_ = -1;  // scaled time the night was won or lost; -1 while running
+  double outcomeAt_ = -1;   // scaled time the night was won or lost; -1 while running
   bool bookedWon_ = false;  // the outcome the store was given
 };

@@ -55,20 +55,28 @@ bool rewardDue(const medals::Medal& m, const RewardPass& p) {
   const eng::Store& store = p.store;
   const bool tonight = p.night == m.night;
   switch (m.rule) {
-    case Rule::PowerUp: return tonight && !store.loadBool(powerUpKey(m.index));
-    case Rule::FirstRetry: return tonight && store.loadInt(keys::firstRetry) == 1;
-    case Rule::Toys: return tonight && anyLocked(store, m);
-    case Rule::Kills: return p.totalKills > m.moreThan && store.loadInt(keys::kill(m.index)) == 0;
-    case Rule::FirstMeeting: return tonight && !store.loadBool(m.title);
+    case Rule::PowerUp:
+      return tonight && !store.loadBool(powerUpKey(m.index));
+    case Rule::FirstRetry:
+      return tonight && store.loadInt(keys::firstRetry) == 1;
+    case Rule::Toys:
+      return tonight && anyLocked(store, m);
+    case Rule::Kills:
+      return p.totalKills > m.moreThan && store.loadInt(keys::kill(m.index)) == 0;
+    case Rule::FirstMeeting:
+      return tonight && !store.loadBool(m.title);
     case Rule::WeekAllStars: {
       const int last = 7 * m.index + 6;
       return p.night == last && sumStars(store, last) == 21 * (m.index + 1) &&
              store.loadInt(keys::goodnight(m.index)) == 0;
     }
     case Rule::GameComplete:
-      return tonight && store.loadInt(keys::level(keys::kLevelCount - 1)) > 0 && store.loadInt(keys::completegame) != 1;
-    case Rule::NightBadge: return tonight && store.loadInt(keys::levBadge(m.index)) == 0;
-    case Rule::ToyBadge: return m.index == p.hero && store.loadInt(keys::heroBadge(m.index)) == 0;
+      return tonight && store.loadInt(keys::level(keys::kLevelCount - 1)) > 0 &&
+             store.loadInt(keys::completegame) != 1;
+    case Rule::NightBadge:
+      return tonight && store.loadInt(keys::levBadge(m.index)) == 0;
+    case Rule::ToyBadge:
+      return m.index == p.hero && store.loadInt(keys::heroBadge(m.index)) == 0;
     case Rule::AllStars:
       return tonight && sumStars(store, keys::kLevelCount - 1) == 3 * keys::kLevelCount &&
              store.loadInt(keys::allStar) == 0;
@@ -84,19 +92,35 @@ void grantReward(const medals::Medal& m, eng::Store& store) {
       store.saveBool(powerUpKey(m.index), true);
       store.saveBool(keys::home_newPowerUp, true);
       break;
-    case Rule::FirstRetry: store.saveInt(keys::firstRetry, 2); break;
+    case Rule::FirstRetry:
+      store.saveInt(keys::firstRetry, 2);
+      break;
     case Rule::Toys:
       if (m.owned >= 0) store.saveInt(keys::hero(m.owned), 1);
       for (int toy : m.offered) store.saveInt(keys::hero(toy), 0);
       store.saveBool(keys::home_newToy, true);
       break;
-    case Rule::Kills: store.saveInt(keys::kill(m.index), 1); break;
-    case Rule::FirstMeeting: store.saveBool(m.title, true); break;
-    case Rule::WeekAllStars: store.saveInt(keys::goodnight(m.index), 1); break;
-    case Rule::GameComplete: store.saveInt(keys::completegame, 1); break;
-    case Rule::NightBadge: store.saveInt(keys::levBadge(m.index), 1); break;
-    case Rule::ToyBadge: store.saveInt(keys::heroBadge(m.index), 1); break;
-    case Rule::AllStars: store.saveInt(keys::allStar, 1); break;
+    case Rule::Kills:
+      store.saveInt(keys::kill(m.index), 1);
+      break;
+    case Rule::FirstMeeting:
+      store.saveBool(m.title, true);
+      break;
+    case Rule::WeekAllStars:
+      store.saveInt(keys::goodnight(m.index), 1);
+      break;
+    case Rule::GameComplete:
+      store.saveInt(keys::completegame, 1);
+      break;
+    case Rule::NightBadge:
+      store.saveInt(keys::levBadge(m.index), 1);
+      break;
+    case Rule::ToyBadge:
+      store.saveInt(keys::heroBadge(m.index), 1);
+      break;
+    case Rule::AllStars:
+      store.saveInt(keys::allStar, 1);
+      break;
   }
 }
 

@@ -4,7 +4,8 @@
 namespace eng {
 class GameObject;
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_levelStats;

@@ -3,7 +3,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The stars of the won panel: hidden at first, lit by the level controller when it shows the panel.

@@ -5,7 +5,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Slides an in-level display element in from an offset once the night starts and back out when

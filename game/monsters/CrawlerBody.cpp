@@ -46,16 +46,20 @@ bool crawlerDiesNow(float& tempHealth, bool& gameover) {
 void killCrawler(eng::GameObject& crawler, const CrawlerKill& k, eng::TextRenderer** textOut) {
   const eng::Vec3 pos = crawler.transform().position();
   if (!scoreKill(k.stats, k.insideBonusZone, k.pointsValue, pos, 0, textOut)) return;
-  if (!spawnRemains(kPoolCrawlerRemains, pos, crawler.transform().rotation(), crawler.transform().localScale()))
+  if (!spawnRemains(kPoolCrawlerRemains, pos, crawler.transform().rotation(),
+                    crawler.transform().localScale()))
     return;
   if (!k.gameover && k.manager) k.manager->kills += 1;
   crawler.setActive(false);
 }
 
-void crawlerTouched(eng::Component& crawler, eng::Collider& other, scr_levelStats* stats, bool& insideBonusZone) {
+void crawlerTouched(eng::Component& crawler, eng::Collider& other, scr_levelStats* stats,
+                    bool& insideBonusZone) {
   const std::string& tag = other.gameObject().tag();
-  if (tag == kTagBonusZone) insideBonusZone = true;
-  else leaveOnTouch(tag, false, stats, crawler.gameObject());
+  if (tag == kTagBonusZone)
+    insideBonusZone = true;
+  else
+    leaveOnTouch(tag, false, stats, crawler.gameObject());
 }
 
 }  // namespace monsters

@@ -39,6 +39,7 @@ void killCrawler(eng::GameObject& crawler, const CrawlerKill& k, eng::TextRender
 
 // Contacts on entering: the child removes it (and the multiplier drops), the bonus zone marks it,
 // the playfield limit removes it. The area under the bed does nothing to a crawler.
-void crawlerTouched(eng::Component& crawler, eng::Collider& other, scr_levelStats* stats, bool& insideBonusZone);
+void crawlerTouched(eng::Component& crawler, eng::Collider& other, scr_levelStats* stats,
+                    bool& insideBonusZone);
 
 }  // namespace monsters

@@ -95,8 +95,10 @@ eng::Vec3 randomPointAround(eng::Vec3 centre, float xRange, float yRange) {
 void entryAndBlink(eng::SpriteRenderer* sr, const BlinkFrames& f, float& t2, float& t3, float blinkTime,
                    bool gotHit, float dt) {
   if (!sr) return;
-  if (t2 < 0) sr->sprite = f.ghostEntry;
-  else if (sr->sprite == f.ghostEntry) sr->sprite = f.ghost;
+  if (t2 < 0)
+    sr->sprite = f.ghostEntry;
+  else if (sr->sprite == f.ghostEntry)
+    sr->sprite = f.ghost;
   t2 += dt;
   if (t2 > blinkTime && !gotHit) {
     t3 += dt;
@@ -144,7 +146,7 @@ int helmetWear(float tempHealth, float health, float shieldHealth) {
 }
 
 SpritePtr helmetPicture(const std::array<SpritePtr, 4>& wear, float tempHealth, float health,
-                         float shieldHealth) {
+                        float shieldHealth) {
   return wear[static_cast<size_t>(helmetWear(tempHealth, health, shieldHealth) - 1)];
 }
 
@@ -212,17 +214,20 @@ bool hitFlashEnds(float& t, bool& gotHit, float dt) {
 }
 
 void spawnFreezerRemains(eng::Vec3 position, float rotation, eng::Vec3 scale) {
-  if (spawnRemains(kTagGhostShield, position, rotation, scale)) spawnRemains(kPoolShieldRemains, position, rotation, scale);
+  if (spawnRemains(kTagGhostShield, position, rotation, scale))
+    spawnRemains(kPoolShieldRemains, position, rotation, scale);
 }
 
-void vanishWithRemains(const eng::Transform& monster, const Scoring& s, const std::string& remains, bool freeze,
-                       eng::TextRenderer** textOut) {
+void vanishWithRemains(const eng::Transform& monster, const Scoring& s, const std::string& remains,
+                       bool freeze, eng::TextRenderer** textOut) {
   const eng::Vec3 pos = monster.position();
   const float rot = monster.rotation();
   const eng::Vec3 scale = monster.localScale();
   if (!scoreKill(s.stats, s.insideBonusZone, s.pointsValue, pos, rot, textOut)) return;
-  if (freeze) spawnFreezerRemains(pos, rot, scale);
-  else spawnRemains(remains, pos, rot, scale);
+  if (freeze)
+    spawnFreezerRemains(pos, rot, scale);
+  else
+    spawnRemains(remains, pos, rot, scale);
 }
 
 float shrinkByHealth(eng::Transform& monster, float tempHealth, float health, float minSize, float maxSize,
@@ -240,15 +245,19 @@ eng::Component* bulletReceiver(const eng::GameObject& monster) {
   return nullptr;
 }
 
-bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving) {
+bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats,
+                  eng::GameObject& leaving) {
   switch (touchOf(tag, underBedCounts)) {
     case Touch::Child:
       // The child takes the harm herself, from the "ghost" tag; the monster just leaves.
       if (stats) stats->pointsMultiplier = 1;
       leaving.setActive(false);
       return true;
-    case Touch::Bounds: leaving.setActive(false); return true;
-    case Touch::None: return false;
+    case Touch::Bounds:
+      leaving.setActive(false);
+      return true;
+    case Touch::None:
+      return false;
   }
   return false;
 }

@@ -120,7 +120,7 @@ int helmetWear(float tempHealth, float health, float shieldHealth);
 
 // The helmet picture for that share (see helmetWear), of intact .. nearly broken.
 SpritePtr helmetPicture(const std::array<SpritePtr, 4>& wear, float tempHealth, float health,
-                         float shieldHealth);
+                        float shieldHealth);
 // A hit shows on the helmet while it is worn, else on the body.
 void showHelmetHit(eng::GameObject* helmet, eng::SpriteRenderer* helmetRenderer, const SpritePtr& helmetHit,
                    eng::SpriteRenderer* body, const SpritePtr& bodyHit);
@@ -169,8 +169,8 @@ struct Scoring {
   bool insideBonusZone;
   float pointsValue;
 };
-void vanishWithRemains(const eng::Transform& monster, const Scoring& s, const std::string& remains, bool freeze,
-                       eng::TextRenderer** textOut);
+void vanishWithRemains(const eng::Transform& monster, const Scoring& s, const std::string& remains,
+                       bool freeze, eng::TextRenderer** textOut);
 
 // A hit shrinks the monster by the share of health left, keeping its facing; returns the new size.
 float shrinkByHealth(eng::Transform& monster, float tempHealth, float health, float minSize, float maxSize,
@@ -182,7 +182,8 @@ enum class Touch { None, Child, Bounds };
 Touch touchOf(const std::string& tag, bool underBedCounts);
 // Reacts to a touch as every kind does: reaching the child drops the multiplier to 1 and removes
 // `leaving`, the playfield limit removes it silently. True when it left.
-bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats, eng::GameObject& leaving);
+bool leaveOnTouch(const std::string& tag, bool underBedCounts, scr_levelStats* stats,
+                  eng::GameObject& leaving);
 
 void switchOff(eng::GameObject& o);
 

@@ -14,7 +14,7 @@ namespace monsters {
 
 namespace {
 constexpr std::array<std::string_view, 6> kShotTakers = {"ghost",         "powerup",      "ghost_shield",
-                                                          "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
+                                                         "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
 constexpr std::string_view kBossShield = "bigBossShield";
 
 const eng::GameObject* firstHit(eng::Vec2 muzzle, eng::Vec2 at) {
@@ -28,7 +28,8 @@ const eng::GameObject* firstHit(eng::Vec2 muzzle, eng::Vec2 at) {
 const eng::CategoryMask& shotMask() {
   // A shot ends only on what it can hit: tracers, zones and the pickup catcher (which follows
   // the finger onto the very target) let it through.
-  static const eng::CategoryMask hits = eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
+  static const eng::CategoryMask hits =
+      eng::CollisionCategories::mask({"monster", "pickup", "room", "default"});
   return hits;
 }
 
@@ -52,9 +53,12 @@ void hurt(eng::GameObject& o, float damage, Delivery how) {
 }
 
 bool hitByShot(eng::GameObject& o, float damage, Delivery how) {
-  if (takesShots(o)) hurt(o, damage, how);
-  else if (shieldsShots(o)) o.sendMessage("HitTheShield");
-  else return false;
+  if (takesShots(o))
+    hurt(o, damage, how);
+  else if (shieldsShots(o))
+    o.sendMessage("HitTheShield");
+  else
+    return false;
   return true;
 }
 

@@ -19,9 +19,9 @@
 
 namespace {
 using monsters::kFlashSeconds;
-constexpr float kAttackWarning = 2;   // the attack pose starts this long before a punch
+constexpr float kAttackWarning = 2;  // the attack pose starts this long before a punch
 constexpr float kQuietAfterPunches = 2;
-constexpr double kHurtFreeze = 0.7;   // real seconds of slow motion after a lost stage
+constexpr double kHurtFreeze = 0.7;  // real seconds of slow motion after a lost stage
 constexpr double kFinalFreeze = 1.5;
 constexpr float kFreezeScale = 0.1f;
 constexpr int kLaughClip = 1;
@@ -83,9 +83,12 @@ void scr_BigBoss_main::onCreate() {
   }
   blinkTime = eng::Random::range(0.7f, 1.5f);
   theEndAnimation = false;
-  if (eng::GameObject* m = e.findIncludingInactive(kMachineName)) scrMachine = m->getComponent<scr_machineCtrl>();
-  if (eng::GameObject* lib = e.findWithTag(kMusicLibraryTag)) scrMusicLibrary = lib->getComponent<scr_level_musicLibrary>();
-  if (eng::GameObject* gc = e.findWithTag(monsters::kTagGameController)) audSrc = gc->getComponent<eng::AudioSource>();
+  if (eng::GameObject* m = e.findIncludingInactive(kMachineName))
+    scrMachine = m->getComponent<scr_machineCtrl>();
+  if (eng::GameObject* lib = e.findWithTag(kMusicLibraryTag))
+    scrMusicLibrary = lib->getComponent<scr_level_musicLibrary>();
+  if (eng::GameObject* gc = e.findWithTag(monsters::kTagGameController))
+    audSrc = gc->getComponent<eng::AudioSource>();
   if (audSrc && scrMusicLibrary) audSrc->setVolume(scrMusicLibrary->levelStartVolume);
   audSfx = gameObject().getComponent<eng::AudioSource>();
   scrSfxLib = gameObject().getComponent<scr_music_libraryGeneral>();
@@ -164,7 +167,8 @@ void scr_BigBoss_main::battle(float dt) {
   if (punchTimer <= punchGapTime) return;
   const int punches = static_cast<int>(punchCount);
   if (punches >= 0 && punches < kPunchSpawners && !punchSpawners.empty()) {
-    eng::GameObject* p = punchSpawners[static_cast<size_t>(eng::Random::range(0, static_cast<int>(punchSpawners.size())))];
+    eng::GameObject* p =
+        punchSpawners[static_cast<size_t>(eng::Random::range(0, static_cast<int>(punchSpawners.size())))];
     if (p) p->setActive(true);
     punchTimer = 0;
   } else if (punches == kPunchSpawners && !gameObject().engine().findWithTag(monsters::kTagGhost)) {
@@ -190,7 +194,8 @@ void scr_BigBoss_main::onFrame() {
 
   // A stage is lost only once its health is below 0: exactly 0 still stands.
   const size_t stageIndex = static_cast<size_t>(bossStage - 1);
-  if (bossStage >= 1 && bossStage <= kStages && stageIndex < bossHealth.size() && bossHealth[stageIndex] < 0) {
+  if (bossStage >= 1 && bossStage <= kStages && stageIndex < bossHealth.size() &&
+      bossHealth[stageIndex] < 0) {
     bossStage += 1;
     bigBossHurt = true;
   } else if (bossStage == kDefeated && !theEndAnimation) {

@@ -9,7 +9,8 @@ namespace eng {
 class AudioSource;
 class GameObject;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_bigBossHealthDisplay;
@@ -54,9 +55,9 @@ class scr_BigBoss_main final : public eng::Component {
   eng::GameObject* bossHealthObj = nullptr;
   scr_bigMonster_move* scriptMonsterMove = nullptr;
   std::vector<scr_ghostSpawner*> scrPunchSpawner;
-  float timer1 = 0;  // quiet time after the last punch
-  double timer2 = 0; // real time of the last hurt
-  float timer3 = 0;  // hit flash
+  float timer1 = 0;   // quiet time after the last punch
+  double timer2 = 0;  // real time of the last hurt
+  float timer3 = 0;   // hit flash
   float blinkTime = 1, t2 = 0, t3 = 0;
   bool gotHit = false;
   eng::GameObject* bossHead = nullptr;

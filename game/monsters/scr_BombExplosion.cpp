@@ -51,7 +51,8 @@ void scr_BombExplosion::touched(eng::Collider& other) {
     blowUp();
   } else if (o.compareTag(monsters::kTagGhostShield) && o.name().find(kShieldPiece) != std::string::npos) {
     // Shield pieces lying about never stop a box.
-    for (eng::Collider* own : gameObject().getComponents<eng::Collider>()) eng::Physics::ignoreCollision(*own, other);
+    for (eng::Collider* own : gameObject().getComponents<eng::Collider>())
+      eng::Physics::ignoreCollision(*own, other);
   } else if (o.compareTag(monsters::kTagBoundingBox)) {
     gameObject().setActive(false);
   }

@@ -5,7 +5,8 @@ namespace eng {
 class Animator;
 class Collider;
 struct Collision;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The monsters' box with its fuse ("scary_box"): the fuse burns faster and faster, up to six

@@ -4,7 +4,8 @@
 
 namespace eng {
 class Collider;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Makes a monster react to explosion rings: it is pushed away from the ring (unless `pushed` is

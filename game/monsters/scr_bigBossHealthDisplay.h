@@ -9,7 +9,8 @@
 namespace eng {
 class GameObject;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The boss's health bar and stage dots: the bar shows the current stage's share of its full

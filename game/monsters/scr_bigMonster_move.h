@@ -8,7 +8,8 @@ namespace eng {
 class Animator;
 class AudioSource;
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_BigBoss_main;

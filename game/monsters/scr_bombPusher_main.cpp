@@ -82,8 +82,8 @@ void scr_bombPusher_main::onEnable() {
 void scr_bombPusher_main::onFrame() {
   const float dt = eng::Time::delta();
   // No blinking while it strains against the box.
-  monsters::entryAndBlink(sr, {isItUncovered ? ghostPushing : ghost, ghostBlink, ghostEntry}, t2, t3, blinkTime,
-                          gotHit || isItUncovered, dt);
+  monsters::entryAndBlink(sr, {isItUncovered ? ghostPushing : ghost, ghostBlink, ghostEntry}, t2, t3,
+                          blinkTime, gotHit || isItUncovered, dt);
 
   if (gotHit) {
     // Only the first hit of the object's life is heard: the source keeps its clip.

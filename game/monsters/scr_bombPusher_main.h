@@ -12,7 +12,8 @@ class Collider;
 class SpriteRenderer;
 class TextRenderer;
 struct Collision;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_bombPusher_move;

@@ -65,8 +65,10 @@ void scr_bombPusher_move::onPhysicsStep() {
   if (rb) rb->setVelocity(dir * (tempSpeed * slowmo * step));
 
   scaleX = eng::lerpf(compressLimit, defaultScale, std::fabs(std::sin(t * slowmo * tempSpeed * squezeSpeed)));
-  if (bombPusher) scale.y = scaleX;
-  else scale.x = scale.x < 0 ? -scaleX : scaleX;
+  if (bombPusher)
+    scale.y = scaleX;
+  else
+    scale.x = scale.x < 0 ? -scaleX : scaleX;
   transform().setLocalScale(scale);
 
   if (turnNow) {

@@ -5,7 +5,8 @@
 namespace eng {
 class Collider;
 class Rigidbody2D;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Walks a pushing monster along the floor towards the centre of the room, squashing up and

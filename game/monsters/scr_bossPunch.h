@@ -3,7 +3,8 @@
 
 namespace eng {
 class Collider;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The fist of a boss punch: when it reaches the child the whole punch (two levels up) goes.

@@ -21,7 +21,9 @@ void scr_bubbleMove::onCreate() {
   for (eng::GameObject* c : children) seats_.push_back(c ? c->transform().localPosition() : eng::Vec3{});
 }
 
-void scr_bubbleMove::onStart() { sleepingBaby = gameObject().engine().findWithTag(monsters::kTagSleepingBaby); }
+void scr_bubbleMove::onStart() {
+  sleepingBaby = gameObject().engine().findWithTag(monsters::kTagSleepingBaby);
+}
 
 void scr_bubbleMove::onEnable() {
   // Back in its seat: a member pushed about in the last life would leave the group's shape.
@@ -37,9 +39,11 @@ void scr_bubbleMove::onFrame() {
     const eng::Vec2 d = sleepingBaby->transform().position().xy() - transform().position().xy();
     if (d.lengthSquared() > 0) {
       // The step is along the mover's own axes.
-      const eng::Vec2 local = d.normalized() * (speedval * eng::Time::delta() * scr_sceneManager::slowmoSettings);
+      const eng::Vec2 local =
+          d.normalized() * (speedval * eng::Time::delta() * scr_sceneManager::slowmoSettings);
       const float r = transform().rotation() * eng::kDegToRad;
-      const eng::Vec2 world{local.x * std::cos(r) - local.y * std::sin(r), local.x * std::sin(r) + local.y * std::cos(r)};
+      const eng::Vec2 world{local.x * std::cos(r) - local.y * std::sin(r),
+                            local.x * std::sin(r) + local.y * std::cos(r)};
       eng::Vec3 p = transform().position();
       transform().setPosition({p.x + world.x, p.y + world.y, p.z});
     }

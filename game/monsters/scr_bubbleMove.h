@@ -6,7 +6,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Carries a group of monsters (its children) to the child, turning its orientor to face the way

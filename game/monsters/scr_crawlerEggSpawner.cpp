@@ -10,12 +10,18 @@
 #include "game/monsters/scr_objectPooler.h"
 
 void scr_crawlerEggSpawner::describe(eng::TypeBuilder<scr_crawlerEggSpawner>& b) {
-  b.field("ghostName", &scr_crawlerEggSpawner::ghostName).namesKey("pool tag")
-      .field("xRange", &scr_crawlerEggSpawner::xRange).range(0.0, monsters::kMaxSpawnReach)
-      .field("yRange", &scr_crawlerEggSpawner::yRange).range(0.0, monsters::kMaxSpawnReach)
-      .field("spawnFrequency", &scr_crawlerEggSpawner::spawnFrequency).range(0.0, monsters::kMaxSpawnSeconds)
-      .field("spawnVariation", &scr_crawlerEggSpawner::spawnVariation).range(0.0, monsters::kMaxSpawnSeconds)
-      .field("offset", &scr_crawlerEggSpawner::offset).range(-monsters::kMaxSpawnSeconds, monsters::kMaxSpawnSeconds)
+  b.field("ghostName", &scr_crawlerEggSpawner::ghostName)
+      .namesKey("pool tag")
+      .field("xRange", &scr_crawlerEggSpawner::xRange)
+      .range(0.0, monsters::kMaxSpawnReach)
+      .field("yRange", &scr_crawlerEggSpawner::yRange)
+      .range(0.0, monsters::kMaxSpawnReach)
+      .field("spawnFrequency", &scr_crawlerEggSpawner::spawnFrequency)
+      .range(0.0, monsters::kMaxSpawnSeconds)
+      .field("spawnVariation", &scr_crawlerEggSpawner::spawnVariation)
+      .range(0.0, monsters::kMaxSpawnSeconds)
+      .field("offset", &scr_crawlerEggSpawner::offset)
+      .range(-monsters::kMaxSpawnSeconds, monsters::kMaxSpawnSeconds)
       .field("crawlerCount", &scr_crawlerEggSpawner::crawlerCount);
 }
 

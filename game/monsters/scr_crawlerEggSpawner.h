@@ -4,7 +4,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // Sends crawlers from the pool while switched on. A spawner right of the screen centre mirrors

@@ -63,7 +63,8 @@ void scr_crawler_shield_main::onEnable() {
   if (sr && sr_shield) sr_shield->sortingOrder = sr->sortingOrder + 1;
   insideBonusZone = false;
   tempHealth = health + shieldHealth;
-  monsters::forgetHit(gotHit, t, sr_shield, monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth));
+  monsters::forgetHit(gotHit, t, sr_shield,
+                      monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth));
   blinkTime = eng::Random::range(0.7f, 1.5f);
   monsters::showAllBubbles(bubbles);
   if (sr) sr->sprite = ghostEntry;

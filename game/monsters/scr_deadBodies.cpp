@@ -42,8 +42,8 @@ void scr_deadBodies::onEnable() {
   }
   t = 0;
   applyAlpha(1);
-  eng::GameObject* puff =
-      monsters::spawnPuff(transform().position(), transform().rotation(), transform().localScale(), puffRange);
+  eng::GameObject* puff = monsters::spawnPuff(transform().position(), transform().rotation(),
+                                              transform().localScale(), puffRange);
   if (!puff) return;
   if (positionOffset) puff->transform().setPosition(puff->transform().position() - positionOffsetValue);
 }

@@ -4,7 +4,8 @@
 
 namespace eng {
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A death effect: the dead monster's picture drifts the way it faced, floats up and fades out

@@ -10,7 +10,7 @@ namespace {
 // Closer than this a monster gets the blast of this distance, not an unbounded one; on the very
 // centre it is thrown upwards.
 constexpr float kNearest = 0.25f;
-}
+}  // namespace
 
 void scr_explosionRadius::describe(eng::TypeBuilder<scr_explosionRadius>& b) {
   b.field("explosionPower", &scr_explosionRadius::explosionPower)

@@ -3,7 +3,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // An explosion ring (tag "explosionRadius"), a child of the sticky bomb. Monsters that react to

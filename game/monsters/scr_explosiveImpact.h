@@ -6,7 +6,8 @@
 namespace eng {
 class Collider;
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The toy's sticky bomb: it flies until it hits a wall (and stays there) or a monster (and

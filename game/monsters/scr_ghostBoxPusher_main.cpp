@@ -33,9 +33,11 @@ void scr_ghostBoxPusher_main::onFrame() {
 }
 
 void scr_ghostBoxPusher_main::onCollisionEnter(eng::Collision& c) {
-  if (isActiveAndEnabled() && c.gameObject && c.gameObject->compareTag(monsters::kTagScaryBox)) isItUncovered = true;
+  if (isActiveAndEnabled() && c.gameObject && c.gameObject->compareTag(monsters::kTagScaryBox))
+    isItUncovered = true;
 }
 
 void scr_ghostBoxPusher_main::onTriggerEnter(eng::Collider& other) {
-  if (isActiveAndEnabled() && other.gameObject().compareTag(monsters::kTagSleepingBaby)) gameObject().setActive(false);
+  if (isActiveAndEnabled() && other.gameObject().compareTag(monsters::kTagSleepingBaby))
+    gameObject().setActive(false);
 }

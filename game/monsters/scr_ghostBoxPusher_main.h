@@ -4,7 +4,8 @@
 namespace eng {
 class Collider;
 struct Collision;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The weaker pushing kind: whatever its health, once it pushes the box it keeps at most 5. It

@@ -68,8 +68,10 @@ void scr_ghostCrawlerMovement::onPhysicsStep() {
 
   scaleX = eng::lerpf(compressLimit, defaultScale, std::abs(std::sin(t * slowmo * tempSpeed * squezeSpeed)));
   eng::Vec3 s = squashed->localScale();
-  if (bombPusher) s.y = scaleX;
-  else s.x = scaleX;
+  if (bombPusher)
+    s.y = scaleX;
+  else
+    s.x = scaleX;
   squashed->setLocalScale(s);
 
   if (turnNow) {

@@ -6,7 +6,8 @@ namespace eng {
 class Rigidbody2D;
 class Transform;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_levelStats;

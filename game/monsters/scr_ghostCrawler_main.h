@@ -11,7 +11,8 @@ class AudioSource;
 class GameObject;
 class SpriteRenderer;
 class TextRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_levelStats;

@@ -12,7 +12,8 @@ class Collider;
 class GameObject;
 class SpriteRenderer;
 class TextRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_levelStats;

@@ -36,5 +36,6 @@ void scr_ghostWithShield_main::onFrame() {
 }
 
 void scr_ghostWithShield_main::onTriggerEnter(eng::Collider& other) {
-  if (isActiveAndEnabled() && other.gameObject().tag() == monsters::kTagSleepingBaby) gameObject().setActive(false);
+  if (isActiveAndEnabled() && other.gameObject().tag() == monsters::kTagSleepingBaby)
+    gameObject().setActive(false);
 }

@@ -3,7 +3,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A target that shrinks as it is hit and goes when its health is used up or when it reaches the

@@ -3,7 +3,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The bag: whenever it is removed (killed, run over, or reaching the child) it bursts into

@@ -5,7 +5,8 @@
 namespace eng {
 class GameObject;
 class Rigidbody2D;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Drifts a floater towards a point just above the child; a dancing floater also sways up and

@@ -4,7 +4,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Moves straight from where it was enabled to the child, following her; speed 50 takes 2 s.

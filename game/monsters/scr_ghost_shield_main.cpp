@@ -52,7 +52,9 @@ void scr_ghost_shield_main::describe(eng::TypeBuilder<scr_ghost_shield_main>& b)
       .op("Vanish", &S::Vanish);
 }
 
-void scr_ghost_shield_main::onCreate() { scrDancingForce = gameObject().getComponent<scr_ghost_linearForce>(); }
+void scr_ghost_shield_main::onCreate() {
+  scrDancingForce = gameObject().getComponent<scr_ghost_linearForce>();
+}
 
 void scr_ghost_shield_main::onEnable() {
   helmetBroke = false;
@@ -67,7 +69,8 @@ void scr_ghost_shield_main::onEnable() {
   insideBonusZone = false;
   currentScale = maxSize;
   tempHealth = health + shieldHealth;
-  monsters::forgetHit(gotHit, t, sr_shield, monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth));
+  monsters::forgetHit(gotHit, t, sr_shield,
+                      monsters::helmetPicture({hel1, hel2, hel3, hel4}, tempHealth, health, shieldHealth));
   flipScale = monsters::faceAwayFromChildSide(gameObject(), maxSize, &playerObj);
   blinkTime = eng::Random::range(0.7f, 1.5f);
   monsters::setUpFloaterMovement(scrDancingForce, dancingGhost);
@@ -136,7 +139,8 @@ void scr_ghost_shield_main::HitByRay(float hitVal) { hit(hitVal); }
 void scr_ghost_shield_main::HitByBullet(float hitVal) { hit(hitVal); }
 
 void scr_ghost_shield_main::Vanish() {
-  monsters::vanishWithRemains(transform(), {levelStats, insideBonusZone, pointsValue}, monsters::kPoolFloaterRemains, freeze, &textMeshPt);
+  monsters::vanishWithRemains(transform(), {levelStats, insideBonusZone, pointsValue},
+                              monsters::kPoolFloaterRemains, freeze, &textMeshPt);
 }
 
 void scr_ghost_shield_main::touched(eng::Collider& other) {

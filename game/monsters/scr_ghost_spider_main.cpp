@@ -105,9 +105,9 @@ void scr_ghost_spider_main::onStart() {
 
 void scr_ghost_spider_main::showLegs(bool white) {
   const std::pair<eng::SpriteRenderer*, const SpritePtr*> legs[] = {{sr_leg1, white ? &leg1_white : &leg1_n},
-                                                                     {sr_leg2, white ? &leg2_white : &leg2_n},
-                                                                     {sr_leg3, white ? &leg3_white : &leg3_n},
-                                                                     {sr_leg4, white ? &leg4_white : &leg4_n}};
+                                                                    {sr_leg2, white ? &leg2_white : &leg2_n},
+                                                                    {sr_leg3, white ? &leg3_white : &leg3_n},
+                                                                    {sr_leg4, white ? &leg4_white : &leg4_n}};
   for (const auto& [renderer, sprite] : legs)
     if (renderer) renderer->sprite = *sprite;
 }
@@ -151,7 +151,8 @@ void scr_ghost_spider_main::HitByRay(float hitVal) { hit(hitVal); }
 void scr_ghost_spider_main::HitByBullet(float hitVal) { hit(hitVal); }
 
 void scr_ghost_spider_main::Vanish() {
-  monsters::vanishWithRemains(transform(), {levelStats, insideBonusZone, pointsValue}, monsters::kPoolSpiderRemains, freeze, &textMeshPt);
+  monsters::vanishWithRemains(transform(), {levelStats, insideBonusZone, pointsValue},
+                              monsters::kPoolSpiderRemains, freeze, &textMeshPt);
 }
 
 void scr_ghost_spider_main::touched(eng::Collider& other) {

@@ -127,6 +127,8 @@ void scr_ghost_spider_move::explode(eng::GameObject& ring) {
 void scr_ghost_spider_move::onTriggerEnter(eng::Collider& other) {
   if (!isActiveAndEnabled()) return;
   eng::GameObject& o = other.gameObject();
-  if (o.tag() == monsters::kTagRoom && o.name() == monsters::kFloorName) land();
-  else if (o.tag() == monsters::kTagExplosionRadius) explode(o);
+  if (o.tag() == monsters::kTagRoom && o.name() == monsters::kFloorName)
+    land();
+  else if (o.tag() == monsters::kTagExplosionRadius)
+    explode(o);
 }

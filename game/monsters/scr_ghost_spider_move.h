@@ -7,7 +7,8 @@ class Animator;
 class AudioSource;
 class GameObject;
 class Rigidbody2D;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_ghost_spider_main;

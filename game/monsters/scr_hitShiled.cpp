@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 
 void scr_hitShiled::describe(eng::TypeBuilder<scr_hitShiled>& b) {
-  b.field("handShield", &scr_hitShiled::handShield).field("t4", &scr_hitShiled::t4).op("HitTheShield", &scr_hitShiled::HitTheShield);
+  b.field("handShield", &scr_hitShiled::handShield)
+      .field("t4", &scr_hitShiled::t4)
+      .op("HitTheShield", &scr_hitShiled::HitTheShield);
 }
 
 void scr_hitShiled::showFlash(bool on) {

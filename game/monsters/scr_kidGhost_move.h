@@ -6,7 +6,8 @@ namespace eng {
 class CircleCollider2D;
 class GameObject;
 class Rigidbody2D;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A kid ghost out of a burst bag: a wild, jittering start that settles into a straight run at

@@ -4,7 +4,8 @@
 namespace eng {
 class GameObject;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Keeps a part drawn just above (or below) its parent, whose drawing order changes per spawn.

@@ -4,7 +4,8 @@
 namespace eng {
 class Animator;
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The child's anti-monster machine on the last night ("mm fullThing"): once the boss is beaten

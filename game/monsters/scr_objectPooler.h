@@ -9,7 +9,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The level's one object pool. Every monster, effect, bullet and floating text of a run is made

@@ -8,7 +8,9 @@
 #include "game/monsters/MonsterContract.h"
 
 void scr_planeDown::describe(eng::TypeBuilder<scr_planeDown>& b) {
-  b.field("t", &scr_planeDown::t).field("col", &scr_planeDown::col).field("puffRange", &scr_planeDown::puffRange);
+  b.field("t", &scr_planeDown::t)
+      .field("col", &scr_planeDown::col)
+      .field("puffRange", &scr_planeDown::puffRange);
 }
 
 void scr_planeDown::onCreate() {

@@ -5,7 +5,8 @@
 namespace eng {
 class AudioSource;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A shot-down plane: it falls away the way it flew with its crash sound, opaque for a second

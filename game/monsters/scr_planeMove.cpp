@@ -18,11 +18,15 @@ constexpr const char* kEngineObject = "renderObject";
 }  // namespace
 
 void scr_planeMove::describe(eng::TypeBuilder<scr_planeMove>& b) {
-  b.field("ghostName", &scr_planeMove::ghostName).namesKey("pool tag")
+  b.field("ghostName", &scr_planeMove::ghostName)
+      .namesKey("pool tag")
       .field("speed", &scr_planeMove::speed)
-      .field("spawnFrequency", &scr_planeMove::spawnFrequency).range(monsters::kMinDropInterval, monsters::kMaxSpawnSeconds)
-      .field("holdDuration", &scr_planeMove::holdDuration).range(0.0, monsters::kMaxSpawnSeconds)
-      .field("spawnCount", &scr_planeMove::spawnCount).range(0.0, monsters::kMaxPassengers)
+      .field("spawnFrequency", &scr_planeMove::spawnFrequency)
+      .range(monsters::kMinDropInterval, monsters::kMaxSpawnSeconds)
+      .field("holdDuration", &scr_planeMove::holdDuration)
+      .range(0.0, monsters::kMaxSpawnSeconds)
+      .field("spawnCount", &scr_planeMove::spawnCount)
+      .range(0.0, monsters::kMaxPassengers)
       .field("canMove", &scr_planeMove::canMove)
       .field("holdtime", &scr_planeMove::holdtime)
       .field("spawntime", &scr_planeMove::spawntime)
@@ -36,7 +40,8 @@ void scr_planeMove::setEngineVolume(float v) {
 }
 
 void scr_planeMove::onCreate() {
-  if (eng::Transform* t = transform().find(kEngineObject)) audsrc = t->gameObject().getComponent<eng::AudioSource>();
+  if (eng::Transform* t = transform().find(kEngineObject))
+    audsrc = t->gameObject().getComponent<eng::AudioSource>();
 }
 
 void scr_planeMove::onEnable() {
@@ -74,8 +79,8 @@ void scr_planeMove::onFrame() {
   const eng::Vec2 along = transform().right() * step;
   transform().setPosition(transform().position() + eng::Vec3(along));
   if (renderObj)
-    renderObj->transform().setLocalScale(
-        {currentScale.x * static_cast<float>(flipScale), currentScale.y, renderObj->transform().localScale().z});
+    renderObj->transform().setLocalScale({currentScale.x * static_cast<float>(flipScale), currentScale.y,
+                                          renderObj->transform().localScale().z});
 
   // Drops keep the frame clock: slow motion slows the flight, not the passengers.
   spawntime += dt;

@@ -8,7 +8,8 @@ namespace eng {
 class AudioSource;
 class Collider;
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_plane_pingPong;

@@ -11,17 +11,26 @@
 #include "game/monsters/scr_planeMove.h"
 
 void scr_planeSpawner::describe(eng::TypeBuilder<scr_planeSpawner>& b) {
-  b.field("ghostType", &scr_planeSpawner::ghostType).namesKey("pool tag")
-      .field("spawnInterval", &scr_planeSpawner::spawnInterval).range(monsters::kMinSpawnInterval, monsters::kMaxSpawnSeconds)
-      .field("iRandom", &scr_planeSpawner::iRandom).range(0.0, monsters::kMaxSpawnSeconds)
-      .field("xRange", &scr_planeSpawner::xRange).range(0.0, monsters::kMaxSpawnReach)
-      .field("yRange", &scr_planeSpawner::yRange).range(0.0, monsters::kMaxSpawnReach)
-      .field("offsetTime", &scr_planeSpawner::offsetTime).range(-monsters::kMaxSpawnSeconds, monsters::kMaxSpawnSeconds)
+  b.field("ghostType", &scr_planeSpawner::ghostType)
+      .namesKey("pool tag")
+      .field("spawnInterval", &scr_planeSpawner::spawnInterval)
+      .range(monsters::kMinSpawnInterval, monsters::kMaxSpawnSeconds)
+      .field("iRandom", &scr_planeSpawner::iRandom)
+      .range(0.0, monsters::kMaxSpawnSeconds)
+      .field("xRange", &scr_planeSpawner::xRange)
+      .range(0.0, monsters::kMaxSpawnReach)
+      .field("yRange", &scr_planeSpawner::yRange)
+      .range(0.0, monsters::kMaxSpawnReach)
+      .field("offsetTime", &scr_planeSpawner::offsetTime)
+      .range(-monsters::kMaxSpawnSeconds, monsters::kMaxSpawnSeconds)
       .field("ghostSpawned", &scr_planeSpawner::ghostSpawned)
       .field("carryingPowerUp", &scr_planeSpawner::carryingPowerUp)
-      .field("spawnFrequency", &scr_planeSpawner::spawnFrequency).range(monsters::kMinDropInterval, monsters::kMaxSpawnSeconds)
-      .field("spawnCount", &scr_planeSpawner::spawnCount).range(0.0, monsters::kMaxPassengers)
-      .field("holdDuration", &scr_planeSpawner::holdDuration).range(0.0, monsters::kMaxSpawnSeconds);
+      .field("spawnFrequency", &scr_planeSpawner::spawnFrequency)
+      .range(monsters::kMinDropInterval, monsters::kMaxSpawnSeconds)
+      .field("spawnCount", &scr_planeSpawner::spawnCount)
+      .range(0.0, monsters::kMaxPassengers)
+      .field("holdDuration", &scr_planeSpawner::holdDuration)
+      .range(0.0, monsters::kMaxSpawnSeconds);
 }
 
 void scr_planeSpawner::onEnable() { t -= offsetTime; }

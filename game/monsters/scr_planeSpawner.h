@@ -5,7 +5,8 @@
 #include "engine/core/Ref.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 class scr_levelStats;
 class scr_planeMove;

@@ -4,7 +4,8 @@
 
 namespace eng {
 class TextRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The multiplier text ("2X"): rises one unit a second and fades out in its second second.

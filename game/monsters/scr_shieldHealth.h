@@ -5,7 +5,8 @@
 namespace eng {
 class AudioSource;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // One breakable shield piece: it stops shots, flashes red when a ray hits it (not a bullet),

@@ -3,7 +3,8 @@
 
 namespace eng {
 class Animator;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Tells its animator when the night starts and when it ends.

@@ -7,6 +7,8 @@
 
 void scr_UI_slotUnlockTutor::onCreate() {
   auto& store = eng::Saves::store();
-  if (store.loadBool(keys::showPowerUpTutor2)) gameObject().setActive(false);
-  else store.saveBool(keys::showPowerUpTutor2, true);
+  if (store.loadBool(keys::showPowerUpTutor2))
+    gameObject().setActive(false);
+  else
+    store.saveBool(keys::showPowerUpTutor2, true);
 }

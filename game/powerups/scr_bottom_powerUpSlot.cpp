@@ -42,11 +42,16 @@ void scr_bottom_powerUpSlot::onCreate() {
 
 eng::GameObject* scr_bottom_powerUpSlot::icon(int code) const {
   switch (code) {
-    case 1: return infy;
-    case 2: return slomo;
-    case 3: return burst;
-    case 4: return extraZ;
-    default: return nullptr;
+    case 1:
+      return infy;
+    case 2:
+      return slomo;
+    case 3:
+      return burst;
+    case 4:
+      return extraZ;
+    default:
+      return nullptr;
   }
 }
 
@@ -88,7 +93,8 @@ GunPowerUps* scr_bottom_powerUpSlot::gun() { return GunPowerUps::inPlay(gameObje
 
 bool scr_bottom_powerUpSlot::otherSlowMotionRuns() {
   for (auto* other : gameObject().engine().findObjectsOfType<scr_bottom_powerUpSlot>())
-    if (other != this && other->activated && other->powerUpIHave == 2 && powerup_ui::shown(other->slomo)) return true;
+    if (other != this && other->activated && other->powerUpIHave == 2 && powerup_ui::shown(other->slomo))
+      return true;
   return false;
 }
 

@@ -8,7 +8,8 @@ namespace eng {
 class AudioSource;
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class GunPowerUps;

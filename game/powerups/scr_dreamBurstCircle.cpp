@@ -52,6 +52,8 @@ void scr_dreamBurstCircle::onFrame() {
 
 void scr_dreamBurstCircle::onTriggerEnter(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
-  if (o.compareTag("ghost")) o.sendMessage("HitByRay", eng::Value{kMonsterHit});
-  else if (o.compareTag("bigBossWeakPoint")) o.sendMessage("HitByRay", eng::Value{kWeakPointHit});
+  if (o.compareTag("ghost"))
+    o.sendMessage("HitByRay", eng::Value{kMonsterHit});
+  else if (o.compareTag("bigBossWeakPoint"))
+    o.sendMessage("HitByRay", eng::Value{kWeakPointHit});
 }

@@ -5,7 +5,8 @@
 namespace eng {
 class GameObject;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The dream-burst ring of the slot power-up (tag "pu_burst"): grows from minSize to bigSize

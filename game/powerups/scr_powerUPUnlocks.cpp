@@ -18,10 +18,20 @@ void scr_powerUPUnlocks::onEnable() {
   const char* key = nullptr;
   int above = 0;
   switch (powerUpNumber) {
-    case 2: key = keys::pu_slomo; above = 6; break;
-    case 3: key = keys::pu_burst; above = 20; break;
-    case 4: key = keys::pu_extraZ; above = 35; break;
-    default: return;
+    case 2:
+      key = keys::pu_slomo;
+      above = 6;
+      break;
+    case 3:
+      key = keys::pu_burst;
+      above = 20;
+      break;
+    case 4:
+      key = keys::pu_extraZ;
+      above = 35;
+      break;
+    default:
+      return;
   }
   auto& store = eng::Saves::store();
   // The win that grants extra z comes a night before the catch-up; the row follows the key too.

@@ -4,7 +4,8 @@
 namespace eng {
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A home-screen description row of a slot power-up (2, 3 or 4): shown as owned once progress

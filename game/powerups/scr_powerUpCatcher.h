@@ -3,7 +3,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The object tagged "Player": a small trigger that follows the finger on the play area while

@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 
 void scr_powerUpCollect::describe(eng::TypeBuilder<scr_powerUpCollect>& b) {
-  b.field("t", &scr_powerUpCollect::t).field("angle", &scr_powerUpCollect::angle).field("adjustment", &scr_powerUpCollect::adjustment);
+  b.field("t", &scr_powerUpCollect::t)
+      .field("angle", &scr_powerUpCollect::angle)
+      .field("adjustment", &scr_powerUpCollect::adjustment);
 }
 
 void scr_powerUpCollect::onEnable() {
@@ -28,7 +30,8 @@ void scr_powerUpCollect::onFrame() {
       transform().setRotation(-angle * adjustment);
     }
     const float f = std::min(t, 1.f);
-    transform().setPosition({eng::lerpf(here.x, target.x, f), eng::lerpf(here.y, target.y, f), eng::lerpf(here.z, target.z, f)});
+    transform().setPosition(
+        {eng::lerpf(here.x, target.x, f), eng::lerpf(here.y, target.y, f), eng::lerpf(here.z, target.z, f)});
   }
   if (t >= 1) gameObject().setActive(false);
 }

@@ -31,10 +31,14 @@ void scr_powerUpSelection::onCreate() {
 namespace {
 const char* ownershipKey(int code) {
   switch (code) {
-    case 2: return keys::pu_slomo;
-    case 3: return keys::pu_burst;
-    case 4: return keys::pu_extraZ;
-    default: return keys::pu_infy;
+    case 2:
+      return keys::pu_slomo;
+    case 3:
+      return keys::pu_burst;
+    case 4:
+      return keys::pu_extraZ;
+    default:
+      return keys::pu_infy;
   }
 }
 }  // namespace
@@ -45,7 +49,8 @@ void scr_powerUpSelection::onStart() {
   auto& store = eng::Saves::store();
   const int level = store.loadInt(keys::currentLevel);
   // Progress unlocks that reached this level without the end-of-night reward.
-  const std::pair<const char*, int> unlocks[] = {{keys::pu_slomo, 6}, {keys::pu_burst, 20}, {keys::pu_extraZ, 35}};
+  const std::pair<const char*, int> unlocks[] = {
+      {keys::pu_slomo, 6}, {keys::pu_burst, 20}, {keys::pu_extraZ, 35}};
   for (const auto& [key, above] : unlocks)
     if (level > above && !store.loadBool(key)) store.saveBool(key, true);
   if (img) img->color = owned() ? eng::Color::white() : eng::Color::black();

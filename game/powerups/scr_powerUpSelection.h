@@ -4,7 +4,8 @@
 namespace eng {
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // One item of the selection pop-up: offers one power-up (exactly one of the four flags is set

@@ -43,14 +43,18 @@ bool scr_powerUpSelector::isOpen() const {
   if (hasStarted()) return status_open;
   const eng::Store& store = eng::Saves::store();
   if (store.revision() != storeReadAt_) {
-    storeSlots_ = {store.loadInt(keys::adForSlot), store.loadBool(keys::powerUpSlot_2), store.loadBool(keys::powerUpSlot_3)};
+    storeSlots_ = {store.loadInt(keys::adForSlot), store.loadBool(keys::powerUpSlot_2),
+                   store.loadBool(keys::powerUpSlot_3)};
     storeReadAt_ = store.revision();
   }
   const int ad = storeSlots_.ad;
   switch (slotNumber()) {
-    case 1: return true;
-    case 2: return storeSlots_.second || ad == 2;
-    default: return storeSlots_.third || ad == 3;
+    case 1:
+      return true;
+    case 2:
+      return storeSlots_.second || ad == 2;
+    default:
+      return storeSlots_.third || ad == 3;
   }
 }
 
@@ -64,9 +68,12 @@ void scr_powerUpSelector::onStart() {
     show(status_open ? sr_empty : sr_add);
   } else if (thirdOne) {
     status_open = store.loadBool(keys::powerUpSlot_3);
-    if (status_open) show(sr_empty);
-    else if (store.loadBool(keys::powerUpSlot_2)) show(sr_add);
-    else show(sr_locked, kLockedAlpha);
+    if (status_open)
+      show(sr_empty);
+    else if (store.loadBool(keys::powerUpSlot_2))
+      show(sr_add);
+    else
+      show(sr_locked, kLockedAlpha);
   }
   const int ad = store.loadInt(keys::adForSlot);
   if ((ad == 2 && secondOne) || (ad == 3 && thirdOne)) UnlockSlotbyAd();
@@ -125,11 +132,20 @@ void scr_powerUpSelector::setPowerUp(int code) {
   for (auto* icon : {infy, slomo, burst, extraZ}) powerup_ui::setActive(icon, false);
   show(sr_filled);
   switch (code) {
-    case 1: powerup_ui::setActive(infy, true); break;
-    case 2: powerup_ui::setActive(slomo, true); break;
-    case 3: powerup_ui::setActive(burst, true); break;
-    case 4: powerup_ui::setActive(extraZ, true); break;
-    default: break;
+    case 1:
+      powerup_ui::setActive(infy, true);
+      break;
+    case 2:
+      powerup_ui::setActive(slomo, true);
+      break;
+    case 3:
+      powerup_ui::setActive(burst, true);
+      break;
+    case 4:
+      powerup_ui::setActive(extraZ, true);
+      break;
+    default:
+      break;
   }
   powerUpToPass = code;
 }

@@ -8,7 +8,8 @@
 namespace eng {
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // One slot of the pre-night power-up panel: locked, unlockable, open-empty or open-filled.

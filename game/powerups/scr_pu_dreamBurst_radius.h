@@ -5,7 +5,8 @@
 
 namespace eng {
 class BoxCollider2D;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_ghost_main;
@@ -19,7 +20,7 @@ class scr_pu_dreamBurst_radius final : public eng::Component {
 
   scr_levelStats* scrLevelStats = nullptr;
   eng::Ref<scr_ghost_main> scrGhostMain;  // the last monster removed, until the pool sends it out again
-  eng::BoxCollider2D* bc2d = nullptr;      // this object's box when not set
+  eng::BoxCollider2D* bc2d = nullptr;     // this object's box when not set
   float power = 1;
   float t = 0;
   eng::Vec3 defaultScaleVal{1, 1, 1};

@@ -5,7 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "game/powerups/PowerUpUi.h"
 
-void scr_pu_freeze::describe(eng::TypeBuilder<scr_pu_freeze>& b) { b.op("HitByRay", &scr_pu_freeze::HitByRay); }
+void scr_pu_freeze::describe(eng::TypeBuilder<scr_pu_freeze>& b) {
+  b.op("HitByRay", &scr_pu_freeze::HitByRay);
+}
 
 void scr_pu_freeze::onStart() {
   scrGun = powerup_ui::componentNamed(gameObject().engine().findWithTag("gun"), "scr_gunBoomerang");

@@ -2,7 +2,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // Freeze pickup: a bullet that meets it raises the boomerang gun's `freezeStart`; shot by the

@@ -6,11 +6,11 @@
 #include "game/monsters/scr_objectPooler.h"
 #include "game/toys/GunPowerUps.h"
 
-void scr_pu_infinite::describe(eng::TypeBuilder<scr_pu_infinite>& b) { b.op("HitByRay", &scr_pu_infinite::HitByRay); }
-
-void scr_pu_infinite::onStart() {
-  gunPowerUps = GunPowerUps::inPlay(gameObject().engine());
+void scr_pu_infinite::describe(eng::TypeBuilder<scr_pu_infinite>& b) {
+  b.op("HitByRay", &scr_pu_infinite::HitByRay);
 }
+
+void scr_pu_infinite::onStart() { gunPowerUps = GunPowerUps::inPlay(gameObject().engine()); }
 
 void scr_pu_infinite::give() {
   // The toy may have been swapped in after this pickup's first tick.

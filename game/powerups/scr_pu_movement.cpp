@@ -9,7 +9,9 @@ void scr_pu_movement::describe(eng::TypeBuilder<scr_pu_movement>& b) {
   b.field("speed", &scr_pu_movement::speed).field("direction", &scr_pu_movement::direction);
 }
 
-void scr_pu_movement::onEnable() { direction = transform().position().x < 0 ? eng::Vec2{1, 0} : eng::Vec2{-1, 0}; }
+void scr_pu_movement::onEnable() {
+  direction = transform().position().x < 0 ? eng::Vec2{1, 0} : eng::Vec2{-1, 0};
+}
 
 void scr_pu_movement::onFrame() {
   const float step = eng::Time::delta() * speed * scr_sceneManager::slowmoSettings;

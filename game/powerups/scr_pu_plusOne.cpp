@@ -7,7 +7,8 @@
 
 void scr_pu_plusOne::onStart() {
   auto& engine = gameObject().engine();
-  if (eng::GameObject* gc = engine.findWithTag("GameController")) scrLevelStats = gc->getComponent<scr_levelStats>();
+  if (eng::GameObject* gc = engine.findWithTag("GameController"))
+    scrLevelStats = gc->getComponent<scr_levelStats>();
   if (eng::GameObject* baby = engine.findWithTag("sleepingBaby"))
     scriptSleepingBaby = baby->getComponent<scr_sleepingBaby_main>();
 }

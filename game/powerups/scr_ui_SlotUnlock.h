@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The coin option of the in-level slot-unlock pop-up: with enough z-coins it takes the player

@@ -54,7 +54,8 @@ void scr_ui_powerUp_manager::showOffer() {
   powerup_ui::setActive(unlock2TextEnough, enough);
   if (button2) {
     if (auto* b = button2->getComponent<eng::Button>()) b->interactable = enough;
-    if (auto* i = button2->getComponent<eng::Image>()) i->color = enough ? eng::Color::white() : eng::Color::black();
+    if (auto* i = button2->getComponent<eng::Image>())
+      i->color = enough ? eng::Color::white() : eng::Color::black();
   }
   showSlotSquares();
 }
@@ -85,10 +86,13 @@ void scr_ui_powerUp_manager::BuySlot() {
   }
   scr_music_libraryGeneral::PlayUi(engine, powerup_ui::kClipConfirm);
   store.saveInt(keys::coinCount, coins - costofslot);
-  if (!store.loadBool(keys::powerUpSlot_2)) store.saveBool(keys::powerUpSlot_2, true);
-  else store.saveBool(keys::powerUpSlot_3, true);
+  if (!store.loadBool(keys::powerUpSlot_2))
+    store.saveBool(keys::powerUpSlot_2, true);
+  else
+    store.saveBool(keys::powerUpSlot_3, true);
   showOffer();
-  if (eng::GameObject* display = engine.findWithTag("coinCountText")) display->sendMessage("coinCountUpdated");
+  if (eng::GameObject* display = engine.findWithTag("coinCountText"))
+    display->sendMessage("coinCountUpdated");
   if (messsageBox) {
     messsageBox->setActive(true);
     messsageBox->sendMessage("ShowMessageBox", eng::Value{kBoughtMessage});

@@ -7,7 +7,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The home screen's slot shop: one button buys the second slot, then the third, for

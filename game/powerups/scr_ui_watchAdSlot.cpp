@@ -72,8 +72,10 @@ void scr_ui_watchAdSlot::WatchAdForSlot() {
 }
 
 void scr_ui_watchAdSlot::onAdResult(eng::AdResult result) {
-  if (result == eng::AdResult::Finished) HonourAdReward();
-  else if (result == eng::AdResult::Failed) AdFailed();
+  if (result == eng::AdResult::Finished)
+    HonourAdReward();
+  else if (result == eng::AdResult::Failed)
+    AdFailed();
 }
 
 void scr_ui_watchAdSlot::HonourAdReward() {
@@ -87,8 +89,10 @@ void scr_ui_watchAdSlot::HonourAdWatch_extraSlot() {
   adWatchedForExtraSlot = true;
   if (theSlot) {
     auto& store = eng::Saves::store();
-    if (theSlot->name() == "powerUpHolder2") store.saveInt(keys::adForSlot, 2);
-    else if (theSlot->name() == "powerUpHolder3") store.saveInt(keys::adForSlot, 3);
+    if (theSlot->name() == "powerUpHolder2")
+      store.saveInt(keys::adForSlot, 2);
+    else if (theSlot->name() == "powerUpHolder3")
+      store.saveInt(keys::adForSlot, 3);
     if (auto* s = theSlot->getComponent<scr_powerUpSelector>()) s->UnlockSlotbyAd();
   }
   if (eng::GameObject* p = gameObject().parent())

@@ -9,7 +9,8 @@
 namespace eng {
 class GameObject;
 enum class AdResult;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The video option of the in-level slot-unlock pop-up: a watched rewarded video opens the slot

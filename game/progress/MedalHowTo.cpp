@@ -33,6 +33,7 @@ void MedalHowTo::Show() {
   // The big picture is of an earned medal only: an unearned one leaves it empty.
   if (eng::GameObject* big = e.find("medalInquestion"))
     if (auto* img = big->getComponent<eng::Image>()) img->sprite = nullptr;
-  scene_ui::setText(e.find("medal_title"), Translations::Writing(medal_catalogue::titleKey(medalNumber), lan));
+  scene_ui::setText(e.find("medal_title"),
+                    Translations::Writing(medal_catalogue::titleKey(medalNumber), lan));
   scene_ui::setText(e.find("medal_text"), sentence(lan));
 }

@@ -4,7 +4,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The empty place of a medal not earned yet: touching it shows, in the medal page's detail, the

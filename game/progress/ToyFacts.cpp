@@ -48,7 +48,9 @@ void ToyFacts::describe(eng::TypeBuilder<ToyFacts>& b) {
       .field("clipBar", &T::clipBar);
 }
 
-float ToyFacts::damageShare(int toy) { return share(toy, [](const HeroData& h) { return h.hitVal; }); }
+float ToyFacts::damageShare(int toy) {
+  return share(toy, [](const HeroData& h) { return h.hitVal; });
+}
 float ToyFacts::rateShare(int toy) {
   return share(toy, [](const HeroData& h) { return h.fireRate > 0 ? 1.0f / h.fireRate : 0.0f; });
 }

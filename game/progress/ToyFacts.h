@@ -6,7 +6,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Beside the selected toy's picture on the toys page: its name, what its gun does, and bars for

@@ -40,7 +40,8 @@ void scr_levelButton::onCreate() {
   if (eng::GameObject* bar = e.find("Scrollbar")) scrollbar = bar->getComponent<eng::ScrollBar>();
   debugToggle = e.findWithTag("debug_toggle");
   individualLine = e.findWithTag("individualLine");
-  if (eng::GameObject* panel = e.findWithTag("connectedLine")) launchLine = panel->getComponent<scr_ui_lineRender>();
+  if (eng::GameObject* panel = e.findWithTag("connectedLine"))
+    launchLine = panel->getComponent<scr_ui_lineRender>();
   setActive(currentLevelBar, false);
   for (eng::GameObject* s : stars) setActive(s, false);
   setActive(motivationBar, false);
@@ -69,7 +70,8 @@ void scr_levelButton::setArrow(const Picture& p) {
 void scr_levelButton::onStart() {
   const eng::Store& store = eng::Saves::store();
   if (motivationBar)
-    if (auto* bar = motivationBar->getComponent<scr_ui_motivationBarManager>()) bar->levelNumber = levelNumber;
+    if (auto* bar = motivationBar->getComponent<scr_ui_motivationBarManager>())
+      bar->levelNumber = levelNumber;
   const int current = store.loadInt(keys::currentLevel);
   const int s = store.loadInt(keys::level(levelNumber - 1));
   if (s > 0) {

@@ -7,7 +7,8 @@
 namespace eng {
 class GameObject;
 class ScrollBar;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_ui_lineRender;

@@ -11,7 +11,9 @@ void scr_levelIndicator::describe(eng::TypeBuilder<scr_levelIndicator>& b) {
   b.field("levelName", &scr_levelIndicator::levelName).field("status", &scr_levelIndicator::status);
 }
 
-eng::GameObject* scr_levelIndicator::child(const char* name) { return scene_ui::findDescendant(gameObject(), name); }
+eng::GameObject* scr_levelIndicator::child(const char* name) {
+  return scene_ui::findDescendant(gameObject(), name);
+}
 
 void scr_levelIndicator::onStart() {
   status = eng::Saves::store().loadInt(keys::level(std::atoi(levelName.c_str())));

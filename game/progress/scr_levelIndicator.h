@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A day's status mark: its stars, its number, the sticker of the night to play next, or nothing

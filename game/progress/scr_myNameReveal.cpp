@@ -6,7 +6,9 @@
 #include "game/progress/scr_ui_storyBook_collection.h"
 
 void scr_myNameReveal::describe(eng::TypeBuilder<scr_myNameReveal>& b) {
-  b.field("book", &scr_myNameReveal::book).field("taps", &scr_myNameReveal::taps).op("OnTap", &scr_myNameReveal::OnTap);
+  b.field("book", &scr_myNameReveal::book)
+      .field("taps", &scr_myNameReveal::taps)
+      .op("OnTap", &scr_myNameReveal::OnTap);
 }
 
 bool scr_myNameReveal::onLastPage() const {

@@ -22,7 +22,9 @@ void scr_toySelect_animations::describe(eng::TypeBuilder<scr_toySelect_animation
 
 void scr_toySelect_animations::onCreate() { base_ = transform().localScale(); }
 
-void scr_toySelect_animations::setScale(float k) { transform().setLocalScale({base_.x * k, base_.y * k, base_.z}); }
+void scr_toySelect_animations::setScale(float k) {
+  transform().setLocalScale({base_.x * k, base_.y * k, base_.z});
+}
 
 void scr_toySelect_animations::IamSelected(int toy) {
   toyNumberSelected = toy;

@@ -7,7 +7,8 @@
 namespace eng {
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // One medal icon of the medal page. Hidden until its medal is earned; a new medal animates to

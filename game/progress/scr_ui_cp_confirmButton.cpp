@@ -68,6 +68,7 @@ void scr_ui_cp_confirmButton::ConfirmRefill() {
   if (finalPanel) finalPanel->showVal = kFullMotivation;
   level_ui::setActive(conclusion, true);
   store.saveInt(keys::showCPSelection, 0);
-  for (eng::GameObject* o : {opt1, opt2, opt3, opt4, extra1, extra2, skipButton, heading1}) level_ui::setActive(o, false);
+  for (eng::GameObject* o : {opt1, opt2, opt3, opt4, extra1, extra2, skipButton, heading1})
+    level_ui::setActive(o, false);
   gameObject().setActive(false);
 }

@@ -4,7 +4,8 @@
 namespace eng {
 class AudioSource;
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_gameData;
@@ -32,8 +33,8 @@ class scr_ui_cp_confirmButton final : public eng::Component {
   // Found at creation.
   scr_sceneManager* sceneManager = nullptr;
   scr_gameData* gameData = nullptr;
-  eng::AudioSource* uiSfx = nullptr;        // tag "uiSfx"
-  eng::GameObject* musicLibrary = nullptr;  // tag "music_library"
+  eng::AudioSource* uiSfx = nullptr;          // tag "uiSfx"
+  eng::GameObject* musicLibrary = nullptr;    // tag "music_library"
   eng::GameObject* somethingWrong = nullptr;  // the error box
   scr_ui_cp_final* finalPanel = nullptr;
 

@@ -5,7 +5,8 @@
 namespace eng {
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The checkpoint's conclusion panel: a black screen that fades from col1 to col2 once its
@@ -16,10 +17,10 @@ class scr_ui_cp_final final : public eng::Component {
 
   eng::GameObject* blackBG = nullptr;
   eng::GameObject* blackScreen = nullptr;
-  eng::Image* img = nullptr;  // the black screen's image
-  eng::GameObject* textCheckpoint = nullptr;         // "text_checkpoint"
-  eng::GameObject* textMotivationEarned = nullptr;   // "text_motivationEarned"
-  eng::GameObject* textMotivationRefill = nullptr;   // "text_motivationRefill"
+  eng::Image* img = nullptr;                        // the black screen's image
+  eng::GameObject* textCheckpoint = nullptr;        // "text_checkpoint"
+  eng::GameObject* textMotivationEarned = nullptr;  // "text_motivationEarned"
+  eng::GameObject* textMotivationRefill = nullptr;  // "text_motivationRefill"
   eng::Color col1 = eng::Color::black();
   eng::Color col2 = eng::Color::clear();
   float t = 0;

@@ -3,7 +3,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Keeps the checkpoint screen only on the night that follows a won week's last night; anywhere

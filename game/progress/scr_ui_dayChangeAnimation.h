@@ -4,7 +4,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // Pops a text in (its parent grows from nothing) whenever the text changes.

@@ -34,9 +34,7 @@ void scr_ui_levelProgress::onCreate() {
   Refresh();
 }
 
-void scr_ui_levelProgress::onEnable() {
-  Refresh();
-}
+void scr_ui_levelProgress::onEnable() { Refresh(); }
 
 void scr_ui_levelProgress::Refresh() {
   eng::Engine& engine = gameObject().engine();
@@ -47,24 +45,47 @@ void scr_ui_levelProgress::Refresh() {
     for (eng::GameObject* r : redBar) setActive(r, false);
     const int first = (weekNumber - 1) * 7;
     for (int n = first; n < first + 7; ++n)
-      if (store.loadInt(keys::level(n)) > 0 && n % 7 < static_cast<int>(greenbar.size())) setActive(greenbar[n % 7], true);
+      if (store.loadInt(keys::level(n)) > 0 && n % 7 < static_cast<int>(greenbar.size()))
+        setActive(greenbar[n % 7], true);
   }
   const std::string lan = store.loadString(keys::lan);
-  auto say = [&](eng::GameObject* line, const char* key) { scene_ui::setText(line, Translations::Writing(key, lan)); };
+  auto say = [&](eng::GameObject* line, const char* key) {
+    scene_ui::setText(line, Translations::Writing(key, lan));
+  };
   const std::string& tag = gameObject().tag();
   if (tag == "ui_gameLost") {
     switch (store.loadInt(keys::moral)) {
-      case 1: say(line1, "she_is"); say(line2, "terrified"); break;
-      case 2: say(line1, "she_is"); say(line2, "scared"); break;
-      case 3: say(line1, "she_got"); say(line2, "disturbed"); break;
-      default: break;
+      case 1:
+        say(line1, "she_is");
+        say(line2, "terrified");
+        break;
+      case 2:
+        say(line1, "she_is");
+        say(line2, "scared");
+        break;
+      case 3:
+        say(line1, "she_got");
+        say(line2, "disturbed");
+        break;
+      default:
+        break;
     }
   } else if (tag == "ui_gameWon") {
     switch (store.loadInt(keys::level(level))) {
-      case 1: say(line1, "she_is"); say(line2, "sleepy"); break;
-      case 2: say(line1, "she_had_a"); say(line2, "sound_sleep"); break;
-      case 3: say(line1, "she_had"); say(line2, "sweetdreams"); break;
-      default: break;
+      case 1:
+        say(line1, "she_is");
+        say(line2, "sleepy");
+        break;
+      case 2:
+        say(line1, "she_had_a");
+        say(line2, "sound_sleep");
+        break;
+      case 3:
+        say(line1, "she_had");
+        say(line2, "sweetdreams");
+        break;
+      default:
+        break;
     }
   } else if (tag == "ui_gameOver") {
     say(line1, "she_had_a");

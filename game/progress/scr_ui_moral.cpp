@@ -13,7 +13,9 @@ void scr_ui_moral::describe(eng::TypeBuilder<scr_ui_moral>& b) {
 }
 
 void scr_ui_moral::onEnable() {
-  auto segment = [this](int i) -> eng::GameObject* { return i < static_cast<int>(bar.size()) ? bar[i] : nullptr; };
+  auto segment = [this](int i) -> eng::GameObject* {
+    return i < static_cast<int>(bar.size()) ? bar[i] : nullptr;
+  };
   for (int i = 1; i < 4; ++i) progress_ui::enableAnimator(segment(i), false);
 
   const int m = eng::Saves::store().loadInt(keys::moral);

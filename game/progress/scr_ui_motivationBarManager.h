@@ -6,7 +6,8 @@ class scr_ui_lineRender;
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A motivation bar of the level map: one per week-first level button, showing the motivation
@@ -17,8 +18,8 @@ class scr_ui_motivationBarManager final : public eng::Component {
   static void describe(eng::TypeBuilder<scr_ui_motivationBarManager>& b);
 
   bool DashboardOne = false;
-  int levelNumber = 0;      // 1-based level of its button
-  bool meterupdate = false; // a button's bar is drawn once per enabling
+  int levelNumber = 0;       // 1-based level of its button
+  bool meterupdate = false;  // a button's bar is drawn once per enabling
   // The object holding the launch line (scr_ui_lineRender); found in the scene when not set.
   eng::GameObject* lineRender = nullptr;
   progress_ui::Segments segments{};

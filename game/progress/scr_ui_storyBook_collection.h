@@ -8,7 +8,8 @@
 namespace eng {
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The story book: ten pages, of which pages 0 .. bookUnlocked can be read; a locked page shows

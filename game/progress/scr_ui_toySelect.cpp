@@ -53,7 +53,8 @@ void scr_ui_toySelect::onEnable() {
   if (butUnlock)
     if (auto* u = butUnlock->getComponent<scr_ui_unlockToy>()) u->toyNumber = toyNumber;
   eng::Store& store = eng::Saves::store();
-  if (groupReached(toyNumber, store.loadInt(keys::currentLevel)) && store.loadInt(keys::hero(toyNumber)) == -1)
+  if (groupReached(toyNumber, store.loadInt(keys::currentLevel)) &&
+      store.loadInt(keys::hero(toyNumber)) == -1)
     store.saveInt(keys::hero(toyNumber), 0);
   ReloadEverything();
   if (store.loadInt(keys::selectedHero) == toyNumber) startSelection();
@@ -81,7 +82,8 @@ void scr_ui_toySelect::ReloadEverything() {
     paint(OpenColor);
     setActive(base, true);
     setBase(greyTile);
-    for (eng::GameObject* o : {selectedTick, glow, coinImage, textCost, textUnlockLevelStats, butUnlock, butNotEnough})
+    for (eng::GameObject* o :
+         {selectedTick, glow, coinImage, textCost, textUnlockLevelStats, butUnlock, butNotEnough})
       setActive(o, false);
     setButton(true);
   } else if (state == 0) {

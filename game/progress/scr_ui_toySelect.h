@@ -9,7 +9,8 @@ namespace eng {
 class Button;
 class GameObject;
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_ui_unlockToy;

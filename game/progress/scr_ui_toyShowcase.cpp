@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/state/SaveKeys.h"
 
-void scr_ui_toyShowcase::describe(eng::TypeBuilder<scr_ui_toyShowcase>& b) { b.field("toy", &scr_ui_toyShowcase::toy); }
+void scr_ui_toyShowcase::describe(eng::TypeBuilder<scr_ui_toyShowcase>& b) {
+  b.field("toy", &scr_ui_toyShowcase::toy);
+}
 
 void scr_ui_toyShowcase::onEnable() {
   stopAllRoutines();

@@ -7,7 +7,8 @@
 #include "engine/render/Sprite.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // A picture of the selected toy, brought up to date every second while it is shown: the page it

@@ -27,7 +27,8 @@ void scr_ui_unlockToy::UnlockNewToy() {
   ui_clicks::toyUnlocked(engine);
   store.saveInt(keys::coinCount, coins - cost);
   store.saveInt(keys::hero(toyNumber), 1);
-  if (eng::GameObject* display = engine.findWithTag("coinCountText")) display->sendMessage("coinCountUpdated");
+  if (eng::GameObject* display = engine.findWithTag("coinCountText"))
+    display->sendMessage("coinCountUpdated");
   if (eng::GameObject* page = engine.find("toys")) {
     page->setActive(false);
     page->setActive(true);

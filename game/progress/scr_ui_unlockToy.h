@@ -2,7 +2,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // A toy tile's buy button.

@@ -6,7 +6,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The lost panel's "watch a video" control: a video watched to its end gives one motivation

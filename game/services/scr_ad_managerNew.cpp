@@ -33,8 +33,10 @@ void scr_ad_managerNew::RewardAdVideo(std::string purpose) {
 void scr_ad_managerNew::HonourAdReward() {
   if (!expectingMessage) return;
   expectingMessage = false;
-  if (purposeOfCall == kPurposePowerUp) eng::Log::info("PowerUpGranted");
-  else if (purposeOfCall == kPurposeReplayLevel) eng::Log::info("sold");
+  if (purposeOfCall == kPurposePowerUp)
+    eng::Log::info("PowerUpGranted");
+  else if (purposeOfCall == kPurposeReplayLevel)
+    eng::Log::info("sold");
 }
 
 void scr_ad_managerNew::AdFailed() {

@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A general video requester: `RewardAdVideo("powerup")` shows a rewarded video and logs the

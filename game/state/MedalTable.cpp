@@ -49,10 +49,14 @@ const std::vector<RuleForm>& ruleForms() {
 // The fields that hold one whole number, and the values each may take.
 const std::map<std::string, Bounds>& numberFields() {
   static const std::map<std::string, Bounds> fields = {
-      {"night", {0, keys::kLevelCount - 1}},     {"power_up", {2, 4}},
-      {"set", {1, 4}},                           {"owned", {1, keys::kHeroCount - 1}},
-      {"kill", {0, keys::kKillMedalCount - 1}},  {"more_than", {0, 1000000000}},
-      {"week", {0, keys::kGoodnightCount - 1}},  {"badge", {0, keys::kLevelBadgeCount - 1}},
+      {"night", {0, keys::kLevelCount - 1}},
+      {"power_up", {2, 4}},
+      {"set", {1, 4}},
+      {"owned", {1, keys::kHeroCount - 1}},
+      {"kill", {0, keys::kKillMedalCount - 1}},
+      {"more_than", {0, 1000000000}},
+      {"week", {0, keys::kGoodnightCount - 1}},
+      {"badge", {0, keys::kLevelBadgeCount - 1}},
       {"toy", {0, keys::kHeroCount - 1}},
   };
   return fields;
@@ -61,13 +65,20 @@ const std::map<std::string, Bounds>& numberFields() {
 // The field that names the save key (and picture) of an indexed rule: no two rows may share it.
 const char* indexField(Rule r) {
   switch (r) {
-    case Rule::PowerUp: return "power_up";
-    case Rule::Toys: return "set";
-    case Rule::Kills: return "kill";
-    case Rule::WeekAllStars: return "week";
-    case Rule::NightBadge: return "badge";
-    case Rule::ToyBadge: return "toy";
-    default: return nullptr;
+    case Rule::PowerUp:
+      return "power_up";
+    case Rule::Toys:
+      return "set";
+    case Rule::Kills:
+      return "kill";
+    case Rule::WeekAllStars:
+      return "week";
+    case Rule::NightBadge:
+      return "badge";
+    case Rule::ToyBadge:
+      return "toy";
+    default:
+      return nullptr;
   }
 }
 
@@ -87,7 +98,8 @@ std::vector<int> toyList(const std::string& text, const std::string& field) {
   std::stringstream in(text);
   std::string item;
   while (std::getline(in, item, ',')) out.push_back(wholeNumber(item, field, {1, keys::kHeroCount - 1}));
-  if (out.empty() || text.back() == ',') throw std::runtime_error(field + "=" + text + " is not a list of toys");
+  if (out.empty() || text.back() == ',')
+    throw std::runtime_error(field + "=" + text + " is not a list of toys");
   return out;
 }
 
@@ -114,7 +126,8 @@ Medal parseRow(const std::vector<std::string>& words) {
   std::map<std::string, std::string> fields;
   for (size_t i = 3; i < words.size(); ++i) {
     const size_t eq = words[i].find('=');
-    if (eq == std::string::npos || eq == 0) throw std::runtime_error("\"" + words[i] + "\" is not name=value");
+    if (eq == std::string::npos || eq == 0)
+      throw std::runtime_error("\"" + words[i] + "\" is not name=value");
     std::string name = words[i].substr(0, eq);
     if (!listed(form.required, name) && !listed(form.optional, name) && name != "popup")
       throw std::runtime_error("rule " + words[2] + " has no field " + name);
@@ -139,9 +152,10 @@ Medal parseRow(const std::vector<std::string>& words) {
       m.index = wholeNumber(value, name, numberFields().at(name));
     }
   }
-  if (m.rule == Rule::FirstMeeting &&
-      std::none_of(keys::kFirstMeetings.begin(), keys::kFirstMeetings.end(), [&](const char* k) { return m.title == k; }))
-    throw std::runtime_error("first_meeting: the title \"" + m.title + "\" is not a monster's first-meeting flag");
+  if (m.rule == Rule::FirstMeeting && std::none_of(keys::kFirstMeetings.begin(), keys::kFirstMeetings.end(),
+                                                   [&](const char* k) { return m.title == k; }))
+    throw std::runtime_error("first_meeting: the title \"" + m.title +
+                             "\" is not a monster's first-meeting flag");
   return m;
 }
 
@@ -183,9 +197,11 @@ Table parse(std::string_view text) {
       Medal m = parseRow(w);
       if (t.byNumber[static_cast<size_t>(m.number)] != SIZE_MAX)
         throw std::runtime_error("medal " + std::to_string(m.number) + " is listed twice");
-      if (!titles.insert(m.title).second) throw std::runtime_error("the title " + m.title + " is listed twice");
+      if (!titles.insert(m.title).second)
+        throw std::runtime_error("the title " + m.title + " is listed twice");
       if (const char* field = indexField(m.rule); field && !indexes.insert({m.rule, m.index}).second)
-        throw std::runtime_error(std::string(field) + "=" + std::to_string(m.index) + " is taken by an earlier row");
+        throw std::runtime_error(std::string(field) + "=" + std::to_string(m.index) +
+                                 " is taken by an earlier row");
       t.byNumber[static_cast<size_t>(m.number)] = t.rows.size();
       t.rows.push_back(std::move(m));
     } catch (const std::runtime_error& e) {

@@ -8,23 +8,34 @@
 
 namespace medals {
 
-enum class Rule { PowerUp, FirstRetry, Toys, Kills, FirstMeeting, WeekAllStars, GameComplete, NightBadge, ToyBadge, AllStars };
+enum class Rule {
+  PowerUp,
+  FirstRetry,
+  Toys,
+  Kills,
+  FirstMeeting,
+  WeekAllStars,
+  GameComplete,
+  NightBadge,
+  ToyBadge,
+  AllStars
+};
 
 struct Medal {
   int number = 0;
   std::string title;  // text key; the description is the title followed by "_des"
   std::string popup;  // the text key the reward dialog shows
   Rule rule = Rule::FirstRetry;
-  int night = -1;     // the night to win (from 0); -1 for rules without one
-  int index = -1;     // by rule: the power-up, toy set, kill medal, week, badge or toy
-  int moreThan = 0;   // kills: the total to pass
-  int owned = -1;     // toys: the toy given outright, or -1
+  int night = -1;            // the night to win (from 0); -1 for rules without one
+  int index = -1;            // by rule: the power-up, toy set, kill medal, week, badge or toy
+  int moreThan = 0;          // kills: the total to pass
+  int owned = -1;            // toys: the toy given outright, or -1
   std::vector<int> offered;  // toys: put up for sale
 };
 
 struct Table {
   static constexpr const char* kAssetKind = "medal table";
-  std::vector<Medal> rows;      // in the order the end of a night checks them
+  std::vector<Medal> rows;       // in the order the end of a night checks them
   std::vector<size_t> byNumber;  // row of medal n
 
   const Medal& medal(int n) const { return rows[byNumber[static_cast<size_t>(n)]]; }

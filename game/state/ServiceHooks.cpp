@@ -17,6 +17,8 @@ Preferences currentPreferences() {
 
 void storePreferences(const Preferences& p) {
   ServiceHooks& h = ServiceHooks::get();
-  if (h.setPreferences) h.setPreferences(p);
-  else h.unhookedPreferences = p;
+  if (h.setPreferences)
+    h.setPreferences(p);
+  else
+    h.unhookedPreferences = p;
 }

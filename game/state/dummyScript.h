@@ -3,7 +3,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // A layout aid: shows the object's position and nudges it once by `applyVect` when `apply` is set.

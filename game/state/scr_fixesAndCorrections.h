@@ -6,7 +6,8 @@
 
 namespace eng {
 class Engine;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Replacement pictures other screens fetch from the object tagged "FixesAndCorrections": the

@@ -95,9 +95,12 @@ void scr_gameData::Initialize() {
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, int32_t>) store.saveInt(k.name, v);
-          else if constexpr (std::is_same_v<V, bool>) store.saveBool(k.name, v);
-          else store.saveString(k.name, v);
+          if constexpr (std::is_same_v<V, int32_t>)
+            store.saveInt(k.name, v);
+          else if constexpr (std::is_same_v<V, bool>)
+            store.saveBool(k.name, v);
+          else
+            store.saveString(k.name, v);
         },
         k.first);
   }
@@ -247,7 +250,8 @@ void scr_gameData::onFinished(const std::string&, eng::AdResult result) {
       adCaller->sendMessage("AdSkipped");
       break;
     case eng::AdResult::Finished:
-      eng::Log::info(std::string("Is the adCaller active: ") + (adCaller->activeInHierarchy() ? "true" : "false"));
+      eng::Log::info(std::string("Is the adCaller active: ") +
+                     (adCaller->activeInHierarchy() ? "true" : "false"));
       adCaller->sendMessage("HonourAdReward");
       break;
   }

@@ -9,7 +9,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The global game data, on the object tagged "gameData" that lives as long as the app runs.

@@ -16,8 +16,8 @@ class GunPowerUps {
 
   virtual ~GunPowerUps() = default;
 
-  bool puInfy = false;    // taken; the infinite time starts on the gun's next frame
-  float puInfyTime = 0;   // seconds of infinite shots left
+  bool puInfy = false;   // taken; the infinite time starts on the gun's next frame
+  float puInfyTime = 0;  // seconds of infinite shots left
   float damageFactor = 1;
 
   // On the frame after infinite shots were taken: starts their time and plays the power-up

@@ -3,7 +3,8 @@
 
 namespace eng {
 class Collider;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_moveBullet2;

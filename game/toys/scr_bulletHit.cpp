@@ -5,5 +5,6 @@
 
 void scr_bulletHit::onTriggerEnter(eng::Collider& other) {
   const eng::GameObject& o = other.gameObject();
-  if (o.compareTag("room") || o.compareTag("ghost") || o.compareTag("ghost_shield")) gameObject().setActive(false);
+  if (o.compareTag("room") || o.compareTag("ghost") || o.compareTag("ghost_shield"))
+    gameObject().setActive(false);
 }

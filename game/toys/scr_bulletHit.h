@@ -2,7 +2,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // On the tracer: it ends at the room's walls and at monsters and their shields.

@@ -15,7 +15,8 @@ void scr_bulletMark::onEnable() {
   t = 0;
   shakeDue_ = true;
   if (bulletMarks.empty()) return;
-  const auto& pick = bulletMarks[static_cast<size_t>(eng::Random::range(0, static_cast<int>(bulletMarks.size())))];
+  const auto& pick =
+      bulletMarks[static_cast<size_t>(eng::Random::range(0, static_cast<int>(bulletMarks.size())))];
   if (auto* r = gameObject().getComponent<eng::SpriteRenderer>(); r && pick) r->sprite = pick;
 }
 

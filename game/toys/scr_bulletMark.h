@@ -6,7 +6,8 @@
 #include "engine/render/Sprite.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The short impact mark where a shot's ray met something: a random one of four pictures and a
@@ -17,7 +18,8 @@ class scr_bulletMark final : public eng::Component {
 
   static constexpr float kLife = 0.02f;
 
-  std::vector<std::shared_ptr<const eng::Sprite>> bulletMarks = std::vector<std::shared_ptr<const eng::Sprite>>(4);
+  std::vector<std::shared_ptr<const eng::Sprite>> bulletMarks =
+      std::vector<std::shared_ptr<const eng::Sprite>>(4);
   float t = 0;
 
   void onEnable() override;

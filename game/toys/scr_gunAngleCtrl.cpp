@@ -59,14 +59,17 @@ void scr_gunAngleCtrl::onStart() {
   if (reloadBody) tempScaleRelo = reloadBody->transform().localScale();
   cursor = gameObject().engine().findWithTag("cursor");
   const int controller = eng::Saves::store().loadInt(keys::setting_controller);
-  if (controller == 1) fingerAdjusted = false;
-  else if (controller == 2) fingerAdjusted = true;
+  if (controller == 1)
+    fingerAdjusted = false;
+  else if (controller == 2)
+    fingerAdjusted = true;
 }
 
 void scr_gunAngleCtrl::onFrame() {
   if (theLine && LineIndicator) LineIndicator->setActive(true);
 
-  if (mouseControl && kDesktop && scr_sceneManager::interactionOn) toWorld(eng::Input::mousePosition(), targetTemp);
+  if (mouseControl && kDesktop && scr_sceneManager::interactionOn)
+    toWorld(eng::Input::mousePosition(), targetTemp);
 
   const int touches = eng::Input::touchCount();
   if (touches > 0) {

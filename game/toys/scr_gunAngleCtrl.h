@@ -4,8 +4,9 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace eng
 
 // On a toy's gun arm: turns the finger (or the desktop mouse) into the arm's angle and poses
 // the toy to match — head within limits, body facing the aim, gun sprite kept upright.

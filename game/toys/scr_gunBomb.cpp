@@ -9,7 +9,8 @@
 
 void scr_gunBomb::describe(eng::TypeBuilder<scr_gunBomb>& b) {
   using T = scr_gunBomb;
-  b.field("bulletName", &T::bulletName).namesKey("pool tag")
+  b.field("bulletName", &T::bulletName)
+      .namesKey("pool tag")
       .field("muzzle", &T::muzzle)
       .field("clipSize", &T::clipSize)
       .field("gunFireRate", &T::gunFireRate)
@@ -27,8 +28,10 @@ void scr_gunBomb::onFrame() {
   if (!special_gun::triggerHeld() || t <= gunFireRate) return;
   special_gun::countShot(gameObject());
   t = 0;
-  if (eng::GameObject* bomb = special_gun::spawn(bulletName, special_gun::muzzleOf(gameObject(), muzzle), transform().rotation()))
-    if (auto* ring = bomb->getComponentInChildren<scr_explosionRadius>(true)) ring->damageFactor = damageFactor;
+  if (eng::GameObject* bomb =
+          special_gun::spawn(bulletName, special_gun::muzzleOf(gameObject(), muzzle), transform().rotation()))
+    if (auto* ring = bomb->getComponentInChildren<scr_explosionRadius>(true))
+      ring->damageFactor = damageFactor;
   special_gun::playSound(gameObject(), throwSound);
   if (infinite()) return;
   bulletsLeft -= 1;

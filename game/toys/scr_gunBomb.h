@@ -8,8 +8,9 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace eng
 
 // The bomb thrower: while a finger or the mouse is down it throws a `bulletName` bomb from the
 // pool every `gunFireRate` seconds; after a clip's worth the next throw waits `reloadTime`.

@@ -7,7 +7,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The boomerang thrower: with the toy's second statistics row (clip, rate, damage) it throws a

@@ -43,7 +43,8 @@ eng::AudioSource* sourceOfTag(eng::Engine& e, std::string_view tag) {
 void scr_gunFire::describe(eng::TypeBuilder<scr_gunFire>& b) {
   using T = scr_gunFire;
   b.field("gunNumber", &T::gunNumber)
-      .field("bulletName", &T::bulletName).namesKey("pool tag")
+      .field("bulletName", &T::bulletName)
+      .namesKey("pool tag")
       .field("gun_rest", &T::gun_rest)
       .field("muzzleFlash", &T::muzzleFlash)
       .field("muzzleLight", &T::muzzleLight)
@@ -108,7 +109,8 @@ void scr_gunFire::onLateFrame() {
     } else {
       if (i >= 0 && i < static_cast<int>(muzzleFlash.size())) showGun(muzzleFlash[static_cast<size_t>(i)]);
       showFace(face3);
-      if (i >= 0 && i < static_cast<int>(muzzleLight.size())) setShown(muzzleLight[static_cast<size_t>(i)], true);
+      if (i >= 0 && i < static_cast<int>(muzzleLight.size()))
+        setShown(muzzleLight[static_cast<size_t>(i)], true);
       ++recoilTimer;
     }
   }
@@ -130,7 +132,8 @@ void scr_gunFire::onLateFrame() {
       }
       const eng::TouchPhase phase = eng::Input::touch(0).phase;
       // A new touch then fires at once instead of waiting out the interval of the last one.
-      if ((phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Canceled) && !reloading) t = gunFireRate;
+      if ((phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Canceled) && !reloading)
+        t = gunFireRate;
     } else if (!showRecoil) {
       showFace(face2);
     }

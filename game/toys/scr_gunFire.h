@@ -12,7 +12,8 @@ namespace eng {
 class AudioSource;
 class GameObject;
 class SpriteRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_music_libraryGeneral;
@@ -35,7 +36,8 @@ class scr_gunFire final : public eng::Component, public GunPowerUps {
   int gunNumber = 0;
   std::string bulletName;
   std::shared_ptr<const eng::Sprite> gun_rest;
-  std::vector<std::shared_ptr<const eng::Sprite>> muzzleFlash = std::vector<std::shared_ptr<const eng::Sprite>>(4);
+  std::vector<std::shared_ptr<const eng::Sprite>> muzzleFlash =
+      std::vector<std::shared_ptr<const eng::Sprite>>(4);
   std::vector<eng::GameObject*> muzzleLight = std::vector<eng::GameObject*>(4, nullptr);
   std::shared_ptr<const eng::Sprite> face1, face2, face3;  // aiming, idle, firing
   eng::GameObject* heroFace = nullptr;

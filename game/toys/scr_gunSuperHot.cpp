@@ -54,8 +54,8 @@ void scr_gunSuperHot::onFrame() {
 void scr_gunSuperHot::Fire() {
   special_gun::countShot(gameObject());
   const bool big = bulletsLeft > clipSize - specialShots;
-  if (auto* shot = special_gun::spawnWith<scr_magic_hit>(big ? kBigShot : kSmallShot, special_gun::muzzleOf(gameObject(), muzzle),
-                                                          transform().rotation()))
+  if (auto* shot = special_gun::spawnWith<scr_magic_hit>(
+          big ? kBigShot : kSmallShot, special_gun::muzzleOf(gameObject(), muzzle), transform().rotation()))
     shot->hitval = damage(hitval);
   special_gun::playSound(gameObject(), big ? bigShotSound : shotSound);
   // Infinite shots leave the clip full, so every one is a big shot.

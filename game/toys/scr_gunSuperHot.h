@@ -8,8 +8,9 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace eng
 
 // The magic gun that overheats: while a finger or the mouse is down it fires magic shots from
 // the pool, the first `specialShots` of a full clip big ones that fly on. An emptied clip cools

@@ -61,8 +61,10 @@ void scr_gun_laser::onFrame() {
     }
   }
   if (!secondaryFire && rechargeTime > 0) percentageFill = t1 / rechargeTime * 100;
-  if (secAttackCartActive == 0) secondaryFire = false;
-  else if (secAttackCartActive >= secondayAttackCartridge) secondaryFire = true;
+  if (secAttackCartActive == 0)
+    secondaryFire = false;
+  else if (secAttackCartActive >= secondayAttackCartridge)
+    secondaryFire = true;
 
   if (secFireNow) secondaryBeam(dt);
   if (beamShown_ && !secFireNow) {
@@ -98,7 +100,8 @@ void scr_gun_laser::secondaryBeam(float dt) {
   t3 += dt;
   eng::GameObject* hit = nullptr;
   drawBeam(kSecondaryWidth, secondaryColor, &hit);
-  if (hit && counted > 0) monsters::hitByShot(*hit, damage(secodaryHitVal) * counted, monsters::Delivery::Ray);
+  if (hit && counted > 0)
+    monsters::hitByShot(*hit, damage(secodaryHitVal) * counted, monsters::Delivery::Ray);
   if (t3 < secFireDuration) return;
   secFireNow = false;
   t3 = 0;
@@ -149,6 +152,8 @@ void scr_gun_laser::setHum(bool on) {
   if (!hum) return;
   auto* src = hum->getComponent<eng::AudioSource>();
   if (!src) return;
-  if (on && !src->isPlaying()) src->play();
-  else if (!on) src->stop();
+  if (on && !src->isPlaying())
+    src->play();
+  else if (!on)
+    src->stop();
 }

@@ -10,7 +10,8 @@
 namespace eng {
 class GameObject;
 class LineRenderer;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The laser: while a finger or the mouse is down it fires thin beams (a ray, drawn for a tenth
@@ -35,10 +36,10 @@ class scr_gun_laser final : public eng::Component, public GunPowerUps {
   int secondayAttackCartridge = 0;
   eng::Color beamColor = eng::Color::white();
   eng::Color secondaryColor = eng::Color::white();
-  eng::GameObject* fillBar = nullptr;                 // scaled along x by percentageFill
-  std::vector<eng::GameObject*> chargeIcons;          // icon k shown while more than k charges are held
+  eng::GameObject* fillBar = nullptr;         // scaled along x by percentageFill
+  std::vector<eng::GameObject*> chargeIcons;  // icon k shown while more than k charges are held
   std::shared_ptr<const eng::AudioClip> beamSound, chargedSound;
-  eng::GameObject* hum = nullptr;                     // a looping source, sounding while the wide beam runs
+  eng::GameObject* hum = nullptr;  // a looping source, sounding while the wide beam runs
   // Run state.
   int secAttackCartActive = 0;
   float percentageFill = 0;

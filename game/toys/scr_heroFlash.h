@@ -3,8 +3,9 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace eng
 
 // The flash in which a playable toy appears or goes; its animations ("heroFlash",
 // "heroVanish") call these operations at their key frames.

@@ -14,8 +14,8 @@
 #include "game/ui/audio/scr_level_musicLibrary.h"
 
 const char* const scr_heroManager::kSeatedNames[kToys] = {
-    "00_bear", "01_kangaroo", "02_monkey", "03_tiger",    "04_polar", "05_cow",
-    "06_bunny", "07_turtle",  "08_panda",  "09_elephant", "10_owl",   "11_unicorn"};
+    "00_bear",  "01_kangaroo", "02_monkey", "03_tiger",    "04_polar", "05_cow",
+    "06_bunny", "07_turtle",   "08_panda",  "09_elephant", "10_owl",   "11_unicorn"};
 
 void scr_heroManager::describe(eng::TypeBuilder<scr_heroManager>& b) {
   b.field("heros", &scr_heroManager::heros);
@@ -43,7 +43,8 @@ int scr_heroManager::selectedToy() const {
 }
 
 eng::GameObject* scr_heroManager::seated(int toy) const {
-  return toy >= 0 && toy < static_cast<int>(sittingHeroes.size()) ? sittingHeroes[static_cast<size_t>(toy)] : nullptr;
+  return toy >= 0 && toy < static_cast<int>(sittingHeroes.size()) ? sittingHeroes[static_cast<size_t>(toy)]
+                                                                  : nullptr;
 }
 
 eng::GameObject* scr_heroManager::playable(int toy) const {

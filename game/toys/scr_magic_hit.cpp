@@ -19,6 +19,7 @@ void scr_magic_hit::onTriggerEnter(eng::Collider& other) {
   if (!target && !o.compareTag(monsters::kTagRoom)) return;
   special_gun::spawn("bulletMark", transform().position(), transform().rotation());
   if (target)
-    monsters::hitByShot(o, type == kBig ? hitval * scr_gunSuperHot::kBigShotFactor : hitval, monsters::Delivery::Bullet);
+    monsters::hitByShot(o, type == kBig ? hitval * scr_gunSuperHot::kBigShotFactor : hitval,
+                        monsters::Delivery::Bullet);
   if (type == kSmall) gameObject().setActive(false);
 }

@@ -3,7 +3,8 @@
 
 namespace eng {
 class Collider;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // On a magic shot: a wall or a monster leaves an impact mark; a small shot (type 1) ends there,

@@ -8,7 +8,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The visible tracer of a shot: flies straight along its own right-hand direction and goes back
@@ -17,8 +18,8 @@ class scr_moveBullet final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_moveBullet>& b);
 
-  float bulletSpeed = 0;  // units per second
-  float sec = 0;          // seconds of life
+  float bulletSpeed = 0;                                   // units per second
+  float sec = 0;                                           // seconds of life
   std::vector<std::shared_ptr<const eng::Sprite>> bullet;  // one per toy
   eng::GameObject* spriteContainer = nullptr;
 

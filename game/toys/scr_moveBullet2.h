@@ -3,7 +3,8 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The thrown boomerang's flight: straight out along its own right-hand direction until it hits

@@ -5,7 +5,9 @@
 #include "engine/render/Renderer.h"
 
 void scr_reloadingObj::describe(eng::TypeBuilder<scr_reloadingObj>& b) {
-  b.field("obj1", &scr_reloadingObj::obj1).field("obj2", &scr_reloadingObj::obj2).op("HidObj", &scr_reloadingObj::HidObj);
+  b.field("obj1", &scr_reloadingObj::obj1)
+      .field("obj2", &scr_reloadingObj::obj2)
+      .op("HidObj", &scr_reloadingObj::HidObj);
 }
 
 void scr_reloadingObj::HidObj() {

@@ -3,8 +3,9 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace eng
 
 // Called from a toy's reload animation: sends one part behind everything and hides another.
 class scr_reloadingObj final : public eng::Component {

@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // One toy's clip display in the level's interface: a row of bullet icons, one per shot left.
@@ -17,9 +18,9 @@ class scr_ui_gun1_bullets final : public eng::Component {
   static constexpr int kMaxIcons = 24;
 
   std::vector<eng::GameObject*> bulletBox;  // up to 24 icons
-  int GunLevel = 0;        // the toy this display belongs to
+  int GunLevel = 0;                         // the toy this display belongs to
   bool overrideNow = false;
-  int heroNumber = 0;      // used instead of the stored selection when overrideNow
+  int heroNumber = 0;  // used instead of the stored selection when overrideNow
   float t = 0;
   bool init = false;
 

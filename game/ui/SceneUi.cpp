@@ -8,8 +8,10 @@ namespace scene_ui {
 
 void setText(eng::GameObject* label, const std::string& text) {
   if (!label) return;
-  if (auto* t = label->getComponent<eng::Text>()) t->text = text;
-  else if (auto* w = label->getComponent<eng::TextRenderer>()) w->text = text;
+  if (auto* t = label->getComponent<eng::Text>())
+    t->text = text;
+  else if (auto* w = label->getComponent<eng::TextRenderer>())
+    w->text = text;
 }
 
 std::string textOf(const eng::GameObject* label) {

@@ -401,7 +401,8 @@ constexpr std::array<TranslationRow, 55> kHomeRows{{
     {"sound_on", "SOUND ON"},
     {"sound_off", "SOUND OFF"},
     {"touch_aim_fire", "TOUCH TO AIM AND FIRE"},
-    {"zs_sleep", "THE Zs ARE VURE'S SLEEP.\nKEEP THE MONSTERS AWAY!"},    {"toy_name_0", "BATTLE BEAR"},
+    {"zs_sleep", "THE Zs ARE VURE'S SLEEP.\nKEEP THE MONSTERS AWAY!"},
+    {"toy_name_0", "BATTLE BEAR"},
     {"toy_name_1", "BOXING GURU"},
     {"toy_name_2", "MASTER MONK"},
     {"toy_name_3", "SERIOUS STRIPES"},
@@ -444,7 +445,8 @@ std::string Translations::Writing(const std::string& str, const std::string& lan
     if (const char* sp = spanish_texts::find(str.c_str())) return sp;
   // English, and the English text for a row the Spanish column lacks: a label is never blank.
   std::string result;
-  for (std::span<const TranslationRow> table : {std::span<const TranslationRow>(kRows), std::span<const TranslationRow>(kHomeRows)})
+  for (std::span<const TranslationRow> table :
+       {std::span<const TranslationRow>(kRows), std::span<const TranslationRow>(kHomeRows)})
     for (const TranslationRow& row : table)
       if (str == row.key) result = row.en;
   return result;

@@ -12,6 +12,7 @@ void scr_quitBoxTextManager::onEnable() {
   if (textLabel.empty()) return;
   for (eng::GameObject* label : textLabel)
     if (label) label->setActive(false);
-  eng::GameObject* chosen = textLabel[static_cast<size_t>(eng::Random::range(0, static_cast<int>(textLabel.size())))];
+  eng::GameObject* chosen =
+      textLabel[static_cast<size_t>(eng::Random::range(0, static_cast<int>(textLabel.size())))];
   if (chosen) chosen->setActive(true);
 }

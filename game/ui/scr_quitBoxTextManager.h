@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The quit confirmation box: each time it opens it shows one of its labels, chosen at random.

@@ -14,8 +14,10 @@ void scr_rateTheGame::describe(eng::TypeBuilder<scr_rateTheGame>& b) {
 
 void scr_rateTheGame::onEnable() {
   const bool ratable = !eng::storePageAddress().empty();
-  if (rateControl) rateControl->setActive(ratable);
-  else if (!ratable) CloseThisBox();
+  if (rateControl)
+    rateControl->setActive(ratable);
+  else if (!ratable)
+    CloseThisBox();
 }
 
 void scr_rateTheGame::CallAndroidRateGame() {

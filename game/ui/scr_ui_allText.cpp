@@ -24,10 +24,12 @@ void scr_ui_allText::showText() {
   eng::GameObject* controller = gameObject().engine().findWithTag("GameController");
   Translations* table = controller ? controller->getComponent<Translations>() : nullptr;
   if (!table) {
-    eng::Log::warn("label \"" + gameObject().path() + "\": no text table on the object tagged \"GameController\"");
+    eng::Log::warn("label \"" + gameObject().path() +
+                   "\": no text table on the object tagged \"GameController\"");
     return;
   }
-  if (auto* label = gameObject().getComponent<eng::Text>()) label->text = composed(eng::Saves::store().loadString(keys::lan));
+  if (auto* label = gameObject().getComponent<eng::Text>())
+    label->text = composed(eng::Saves::store().loadString(keys::lan));
 }
 
 std::string scr_ui_allText::composed(const std::string& lan) const {

@@ -5,7 +5,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // A label (an eng::Text on the same object) whose text comes from the text table:

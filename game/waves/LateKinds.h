@@ -10,7 +10,8 @@ namespace waves::late {
 inline const std::vector<std::string> kFloatTrio{"floatSpawner1", "floatSpawner2", "floatSpawnerMove"};
 inline const std::vector<std::string> kFloatPair{"floatSpawner1", "floatSpawner2"};
 inline const std::vector<std::string> kCrawlerPair{"crawlerSpawn1", "crawlerSpawn2"};
-inline const std::vector<std::string> kCrawlerFour{"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"};
+inline const std::vector<std::string> kCrawlerFour{"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3",
+                                                   "crawlerSpawn4"};
 inline const std::vector<std::string> kSpiderTrio{"spiderSpawner1", "spiderSpawner2", "spiderSpawnerMove"};
 inline const std::vector<std::string> kBags{"bagSpawner1", "bagSpawner2"};
 inline const std::vector<std::string> kPushers{"boxPusher1", "boxPusher2"};

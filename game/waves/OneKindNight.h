@@ -40,7 +40,7 @@ class OneKindNight : public WaveScript {
         .template field<int>("enemiesSpawned", &T::enemiesSpawned)
         .template field<float>("pauseTime", &T::pauseTime);
     for (const std::string& n : spawners)
-      b.template field<eng::GameObject*>(fieldName(n), static_cast<eng::GameObject* T::*>(member(n)));
+      b.template field<eng::GameObject*>(fieldName(n), static_cast<eng::GameObject * T::*>(member(n)));
   }
 
   // The drop rule of Friday and Saturday, while more than 5 are out: a chance while the screen

@@ -19,7 +19,8 @@ TableNight::TableNight(const waves::NightShape& shape)
   }
 }
 
-void TableNight::freezerSchedule(std::vector<waves::FreezerStep> steps, waves::Kinds floaters, waves::Kinds freezers) {
+void TableNight::freezerSchedule(std::vector<waves::FreezerStep> steps, waves::Kinds floaters,
+                                 waves::Kinds freezers) {
   constexpr int kDone = 999;
   rule({}).alsoEachFrame([this, steps = std::move(steps), floaters, freezers] {
     for (const waves::FreezerStep& s : steps)

@@ -16,17 +16,24 @@ namespace waves {
 
 bool compare(int value, Cmp cmp, int limit) {
   switch (cmp) {
-    case Cmp::Gt: return value > limit;
-    case Cmp::Ge: return value >= limit;
-    case Cmp::Lt: return value < limit;
-    case Cmp::Le: return value <= limit;
-    case Cmp::Eq: return value == limit;
+    case Cmp::Gt:
+      return value > limit;
+    case Cmp::Ge:
+      return value >= limit;
+    case Cmp::Lt:
+      return value < limit;
+    case Cmp::Le:
+      return value <= limit;
+    case Cmp::Eq:
+      return value == limit;
   }
   return false;
 }
 
 namespace {
-Test counted(Counted c, Cmp cmp, int v) { return {.of = Test::Of::Count, .kinds = c.kinds, .cmp = cmp, .limit = v}; }
+Test counted(Counted c, Cmp cmp, int v) {
+  return {.of = Test::Of::Count, .kinds = c.kinds, .cmp = cmp, .limit = v};
+}
 Test ofWave(Cmp cmp, int v) { return {.of = Test::Of::Wave, .cmp = cmp, .limit = v}; }
 }  // namespace
 
@@ -105,9 +112,12 @@ void WaveScript::onStart() {
   for (Spawner& s : spawners_) {
     s.obj = *s.field;
     if (!s.obj) continue;
-    if ((s.ghost = s.obj->getComponent<scr_ghostSpawner>())) s.count = &s.ghost->ghostSpawned;
-    else if ((s.crawler = s.obj->getComponent<scr_crawlerEggSpawner>())) s.count = &s.crawler->crawlerCount;
-    else if (auto* plane = s.obj->getComponent<scr_planeSpawner>()) s.count = &plane->ghostSpawned;
+    if ((s.ghost = s.obj->getComponent<scr_ghostSpawner>()))
+      s.count = &s.ghost->ghostSpawned;
+    else if ((s.crawler = s.obj->getComponent<scr_crawlerEggSpawner>()))
+      s.count = &s.crawler->crawlerCount;
+    else if (auto* plane = s.obj->getComponent<scr_planeSpawner>())
+      s.count = &plane->ghostSpawned;
     if (!s.count) eng::Log::warn("wave script: \"" + s.name + "\" has no spawner; it counts nothing");
     if (s.count) *s.count = 0;
   }
@@ -198,9 +208,12 @@ int WaveScript::sliderValue() const {
 
 bool WaveScript::test(const waves::Test& t) const {
   switch (t.of) {
-    case waves::Test::Of::Count: return waves::compare(count(t.kinds), t.cmp, t.limit);
-    case waves::Test::Of::Wave: return waves::compare(wave, t.cmp, t.limit);
-    case waves::Test::Of::Fn: return t.fn && t.fn();
+    case waves::Test::Of::Count:
+      return waves::compare(count(t.kinds), t.cmp, t.limit);
+    case waves::Test::Of::Wave:
+      return waves::compare(wave, t.cmp, t.limit);
+    case waves::Test::Of::Fn:
+      return t.fn && t.fn();
   }
   return false;
 }
@@ -251,8 +264,10 @@ void WaveScript::roamStep() {
     if (eng::GameObject* anchor = spawnerObject(first ? r.first : r.second)) {
       const eng::Vec3 to = anchor->transform().position();
       eng::Vec3 at = s->obj->transform().position();
-      if (r.wholePosition) at = to;
-      else at.x = to.x;
+      if (r.wholePosition)
+        at = to;
+      else
+        at.x = to.x;
       s->obj->transform().setPosition(at);
     }
     *rm.prev = *s->count;
@@ -286,9 +301,7 @@ void WaveScript::setInterval(const std::string& name, float seconds) {
   if (scr_ghostSpawner* g = ghostSpawnerOf(name)) g->spawnInterval = seconds;
 }
 
-void WaveScript::drop() {
-  dropAt(eng::Random::range(0, 10) < 5 ? powerSpawner2 : powerSpawner1);
-}
+void WaveScript::drop() { dropAt(eng::Random::range(0, 10) < 5 ? powerSpawner2 : powerSpawner1); }
 void WaveScript::dropAt(eng::GameObject* point) {
   if (point) point->setActive(true);
 }

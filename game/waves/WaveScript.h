@@ -106,11 +106,17 @@ struct Block {
   Block& onWhile(std::vector<std::string> names, Cond c) {
     return line({{std::move(c), {.on = names}}, {{}, {.off = names}}});
   }
-  Block& onWhile(std::vector<std::string> names, Test t) { return onWhile(std::move(names), Cond{std::move(t)}); }
+  Block& onWhile(std::vector<std::string> names, Test t) {
+    return onWhile(std::move(names), Cond{std::move(t)});
+  }
   // Switched on while `c` holds and left as it is otherwise.
-  Block& onIf(std::vector<std::string> names, Cond c) { return line({{std::move(c), {.on = std::move(names)}}}); }
+  Block& onIf(std::vector<std::string> names, Cond c) {
+    return line({{std::move(c), {.on = std::move(names)}}});
+  }
   Block& onIf(std::vector<std::string> names, Test t) { return onIf(std::move(names), Cond{std::move(t)}); }
-  Block& interval(const std::string& spawner, float seconds) { return act({.interval = {{spawner, seconds}}}); }
+  Block& interval(const std::string& spawner, float seconds) {
+    return act({.interval = {{spawner, seconds}}});
+  }
 
   Block& when(Test t) {
     open().cond.push_back(std::move(t));

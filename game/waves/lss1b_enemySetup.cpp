@@ -3,15 +3,14 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, C = 2;
-const NightShape kShape{3, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
-                                 {"totalCrawlers", "crawlersSpawned", {"crawlerSpawn1", "crawlerSpawn2"}}}};
+const NightShape kShape{3,
+                        {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
+                         {"totalCrawlers", "crawlersSpawned", {"crawlerSpawn1", "crawlerSpawn2"}}}};
 const std::vector<std::string> kBoth{"crawlerSpawn1", "crawlerSpawn2"};
 
 }  // namespace
 
-void lss1b_enemySetup::describe(eng::TypeBuilder<lss1b_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss1b_enemySetup::describe(eng::TypeBuilder<lss1b_enemySetup>& b) { describeShape(b, kShape); }
 
 lss1b_enemySetup::lss1b_enemySetup() : TableNight(kShape) {
   block(0).switchOn({"crawlerSpawn1"}).when(n(C) > 2).then(1, 0);

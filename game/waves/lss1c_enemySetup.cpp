@@ -3,14 +3,13 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, Z = 2;
-const NightShape kShape{3, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerRandom"}},
-                             {"totalFreezers", "freezersSpawned", {"freezSpanwer1", "freezSpanwer2"}}}};
+const NightShape kShape{3,
+                        {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerRandom"}},
+                         {"totalFreezers", "freezersSpawned", {"freezSpanwer1", "freezSpanwer2"}}}};
 
 }  // namespace
 
-void lss1c_enemySetup::describe(eng::TypeBuilder<lss1c_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss1c_enemySetup::describe(eng::TypeBuilder<lss1c_enemySetup>& b) { describeShape(b, kShape); }
 
 lss1c_enemySetup::lss1c_enemySetup() : TableNight(kShape) {
   const std::vector<std::string> three{"spawner1", "spawner2", "spawnerRandom"};

@@ -3,13 +3,14 @@
 namespace {
 using namespace waves;
 constexpr Kinds S = 1;
-const NightShape kShape{4, {{"totalSpiders", "SpidersSpawned", {"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4"}}}};
+const NightShape kShape{4,
+                        {{"totalSpiders",
+                          "SpidersSpawned",
+                          {"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4"}}}};
 
 }  // namespace
 
-void lss1d_enemySetup::describe(eng::TypeBuilder<lss1d_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss1d_enemySetup::describe(eng::TypeBuilder<lss1d_enemySetup>& b) { describeShape(b, kShape); }
 
 lss1d_enemySetup::lss1d_enemySetup() : TableNight(kShape) {
   block(0).switchOn({"spiderSpawner1"}).when(n(S) > 0).then(1, 1);

@@ -11,7 +11,16 @@
 namespace {
 using namespace waves;
 using Names = std::vector<std::string>;
-enum Kind { kFloaterKind, kFreezerKind, kCrawlerKind, kSpiderKind, kPlaneKind, kMotherKind, kBombKind, kBombPusherKind };
+enum Kind {
+  kFloaterKind,
+  kFreezerKind,
+  kCrawlerKind,
+  kSpiderKind,
+  kPlaneKind,
+  kMotherKind,
+  kBombKind,
+  kBombPusherKind
+};
 constexpr Kinds bit(Kind k) { return Kinds{1} << k; }
 
 const Names kFloaterSpawners{"floater1", "floater2", "floater3", "floater4", "floaterMove"};
@@ -56,7 +65,8 @@ lss1h_enemySetup::lss1h_enemySetup() : TableNight(kShape) {
 void lss1h_enemySetup::onStart() {
   TableNight::onStart();
   if (bigBoss) bigBossMain = bigBoss->getComponentInChildren<scr_BigBoss_main>(true);
-  if (!bigBossMain) eng::Log::error("lss1h_enemySetup: \"bigBoss\" holds no scr_BigBoss_main; the night cannot end");
+  if (!bigBossMain)
+    eng::Log::error("lss1h_enemySetup: \"bigBoss\" holds no scr_BigBoss_main; the night cannot end");
 }
 
 bool lss1h_enemySetup::timerRuns() const { return !bigBossMain || !bigBossMain->bossBattleMode; }
@@ -163,45 +173,71 @@ void lss1h_enemySetup::minions(int stage) {
   const int Bo = count(bit(kBombKind)), BP = count(bit(kBombPusherKind));
   switch (stage) {
     case 1:
-      if (F > 6) off(kThreeFloaters), a = 1;
-      else on(kThreeFloaters);
+      if (F > 6)
+        off(kThreeFloaters), a = 1;
+      else
+        on(kThreeFloaters);
       break;
     case 2: {
       static const Names kPairs[4] = {{"wallFreezer1", "wallFreezer2"},
                                       {"wallFreezer2", "wallFreezer3"},
                                       {"wallFreezer3", "wallFreezer4"},
                                       {"wallFreezer4", "wallFreezer2"}};
-      if (Fz > 1) off(kWallFreezers), a = 1;
-      else if (a == 0) on(kPairs[tempNum & 3]);
-      if (F <= 2 && Fz >= 1) on({"floater1", "floaterMove"}), off({"floater2"});
-      else if (F <= 6 && a == 1) on(kThreeFloaters);
-      else off(kThreeFloaters), b = 1;
+      if (Fz > 1)
+        off(kWallFreezers), a = 1;
+      else if (a == 0)
+        on(kPairs[tempNum & 3]);
+      if (F <= 2 && Fz >= 1)
+        on({"floater1", "floaterMove"}), off({"floater2"});
+      else if (F <= 6 && a == 1)
+        on(kThreeFloaters);
+      else
+        off(kThreeFloaters), b = 1;
       break;
     }
     case 3:
-      if (C <= 1 && a == 0) on({"crawler1"}), off({"crawler2"});
-      else if (C <= 3 && a == 0) on({"crawler4"}), off({"crawler1", "crawler2", "crawler3"});
-      else if (C <= 5 && a == 0) on({"crawler5", "crawler6"}), off({"crawler3", "crawler4"});
-      else off({"crawler5", "crawler6"}), a = 1;
-      if (F <= 1 && C > 2) on(kThreeFloaters);
-      else if (F <= 4 && C > 5) on({"floater1", "floater2", "floater3", "floater4"}), off({"floaterMove"});
-      else off(kFloaterSpawners), b = 1;
+      if (C <= 1 && a == 0)
+        on({"crawler1"}), off({"crawler2"});
+      else if (C <= 3 && a == 0)
+        on({"crawler4"}), off({"crawler1", "crawler2", "crawler3"});
+      else if (C <= 5 && a == 0)
+        on({"crawler5", "crawler6"}), off({"crawler3", "crawler4"});
+      else
+        off({"crawler5", "crawler6"}), a = 1;
+      if (F <= 1 && C > 2)
+        on(kThreeFloaters);
+      else if (F <= 4 && C > 5)
+        on({"floater1", "floater2", "floater3", "floater4"}), off({"floaterMove"});
+      else
+        off(kFloaterSpawners), b = 1;
       break;
     case 4:
-      if (C < 1 && a == 0) on({"crawler1", "crawler2"});
-      else if (C < 2 && a == 0) on({"crawler3", "crawler4"}), off({"crawler1", "crawler2"});
-      else if (C < 3 && a == 0) on({"crawler5", "crawler6"}), off({"crawler3", "crawler4"});
-      else off({"crawler5", "crawler6"}), a = 1;
-      if (Sp <= 2 && C > 0) on({"spider1", "spider2", "spider3"});
-      else if (Sp <= 4 && C > 1) on({"spider1", "spider2", "spider4", "spider5"}), off({"spider3"});
-      else off(kSpiderSpawners), b = 1;
+      if (C < 1 && a == 0)
+        on({"crawler1", "crawler2"});
+      else if (C < 2 && a == 0)
+        on({"crawler3", "crawler4"}), off({"crawler1", "crawler2"});
+      else if (C < 3 && a == 0)
+        on({"crawler5", "crawler6"}), off({"crawler3", "crawler4"});
+      else
+        off({"crawler5", "crawler6"}), a = 1;
+      if (Sp <= 2 && C > 0)
+        on({"spider1", "spider2", "spider3"});
+      else if (Sp <= 4 && C > 1)
+        on({"spider1", "spider2", "spider4", "spider5"}), off({"spider3"});
+      else
+        off(kSpiderSpawners), b = 1;
       break;
     case 5:
-      if (P < 1 && a == 0) on({"plane1"});
-      else if (P < 2 && Sp >= 3) off({"plane1"}), on({"plane2"});
-      else off(kPlanes), a = 1;
-      if (P >= 1 && Sp <= 2) on({"spider1", "spider2"}), off({"spider3"});
-      else if (P > 1 && Sp <= 4) on({"spider1", "spider2", "spider3"}), off({"spider4", "spider5"});
+      if (P < 1 && a == 0)
+        on({"plane1"});
+      else if (P < 2 && Sp >= 3)
+        off({"plane1"}), on({"plane2"});
+      else
+        off(kPlanes), a = 1;
+      if (P >= 1 && Sp <= 2)
+        on({"spider1", "spider2"}), off({"spider3"});
+      else if (P > 1 && Sp <= 4)
+        on({"spider1", "spider2", "spider3"}), off({"spider4", "spider5"});
       else {
         off(kSpiderSpawners);
         if (P > 1 && Sp > 4) b = 1;
@@ -211,19 +247,29 @@ void lss1h_enemySetup::minions(int stage) {
       // One freezer by the pick; the one before it in the row is switched off.
       static const char* kOn[4] = {"wallFreezer2", "wallFreezer3", "wallFreezer4", "wallFreezer4"};
       static const char* kOff[4] = {"wallFreezer1", "wallFreezer2", "wallFreezer3", "wallFreezer2"};
-      if (Fz > 1) off(kWallFreezers), a = 1;
-      else on({kOn[tempNum & 3]}), off({kOff[tempNum & 3]});
-      if (M > 1) off(kMothers), b = 1;
-      else if (a == 1) on(kMothers);
+      if (Fz > 1)
+        off(kWallFreezers), a = 1;
+      else
+        on({kOn[tempNum & 3]}), off({kOff[tempNum & 3]});
+      if (M > 1)
+        off(kMothers), b = 1;
+      else if (a == 1)
+        on(kMothers);
       break;
     }
     case 7:
-      if (Bo > 1) off(kBombs), a = 1;
-      else on(kBombs);
-      if (P < 1) on({"plane1"});
-      else off({"plane1"}), b = 1;
-      if (BP > 11 || Bo < 2) off(kBombPushers), c = 1;
-      else on(kBombPushers);
+      if (Bo > 1)
+        off(kBombs), a = 1;
+      else
+        on(kBombs);
+      if (P < 1)
+        on({"plane1"});
+      else
+        off({"plane1"}), b = 1;
+      if (BP > 11 || Bo < 2)
+        off(kBombPushers), c = 1;
+      else
+        on(kBombPushers);
       break;
   }
 }
@@ -237,8 +283,10 @@ void lss1h_enemySetup::off(const Names& names) {
 
 void lss1h_enemySetup::zero(int kind, const Names& names) {
   for (const std::string& n : names) {
-    if (scr_ghostSpawner* g = ghostSpawnerOf(n)) g->ghostSpawned = 0;
-    else if (scr_crawlerEggSpawner* cr = crawlerSpawnerOf(n)) cr->crawlerCount = 0;
+    if (scr_ghostSpawner* g = ghostSpawnerOf(n))
+      g->ghostSpawned = 0;
+    else if (scr_crawlerEggSpawner* cr = crawlerSpawnerOf(n))
+      cr->crawlerCount = 0;
     else if (eng::GameObject* o = spawnerObject(n))
       if (int* sent = eng::fieldByName<int>(o->componentNamed("scr_planeSpawner"), "ghostSpawned")) *sent = 0;
   }
@@ -255,5 +303,6 @@ void lss1h_enemySetup::pickFloater(const std::string& name) {
 }
 
 void lss1h_enemySetup::pickCrawler(const std::string& name) {
-  if (scr_crawlerEggSpawner* cr = crawlerSpawnerOf(name)) cr->ghostName = coin() ? "ghost_crawler" : "ghost_crawler_shield";
+  if (scr_crawlerEggSpawner* cr = crawlerSpawnerOf(name))
+    cr->ghostName = coin() ? "ghost_crawler" : "ghost_crawler_shield";
 }

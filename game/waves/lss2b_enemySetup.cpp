@@ -3,15 +3,16 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, C = 2;
-const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
-                                 {"totalCrawlers", "crawlersSpawned", {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
+const NightShape kShape{4,
+                        {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
+                         {"totalCrawlers",
+                          "crawlersSpawned",
+                          {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
 const std::vector<std::string> kCrawlers{"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"};
 
 }  // namespace
 
-void lss2b_enemySetup::describe(eng::TypeBuilder<lss2b_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss2b_enemySetup::describe(eng::TypeBuilder<lss2b_enemySetup>& b) { describeShape(b, kShape); }
 
 lss2b_enemySetup::lss2b_enemySetup() : TableNight(kShape) {
   block(0)

@@ -3,14 +3,15 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, Z = 2;
-const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerRandom"}},
-                             {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2", "freezSpawner3", "freezSpawner4"}}}};
+const NightShape kShape{4,
+                        {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerRandom"}},
+                         {"totalFreezers",
+                          "freezersSpawned",
+                          {"freezSpawner1", "freezSpawner2", "freezSpawner3", "freezSpawner4"}}}};
 
 }  // namespace
 
-void lss2c_enemySetup::describe(eng::TypeBuilder<lss2c_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss2c_enemySetup::describe(eng::TypeBuilder<lss2c_enemySetup>& b) { describeShape(b, kShape); }
 
 lss2c_enemySetup::lss2c_enemySetup() : TableNight(kShape) {
   const std::vector<std::string> three{"spawner1", "spawner2", "spawnerRandom"};

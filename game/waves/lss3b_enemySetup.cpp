@@ -3,15 +3,16 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, C = 2;
-const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
-                                 {"totalCrawlers", "crawlersSpawned", {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
+const NightShape kShape{4,
+                        {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
+                         {"totalCrawlers",
+                          "crawlersSpawned",
+                          {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
 const std::vector<std::string> kA{"crawlerSpawn1", "crawlerSpawn3"}, kB{"crawlerSpawn2", "crawlerSpawn4"};
 
 }  // namespace
 
-void lss3b_enemySetup::describe(eng::TypeBuilder<lss3b_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss3b_enemySetup::describe(eng::TypeBuilder<lss3b_enemySetup>& b) { describeShape(b, kShape); }
 
 lss3b_enemySetup::lss3b_enemySetup() : TableNight(kShape) {
   block(0).switchOn(kA).onWhile({"spawner3"}, n(F) < 2).when(n(C) > 3).then(1, -10);

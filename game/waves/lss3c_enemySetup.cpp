@@ -3,14 +3,18 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, Z = 2;
-const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
-                             {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2", "freezSpawner3", "freezSpawner4", "freezSpawner5", "freezSpawner6"}}}};
+const NightShape kShape{4,
+                        {{"totalFloaters",
+                          "floaterSpawned",
+                          {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
+                         {"totalFreezers",
+                          "freezersSpawned",
+                          {"freezSpawner1", "freezSpawner2", "freezSpawner3", "freezSpawner4",
+                           "freezSpawner5", "freezSpawner6"}}}};
 
 }  // namespace
 
-void lss3c_enemySetup::describe(eng::TypeBuilder<lss3c_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss3c_enemySetup::describe(eng::TypeBuilder<lss3c_enemySetup>& b) { describeShape(b, kShape); }
 
 lss3c_enemySetup::lss3c_enemySetup() : TableNight(kShape) {
   block(0).switchOn({"freezSpawner1", "freezSpawner2"}).when(n(Z) > 1).then(1, 3);

@@ -3,14 +3,20 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, Z = 2;
-const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
-                             {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2"}}}};
+const NightShape kShape{4,
+                        {{"totalFloaters",
+                          "floaterSpawned",
+                          {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
+                         {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2"}}}};
 
 }  // namespace
 
 void lss4c_enemySetup::describe(eng::TypeBuilder<lss4c_enemySetup>& b) {
   describeShape(b, kShape);
-  b.field("n1", &lss4c_enemySetup::n1).field("n2", &lss4c_enemySetup::n2).field("n3", &lss4c_enemySetup::n3).field("n4", &lss4c_enemySetup::n4);
+  b.field("n1", &lss4c_enemySetup::n1)
+      .field("n2", &lss4c_enemySetup::n2)
+      .field("n3", &lss4c_enemySetup::n3)
+      .field("n4", &lss4c_enemySetup::n4);
 }
 
 lss4c_enemySetup::lss4c_enemySetup() : TableNight(kShape) {

@@ -3,17 +3,21 @@
 namespace {
 using namespace waves;
 constexpr Kinds S = 1, F = 2;
-const NightShape kShape{4, {{"totalSpiders", "spidersSpawned", {"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4"}},
-                             {"totalFloaters", "floatersSpawned",
-                              {"floaterSpawner1", "floaterSpawner2", "floaterSpawner_move"}, false}}};
+const NightShape kShape{4,
+                        {{"totalSpiders",
+                          "spidersSpawned",
+                          {"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4"}},
+                         {"totalFloaters",
+                          "floatersSpawned",
+                          {"floaterSpawner1", "floaterSpawner2", "floaterSpawner_move"},
+                          false}}};
 const std::vector<std::string> kFloaters{"floaterSpawner1", "floaterSpawner2", "floaterSpawner_move"};
-const std::vector<std::string> kSpiders{"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4"};
+const std::vector<std::string> kSpiders{"spiderSpawner1", "spiderSpawner2", "spiderSpawner3",
+                                        "spiderSpawner4"};
 
 }  // namespace
 
-void lss4d_enemySetup::describe(eng::TypeBuilder<lss4d_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss4d_enemySetup::describe(eng::TypeBuilder<lss4d_enemySetup>& b) { describeShape(b, kShape); }
 
 lss4d_enemySetup::lss4d_enemySetup() : TableNight(kShape) {
   block(0).onIf({"spiderSpawner1", "spiderSpawner2"}, n(S) <= 1).when(n(S) > 1).then(1, 1);

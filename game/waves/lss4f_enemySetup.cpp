@@ -16,7 +16,10 @@ lss4f_enemySetup::lss4f_enemySetup() : TableNight(kShape) {
   block(0).switchOn({"floatSpawner1"}).when(n(F) > 1).then(1, 2.4f);
   const int limits[] = {4, 6, 8, 10, 12, 14};
   for (int w = 1; w <= 6; ++w)
-    block(w).switchOn({w % 2 ? "floatSpawner2" : "floatSpawner1"}).when(n(F) >= limits[w - 1]).then(w + 1, 2.4f);
+    block(w)
+        .switchOn({w % 2 ? "floatSpawner2" : "floatSpawner1"})
+        .when(n(F) >= limits[w - 1])
+        .then(w + 1, 2.4f);
   block(7).switchOn({"floatSpawner2"}).when(n(F) >= 16).then(8, -2);
   // Once past 32 the four waves pass in one frame after every pause.
   block(8).switchOn({"floatSpawner1", kMove}).when(n(F) >= 20).then(9, 1);

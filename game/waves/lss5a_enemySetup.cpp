@@ -1,7 +1,8 @@
 #include "game/waves/lss5a_enemySetup.h"
 
 namespace {
-const std::vector<std::string> kSpawners{"spawner1", "spawner2", "spawner3", "spawner4", "spawner5", "spawner6"};
+const std::vector<std::string> kSpawners{"spawner1", "spawner2", "spawner3",
+                                         "spawner4", "spawner5", "spawner6"};
 }
 
 void lss5a_enemySetup::describe(eng::TypeBuilder<lss5a_enemySetup>& b) { describeNight(b, kSpawners); }

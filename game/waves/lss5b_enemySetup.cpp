@@ -3,16 +3,17 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, C = 2;
-const NightShape kShape{5, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
-                                 {"totalCrawlers", "crawlersSpawned", {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
+const NightShape kShape{5,
+                        {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
+                         {"totalCrawlers",
+                          "crawlersSpawned",
+                          {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
 const std::vector<std::string> k13{"crawlerSpawn1", "crawlerSpawn3"}, k24{"crawlerSpawn2", "crawlerSpawn4"};
 constexpr unsigned kCrawlersDone = 1;
 
 }  // namespace
 
-void lss5b_enemySetup::describe(eng::TypeBuilder<lss5b_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss5b_enemySetup::describe(eng::TypeBuilder<lss5b_enemySetup>& b) { describeShape(b, kShape); }
 
 lss5b_enemySetup::lss5b_enemySetup() : TableNight(kShape) {
   block(0)

@@ -3,14 +3,20 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, Z = 2;
-const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
-                             {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2"}}}};
+const NightShape kShape{4,
+                        {{"totalFloaters",
+                          "floaterSpawned",
+                          {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
+                         {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2"}}}};
 
 }  // namespace
 
 void lss5c_enemySetup::describe(eng::TypeBuilder<lss5c_enemySetup>& b) {
   describeShape(b, kShape);
-  b.field("n1", &lss5c_enemySetup::n1).field("n3", &lss5c_enemySetup::n3).field("n5", &lss5c_enemySetup::n5).field("n6", &lss5c_enemySetup::n6);
+  b.field("n1", &lss5c_enemySetup::n1)
+      .field("n3", &lss5c_enemySetup::n3)
+      .field("n5", &lss5c_enemySetup::n5)
+      .field("n6", &lss5c_enemySetup::n6);
 }
 
 lss5c_enemySetup::lss5c_enemySetup() : TableNight(kShape) {

@@ -1,7 +1,8 @@
 #pragma once
 #include "game/waves/TableNight.h"
 
-// Friday of week 3, level 18: as Thursday with later freezers; after its last wave three blocks pass in one frame after every pause.
+// Friday of week 3, level 18: as Thursday with later freezers; after its last wave three blocks pass in one
+// frame after every pause.
 class lss5c_enemySetup : public TableNight {
  public:
   static void describe(eng::TypeBuilder<lss5c_enemySetup>& b);

@@ -18,7 +18,11 @@ lss5e_enemySetup::lss5e_enemySetup() : TableNight(kShape) {
       .onIf({"crawlerSpawn1"}, n(C) < 3)
       .when(n(F) > 4 && n(C) > 2)
       .then(5, 1);
-  block(5).onWhile(kFloatTrio, n(F) < 9).onWhile(kCrawlerPair, n(C) <= 5).when(n(F) >= 9 && n(C) >= 6).then(1, -4);
+  block(5)
+      .onWhile(kFloatTrio, n(F) < 9)
+      .onWhile(kCrawlerPair, n(C) <= 5)
+      .when(n(F) >= 9 && n(C) >= 6)
+      .then(1, -4);
   block(1)
       .line({{{n(F) < 16}, {.on = kFloatPair, .off = {kMove}}}, {{}, {.off = kFloatPair}}})
       .onIf({"crawlerSpawn2"}, n(C) < 10)

@@ -5,16 +5,17 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, C = 2;
-const NightShape kShape{3, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
-                                 {"totalCrawlers", "crawlersSpawned", {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
+const NightShape kShape{3,
+                        {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawner3"}},
+                         {"totalCrawlers",
+                          "crawlersSpawned",
+                          {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3", "crawlerSpawn4"}}}};
 constexpr unsigned kFloatersDone = 1, kCrawlersDone = 2;
 const std::vector<std::string> kOuter{"spawner1", "spawner2"};
 
 }  // namespace
 
-void lss6b_enemySetup::describe(eng::TypeBuilder<lss6b_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss6b_enemySetup::describe(eng::TypeBuilder<lss6b_enemySetup>& b) { describeShape(b, kShape); }
 
 lss6b_enemySetup::lss6b_enemySetup() : TableNight(kShape) {
   block(0)
@@ -44,8 +45,10 @@ lss6b_enemySetup::lss6b_enemySetup() : TableNight(kShape) {
              {{n(F) > 33}, {.off = kOuter, .parts = kFloatersDone}},
              {{n(F) <= 27}, {.on = {"spawner3"}}},
              {{}, {.on = kOuter, .off = {"spawner3"}}}})
-      .line({{{n(C) < 15}, {.off = {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3"}, .parts = kCrawlersDone}},
-             {{n(C) > 24}, {.off = {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3"}, .parts = kCrawlersDone}},
+      .line({{{n(C) < 15},
+              {.off = {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3"}, .parts = kCrawlersDone}},
+             {{n(C) > 24},
+              {.off = {"crawlerSpawn1", "crawlerSpawn2", "crawlerSpawn3"}, .parts = kCrawlersDone}},
              {{n(C) >= 19}, {.on = {"crawlerSpawn3", "crawlerSpawn1", "crawlerSpawn2"}}},
              {{}, {.on = {"crawlerSpawn3"}}}})
       .whenDone(kFloatersDone | kCrawlersDone)
@@ -57,8 +60,10 @@ void lss6b_enemySetup::dropStep() {
   const int s = count(F | C);
   if (s == 25 && powerUpCount == 2) {
     // A drop leaves the count as it is, so this can drop again while S stays 25.
-    if (eng::Random::range(0, 10) > 3) drop();
-    else powerUpCount = 3;
+    if (eng::Random::range(0, 10) > 3)
+      drop();
+    else
+      powerUpCount = 3;
   }
   if (s > 44 && powerUpCount > 1) {
     powerUpCount = 2;

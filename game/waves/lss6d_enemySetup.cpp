@@ -3,18 +3,23 @@
 namespace {
 using namespace waves;
 constexpr Kinds S = 1, F = 2;
-const NightShape kShape{4, {{"totalSpiders", "SpidersSpawned", {"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4", "spiderSpawner5", "spiderSpawner6", "spiderSpawner7", "spiderSpawner8"}},
-                             {"totalFloaters", "floatersSpawned",
-                              {"floaterSpawner1", "floaterSpawner2", "floaterSpawner_move"}}}};
+const NightShape kShape{
+    4,
+    {{"totalSpiders",
+      "SpidersSpawned",
+      {"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4", "spiderSpawner5",
+       "spiderSpawner6", "spiderSpawner7", "spiderSpawner8"}},
+     {"totalFloaters", "floatersSpawned", {"floaterSpawner1", "floaterSpawner2", "floaterSpawner_move"}}}};
 const std::vector<std::string> kFloaters{"floaterSpawner1", "floaterSpawner2", "floaterSpawner_move"};
-const std::vector<std::string> kSpiders{"spiderSpawner1", "spiderSpawner2", "spiderSpawner3", "spiderSpawner4", "spiderSpawner5", "spiderSpawner6", "spiderSpawner7", "spiderSpawner8"};
-const std::vector<std::string> kFive{"spiderSpawner1", "spiderSpawner3", "spiderSpawner5", "spiderSpawner6", "spiderSpawner7"};
+const std::vector<std::string> kSpiders{"spiderSpawner1", "spiderSpawner2", "spiderSpawner3",
+                                        "spiderSpawner4", "spiderSpawner5", "spiderSpawner6",
+                                        "spiderSpawner7", "spiderSpawner8"};
+const std::vector<std::string> kFive{"spiderSpawner1", "spiderSpawner3", "spiderSpawner5", "spiderSpawner6",
+                                     "spiderSpawner7"};
 
 }  // namespace
 
-void lss6d_enemySetup::describe(eng::TypeBuilder<lss6d_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss6d_enemySetup::describe(eng::TypeBuilder<lss6d_enemySetup>& b) { describeShape(b, kShape); }
 
 lss6d_enemySetup::lss6d_enemySetup() : TableNight(kShape) {
   block(0).switchOn({"spiderSpawner5", "spiderSpawner6"}).switchOff(kFloaters).when(n(S) > 3).then(1, 1);

@@ -14,8 +14,16 @@ void lss6f_enemySetup::describe(eng::TypeBuilder<lss6f_enemySetup>& b) { describ
 lss6f_enemySetup::lss6f_enemySetup() : TableNight(kShape) {
   block(0).onWhile(kSpiderTrio, n(Sp) <= 2).onWhile({kMove}, n(F) < 3).when(n(F) > 2 && n(Sp) > 2).then(1, 2);
   block(1).switchOn({kMove}).when(n(F) >= 6).then(2, -3);
-  block(2).onWhile({kMove}, n(F) <= 10).onWhile(kSpiderTrio, n(Sp) <= 6).when(n(F) > 10 && n(Sp) >= 7).then(4, -3);
-  block(4).onWhile({kMove}, n(F) < 16).onWhile(kSpiderTrio, n(Sp) <= 13).when(n(F) >= 16 && n(Sp) >= 13).then(6, -3);
+  block(2)
+      .onWhile({kMove}, n(F) <= 10)
+      .onWhile(kSpiderTrio, n(Sp) <= 6)
+      .when(n(F) > 10 && n(Sp) >= 7)
+      .then(4, -3);
+  block(4)
+      .onWhile({kMove}, n(F) < 16)
+      .onWhile(kSpiderTrio, n(Sp) <= 13)
+      .when(n(F) >= 16 && n(Sp) >= 13)
+      .then(6, -3);
   block(6).onWhile(kFloatPair, n(F) <= 21).onWhile(kSpiderTrio, n(Sp) <= 17);
   setRoam({kMove, "floatSpawner2", "floatSpawner1", true, false});
   setSecondRoam({"spiderSpawnerMove", "spiderSpawner2", "spiderSpawner1", true, false});

@@ -3,15 +3,17 @@
 namespace {
 using namespace waves;
 constexpr Kinds F = 1, Z = 2, C = 4;
-const NightShape kShape{4, {{"totalFloaters", "floaterSpawned", {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
-                             {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2"}},
-                             {"totalCrawlers", "crawlerSpawned", {"crawlerSpawner1", "crawlerSpawner2"}, false}}, -1};
+const NightShape kShape{4,
+                        {{"totalFloaters",
+                          "floaterSpawned",
+                          {"spawner1", "spawner2", "spawnerTop1", "spawnerTop2", "spawnerRandom"}},
+                         {"totalFreezers", "freezersSpawned", {"freezSpawner1", "freezSpawner2"}},
+                         {"totalCrawlers", "crawlerSpawned", {"crawlerSpawner1", "crawlerSpawner2"}, false}},
+                        -1};
 
 }  // namespace
 
-void lss7c_enemySetup::describe(eng::TypeBuilder<lss7c_enemySetup>& b) {
-  describeShape(b, kShape);
-}
+void lss7c_enemySetup::describe(eng::TypeBuilder<lss7c_enemySetup>& b) { describeShape(b, kShape); }
 
 lss7c_enemySetup::lss7c_enemySetup() : TableNight(kShape) {
   const std::vector<std::string> freezers{"freezSpawner1", "freezSpawner2"};

@@ -16,8 +16,8 @@ void lss7g_enemySetup::describe(eng::TypeBuilder<lss7g_enemySetup>& b) { describ
 lss7g_enemySetup::lss7g_enemySetup() : TableNight(kShape) {
   block(0).switchOn(k13).onWhile({"spawner3"}, n(F) < 2).when(n(C) > 1).then(1, -4);
   // After W0's block, so it also runs in the frame W0 advances: one box in W1, none elsewhere.
-  rule({}).line({{waveNo >= 1 && waveNo <= 1 && n(Bx) <= 0, {.on = {"boxGenerator2"}}},
-                 {{}, {.off = kGenerators}}});
+  rule({}).line(
+      {{waveNo >= 1 && waveNo <= 1 && n(Bx) <= 0, {.on = {"boxGenerator2"}}}, {{}, {.off = kGenerators}}});
   block(1)
       .line({{n(Bx) > 0 && n(P) <= 7, {.on = {"boxPusher2"}}}, {{}, {.off = kPushers}}})
       .line({{{n(F) < 4}, {.on = {"spawner3"}, .interval = {{"spawner3", 8.5f}}}},

@@ -16,7 +16,9 @@ inline std::string exact(float v) {
 }
 
 inline std::string show(const eng::Vec2& v) { return std::string("(") + exact(v.x) + " " + exact(v.y) + ")"; }
-inline std::string show(const eng::Vec3& v) { return std::string("(") + exact(v.x) + " " + exact(v.y) + " " + exact(v.z) + ")"; }
+inline std::string show(const eng::Vec3& v) {
+  return std::string("(") + exact(v.x) + " " + exact(v.y) + " " + exact(v.z) + ")";
+}
 inline std::string show(const eng::Color& c) {
   return std::string("(") + exact(c.r) + " " + exact(c.g) + " " + exact(c.b) + " " + exact(c.a) + ")";
 }
@@ -59,8 +61,10 @@ inline void dumpNode(const eng::data::Node& n, const std::string& indent, std::s
         out += show(call.target) + " op " + call.op + " arg ";
         out += std::visit(
             [](const auto& v) -> std::string {
-              if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return "none";
-              else return show(v);
+              if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                return "none";
+              else
+                return show(v);
             },
             call.arg);
         out += ",";

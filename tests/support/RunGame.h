@@ -14,8 +14,10 @@ struct RunResult {
 };
 
 // A run with its own save folder, its command line after `prefix` (such as "env LANG=C ").
-inline RunResult runGameWithPrefix(const std::string& prefix, const std::string& args, const std::filesystem::path& saveDir) {
-  std::string cmd = prefix + "'" + DREAMGUARD_EXE + "' --save-dir '" + saveDir.string() + "' " + args + " 2>&1";
+inline RunResult runGameWithPrefix(const std::string& prefix, const std::string& args,
+                                   const std::filesystem::path& saveDir) {
+  std::string cmd =
+      prefix + "'" + DREAMGUARD_EXE + "' --save-dir '" + saveDir.string() + "' " + args + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

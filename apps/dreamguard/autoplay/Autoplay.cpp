@@ -31,15 +31,15 @@
 namespace dreamguard {
 
 namespace {
-constexpr int kAimFinger = 0;       // the gun reads the first touch
-constexpr int kSecondFinger = 1;    // presses a slot while the aiming finger stays down
-constexpr double kTapGap = 0.35;    // seconds between two presses
-constexpr double kSettle = 0.5;     // a new screen is looked at before it is touched
-constexpr double kRead = 0.8;       // a panel that just appeared is read (and done popping in) first
-constexpr double kSlotGap = 3.0;    // seconds between two power-ups
+constexpr int kAimFinger = 0;          // the gun reads the first touch
+constexpr int kSecondFinger = 1;       // presses a slot while the aiming finger stays down
+constexpr double kTapGap = 0.35;       // seconds between two presses
+constexpr double kSettle = 0.5;        // a new screen is looked at before it is touched
+constexpr double kRead = 0.8;          // a panel that just appeared is read (and done popping in) first
+constexpr double kSlotGap = 3.0;       // seconds between two power-ups
 constexpr double kSlotRecheck = 0.25;  // seconds before looking again for a slot to fire
-constexpr float kDanger = 4.0f;     // world units from the child: a monster this close comes first
-constexpr float kCrowded = 2.5f;    // a monster this close, or several on screen, calls for a power-up
+constexpr float kDanger = 4.0f;        // world units from the child: a monster this close comes first
+constexpr float kCrowded = 2.5f;       // a monster this close, or several on screen, calls for a power-up
 constexpr size_t kCrowd = 4;
 
 std::string lower(std::string s) {
@@ -90,8 +90,8 @@ eng::Vec2 rotate(float degrees) {
 }
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill, std::optional<int> toy,
-                   unsigned seed)
+Autoplay::Autoplay(eng::Engine& engine, eng::UiSystem& ui, AutoplayMode mode, double skill,
+                   std::optional<int> toy, unsigned seed)
     : engine_(engine), ui_(ui), mode_(mode), skill_(skill), toy_(toy.value_or(-1)) {
   if (skill_ < 1) hand_.emplace(skill_, seed);
   engine_.addSystem(&loads_);
@@ -148,7 +148,8 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
     if (b) out.push_back(b);
   };
   add(anyButtonUnder(engine_.findWithTag("ui_unlockables")));
-  if (auto* checkpoint = engine_.findObjectOfType<scr_ui_cp_final>()) add(buttonOn(&checkpoint->gameObject(), "continue"));
+  if (auto* checkpoint = engine_.findObjectOfType<scr_ui_cp_final>())
+    add(buttonOn(&checkpoint->gameObject(), "continue"));
   add(buttonOn(engine_.findWithTag("ui_gameOver"), "startOver"));
   // A better toy waiting at home is fetched through the end panels' toy-change control.
   // The toy check reads the save, so it waits until an end panel offers the control.
@@ -180,8 +181,10 @@ std::vector<eng::Button*> Autoplay::controls(bool& anywhere) {
   if (!out.empty() || levelController()) return out;
   // The home screen's errands (toys, medals) come before playing on.
   if (HomeTouch t = nextHomeTouch(engine_, toy_); t.button || t.atPoint) {
-    if (t.button) out.push_back(t.button);
-    else homePoint_ = t.point;
+    if (t.button)
+      out.push_back(t.button);
+    else
+      homePoint_ = t.point;
     return out;
   }
   for (auto* root : engine_.roots()) {
@@ -226,9 +229,11 @@ Autoplay::Aim Autoplay::aim(const eng::GameObject* gun, const GunPlay& play, eng
   std::vector<Threat> threats;
   for (auto* g : ghosts_) {
     const eng::Vec2 p = g->transform().position().xy();
-    if (onScreen(cam->worldToScreen(p))) threats.push_back({g, p, tracker_.velocity(g), eng::Vec2::distance(p, child)});
+    if (onScreen(cam->worldToScreen(p)))
+      threats.push_back({g, p, tracker_.velocity(g), eng::Vec2::distance(p, child)});
   }
-  std::stable_sort(threats.begin(), threats.end(), [](const Threat& x, const Threat& y) { return x.toChild < y.toChild; });
+  std::stable_sort(threats.begin(), threats.end(),
+                   [](const Threat& x, const Threat& y) { return x.toChild < y.toChild; });
   const eng::GameObject* target = nullptr;
   eng::Vec2 goal;
   float best = std::numeric_limits<float>::max();
@@ -251,8 +256,8 @@ Autoplay::Aim Autoplay::aim(const eng::GameObject* gun, const GunPlay& play, eng
         break;
       }
   bool led = false;
-  const UrgentTarget urgent =
-      urgentTarget(engine_, ghosts_, child, muzzle, best, [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
+  const UrgentTarget urgent = urgentTarget(engine_, ghosts_, child, muzzle, best,
+                                           [cam](eng::Vec2 w) { return onScreen(cam->worldToScreen(w)); });
   if (urgent.target) {
     target = urgent.target, goal = urgent.point;
   } else if (play.throwsBoomerangs() && target && target->compareTag("ghost")) {
@@ -260,8 +265,10 @@ Autoplay::Aim Autoplay::aim(const eng::GameObject* gun, const GunPlay& play, eng
     for (const Threat& t : threats)
       if (monsters::shotPoint(*t.monster, muzzle)) reachable.push_back(t);
     const eng::Rect vp = cam->viewport();
-    const eng::Vec2 low = cam->screenToWorld({vp.x, vp.y + vp.h}), high = cam->screenToWorld({vp.x + vp.w, vp.y});
-    if (auto t = boomerangThrow(reachable, threats, play.muzzle(), play.shotSpeed(), delay, kDanger, low, high)) {
+    const eng::Vec2 low = cam->screenToWorld({vp.x, vp.y + vp.h}),
+                    high = cam->screenToWorld({vp.x + vp.w, vp.y});
+    if (auto t =
+            boomerangThrow(reachable, threats, play.muzzle(), play.shotSpeed(), delay, kDanger, low, high)) {
       target = t->first, goal = t->point;
       led = true;
     }
@@ -307,7 +314,8 @@ Autoplay::Aim Autoplay::aim(const eng::GameObject* gun, const GunPlay& play, eng
   a.armPx = cam->worldToScreen(pivot);
   a.screen = cam->worldToScreen(aimPoint);
   // Off the screen (a target at the edge, the finger offset): any point on the same line aims alike.
-  for (float k = 0.9f; !onScreen(a.screen) && k > 0.05f; k -= 0.1f) a.screen = a.armPx + (cam->worldToScreen(aimPoint) - a.armPx) * k;
+  for (float k = 0.9f; !onScreen(a.screen) && k > 0.05f; k -= 0.1f)
+    a.screen = a.armPx + (cam->worldToScreen(aimPoint) - a.armPx) * k;
   a.found = onScreen(a.screen);
   return a;
 }

@@ -92,7 +92,7 @@ class Autoplay : public eng::InputSource {
   MotionTracker tracker_;
   std::optional<HumanHand> hand_;  // below full skill
   const eng::GameObject* target_ = nullptr;
-  double engageAt_ = 0;   // real seconds: when the bot has reacted to its current target
+  double engageAt_ = 0;  // real seconds: when the bot has reacted to its current target
   // This frame's monsters (tag "ghost"), looked up once for every decision of the frame.
   std::vector<eng::GameObject*> ghosts_;
   std::vector<eng::GameObject*> pickups_;  // and its pickups (tag "powerup")
@@ -104,17 +104,17 @@ class Autoplay : public eng::InputSource {
     void sceneLoaded() override { ++count; }
   } loads_;
   long loadsSeen_ = -1;
-  double nextTapAt_ = 0;      // real seconds: taps are spaced as a person's are
-  bool asked_ = false;        // a control or the loading screen was waiting for a touch last frame
+  double nextTapAt_ = 0;  // real seconds: taps are spaced as a person's are
+  bool asked_ = false;    // a control or the loading screen was waiting for a touch last frame
   double nextSlotAt_ = 0;
-  bool holding_ = false;      // the firing finger (pointer 0) is down
-  bool resting_ = false;      // the finger stays up to let a magic gun cool
+  bool holding_ = false;  // the firing finger (pointer 0) is down
+  bool resting_ = false;  // the finger stays up to let a magic gun cool
   eng::Vec2 fingerAt_;
   eng::RefSet<const eng::GameObject> slotsUsed_;  // this scene's slots already pressed
-  std::optional<eng::Vec2> homePoint_;           // a home errand's bare touch (a scroll bar)
-  static constexpr int kMaxSlotPicks = 6;        // touches spent filling power-up slots per night
+  std::optional<eng::Vec2> homePoint_;            // a home errand's bare touch (a scroll bar)
+  static constexpr int kMaxSlotPicks = 6;         // touches spent filling power-up slots per night
   int slotPicks_ = 0;
-  eng::Button* pick_ = nullptr;                  // this frame's slot-filling touch, if any
+  eng::Button* pick_ = nullptr;  // this frame's slot-filling touch, if any
 };
 
 }  // namespace dreamguard

@@ -67,8 +67,10 @@ bool GunPlay::firingPays(bool danger, bool& resting) const {
       return true;
     }
     if (magic->gunCoolingDown) return false;
-    if (magic->bulletsLeft <= kMagicReserve) resting = true;
-    else if (danger || magic->bulletsLeft >= magic->clipSize) resting = false;
+    if (magic->bulletsLeft <= kMagicReserve)
+      resting = true;
+    else if (danger || magic->bulletsLeft >= magic->clipSize)
+      resting = false;
     return !resting;
   }
   resting = false;
@@ -89,16 +91,18 @@ bool GunPlay::reloading() const {
 }
 
 std::optional<Throw> boomerangThrow(const std::vector<Threat>& reachable, const std::vector<Threat>& all,
-                                    eng::Vec2 muzzle, float speed, float delay, float danger, eng::Vec2 roomMin,
-                                    eng::Vec2 roomMax) {
+                                    eng::Vec2 muzzle, float speed, float delay, float danger,
+                                    eng::Vec2 roomMin, eng::Vec2 roomMax) {
   if (reachable.empty() || speed <= 0) return std::nullopt;
-  const Threat* nearest = &*std::min_element(all.begin(), all.end(),
-                                             [](const Threat& a, const Threat& b) { return a.toChild < b.toChild; });
+  const Threat* nearest = &*std::min_element(
+      all.begin(), all.end(), [](const Threat& a, const Threat& b) { return a.toChild < b.toChild; });
   const bool mustHitNearest = nearest->toChild < danger;
   const eng::GameObject* hitBoomerang = pooled(scr_gunBoomerang::kBoomerangTag);
   const auto* round = hitBoomerang ? hitBoomerang->getComponent<eng::CircleCollider2D>() : nullptr;
   const float reach = (round ? round->radius : 0.3f) + kMonsterReach;
-  auto inRoom = [&](eng::Vec2 p) { return p.x > roomMin.x && p.x < roomMax.x && p.y > roomMin.y && p.y < roomMax.y; };
+  auto inRoom = [&](eng::Vec2 p) {
+    return p.x > roomMin.x && p.x < roomMax.x && p.y > roomMin.y && p.y < roomMax.y;
+  };
 
   std::optional<Throw> best;
   float bestFirstToChild = 0;
@@ -110,7 +114,8 @@ std::optional<Throw> boomerangThrow(const std::vector<Threat>& reachable, const 
     auto touching = [&](eng::Vec2 b, float tau) {
       bool any = false;
       for (size_t j = 0; j < all.size(); ++j)
-        if (eng::Vec2::distance(all[j].at + all[j].velocity * (delay + tau), b) < reach) hit.insert(j), any = true;
+        if (eng::Vec2::distance(all[j].at + all[j].velocity * (delay + tau), b) < reach)
+          hit.insert(j), any = true;
       return any;
     };
     // Out until the first touch, back the same way to the throw.

@@ -63,7 +63,7 @@ struct Throw {
   int hits = 0;
 };
 std::optional<Throw> boomerangThrow(const std::vector<Threat>& reachable, const std::vector<Threat>& all,
-                                    eng::Vec2 muzzle, float speed, float delay, float danger, eng::Vec2 roomMin,
-                                    eng::Vec2 roomMax);
+                                    eng::Vec2 muzzle, float speed, float delay, float danger,
+                                    eng::Vec2 roomMin, eng::Vec2 roomMax);
 
 }  // namespace dreamguard

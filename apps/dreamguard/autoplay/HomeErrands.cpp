@@ -57,7 +57,8 @@ HomeTouch scrollToTile(eng::Engine& e, const std::string& tile, const std::strin
   float f = value * (1 - sb->size) + sb->size * 0.5f;
   // A tap on the handle only grabs it: tap just beside it, on the side the tile lies.
   const float start = std::clamp(sb->value, 0.0f, 1.0f) * (1 - sb->size);
-  if (f >= start && f <= start + sb->size) f = std::clamp(off > 0 ? start + sb->size + 0.01f : start - 0.01f, 0.0f, 1.0f);
+  if (f >= start && f <= start + sb->size)
+    f = std::clamp(off > 0 ? start + sb->size + 0.01f : start - 0.01f, 0.0f, 1.0f);
   const eng::Rect rr = r->screenRect();
   return {nullptr, true, {rr.x + f * rr.w, rr.y + rr.h * 0.5f}};
 }
@@ -101,7 +102,8 @@ int bestToy(const eng::Store& store, bool orBuy) {
 
 // The preferred toy when it is owned (or, with `orBuy`, affordable); else the hardest-shooting one.
 int wantedToy(const eng::Store& store, bool orBuy, int preferred) {
-  if (preferred >= 0 && (owned(store, preferred) || (orBuy && affordable(store, preferred)))) return preferred;
+  if (preferred >= 0 && (owned(store, preferred) || (orBuy && affordable(store, preferred))))
+    return preferred;
   return bestToy(store, orBuy);
 }
 
@@ -122,7 +124,8 @@ HomeTouch nextHomeTouch(eng::Engine& e, int preferred) {
   const eng::Store& store = eng::Saves::store();
   if (const int buy = wantedToy(store, true, preferred); buy >= 0 && !owned(store, buy))
     return toysPage(e, *shell, buy, "butUnlock");
-  if (const int best = wantedToy(store, false, preferred); best >= 0 && store.loadInt(keys::selectedHero) != best)
+  if (const int best = wantedToy(store, false, preferred);
+      best >= 0 && store.loadInt(keys::selectedHero) != best)
     return toysPage(e, *shell, best, "toyImage");
   for (int m = 0; m < keys::kMedalCount; ++m) {
     if (store.loadInt(keys::medals(m), -1) != 0) continue;
@@ -130,7 +133,8 @@ HomeTouch nextHomeTouch(eng::Engine& e, int preferred) {
     return {button(e, "Canvas/medal/grid/medal_" + std::to_string(m))};
   }
   // Done: back to the map, where the caller finds the play control.
-  for (const char* panel : {"Canvas/toys", "Canvas/powerUp", "Canvas/medal", "Canvas/book", "Canvas/settings"})
+  for (const char* panel :
+       {"Canvas/toys", "Canvas/powerUp", "Canvas/medal", "Canvas/book", "Canvas/settings"})
     if (shown(e, panel)) return {button(e, std::string(panel) + "/back")};
   return {};
 }

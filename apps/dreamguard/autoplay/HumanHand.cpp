@@ -52,7 +52,8 @@ eng::Vec2 HumanHand::aimOffset(eng::Vec2 velocityPx, float screenHeight, double 
   }
   const float scale = screenHeight / kReferenceHeight;
   const float speed = velocityPx.length();
-  return velocityPx * -traits_.lagSeconds + scatter_ * ((traits_.missPx * scale) + traits_.missPerSpeed * speed);
+  return velocityPx * -traits_.lagSeconds +
+         scatter_ * ((traits_.missPx * scale) + traits_.missPerSpeed * speed);
 }
 
 bool HumanHand::fingerUp(bool reloading, double now) {

@@ -56,10 +56,10 @@ class HumanHand {
   double draw(double mean, double spread);
   HandTraits traits_;
   std::mt19937 rng_;
-  eng::Vec2 scatter_;       // unit-scale scatter of the current aim
-  double correctAt_ = -1;   // when the scatter is drawn again
+  eng::Vec2 scatter_;      // unit-scale scatter of the current aim
+  double correctAt_ = -1;  // when the scatter is drawn again
   bool sawReload_ = false;
-  double backAt_ = 0;       // the finger may come down again from this time
+  double backAt_ = 0;  // the finger may come down again from this time
   double nextLapseAt_ = -1;
   double lapseEndsAt_ = 0;
 };

@@ -10,8 +10,8 @@
 namespace dreamguard {
 namespace {
 
-constexpr float kBoxDanger = 4.5f;   // a box this close to the child: stop its pushers first
-constexpr float kCalm = 2.5f;        // nothing nearer the child than this: time for a plane
+constexpr float kBoxDanger = 4.5f;  // a box this close to the child: stop its pushers first
+constexpr float kCalm = 2.5f;       // nothing nearer the child than this: time for a plane
 // Time for the boss: nothing nearer the child than this, and at most this many other monsters
 // on screen. With less room, minions that arrive together while the toy fires at the head are
 // what wakes the child on the last night.
@@ -53,7 +53,8 @@ const eng::GameObject* pusherOfBox(const eng::Engine& engine, eng::Vec2 child, f
 
 // The head while it can be hurt, at a spot a shot from the gun reaches (its hands stop shots);
 // its centre when every spot is covered: then the hand is the way.
-UrgentTarget hurtableBoss(const eng::Engine& engine, eng::Vec2 muzzle, const std::function<bool(eng::Vec2)>& visible) {
+UrgentTarget hurtableBoss(const eng::Engine& engine, eng::Vec2 muzzle,
+                          const std::function<bool(eng::Vec2)>& visible) {
   eng::GameObject* head = engine.findWithTag("bigBossWeakPoint");
   if (!head) return {};
   eng::Component* boss = head->componentNamed("scr_BigBoss_main");
@@ -66,8 +67,9 @@ UrgentTarget hurtableBoss(const eng::Engine& engine, eng::Vec2 muzzle, const std
 
 }  // namespace
 
-UrgentTarget urgentTarget(const eng::Engine& engine, const std::vector<eng::GameObject*>& ghosts, eng::Vec2 child,
-                          eng::Vec2 muzzle, float nearestToChild, const std::function<bool(eng::Vec2)>& visible) {
+UrgentTarget urgentTarget(const eng::Engine& engine, const std::vector<eng::GameObject*>& ghosts,
+                          eng::Vec2 child, eng::Vec2 muzzle, float nearestToChild,
+                          const std::function<bool(eng::Vec2)>& visible) {
   // Only what a shot can reach now; a covered one waits its turn.
   auto at = [&](const eng::GameObject* g) {
     const auto point = monsters::shotPoint(*g, muzzle);

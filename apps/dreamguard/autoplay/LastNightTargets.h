@@ -22,7 +22,8 @@ struct UrgentTarget {
 // where shots leave the gun; `visible` says whether a world point is on screen; `nearestToChild`
 // is the distance of the nearest monster; `ghosts` are this frame's monsters (tag "ghost"). No
 // target when none of them is due.
-UrgentTarget urgentTarget(const eng::Engine& engine, const std::vector<eng::GameObject*>& ghosts, eng::Vec2 child,
-                          eng::Vec2 muzzle, float nearestToChild, const std::function<bool(eng::Vec2)>& visible);
+UrgentTarget urgentTarget(const eng::Engine& engine, const std::vector<eng::GameObject*>& ghosts,
+                          eng::Vec2 child, eng::Vec2 muzzle, float nearestToChild,
+                          const std::function<bool(eng::Vec2)>& visible);
 
 }  // namespace dreamguard

@@ -33,7 +33,8 @@ void LockstepInput::sendFrame() {
         int sum = 0;
         for (int dy = 0; dy < kShrink; ++dy)
           for (int dx = 0; dx < kShrink; ++dx) sum += image.pixel(x * kShrink + dx, y * kShrink + dy)[c];
-        small[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<unsigned char>(sum / (kShrink * kShrink));
+        small[(static_cast<size_t>(y) * w + x) * 3 + c] =
+            static_cast<unsigned char>(sum / (kShrink * kShrink));
       }
   std::fprintf(out_, "frame %ld %d %d\n", frame_ - 1, w, h);
   std::fwrite(small.data(), 1, small.size(), out_);
@@ -69,9 +70,9 @@ void LockstepInput::readTouches(eng::InputSystem& into) {
     } else if (verb != "down" && verb != "move" && verb != "up") {
       std::string text(buffer);
       while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      throw std::runtime_error("--lockstep: line " + std::to_string(line_) +
-                               " of the input: expected \"down X Y\", \"move X Y\", \"up\" or \"go\", got \"" + text +
-                               "\"");
+      throw std::runtime_error(
+          "--lockstep: line " + std::to_string(line_) +
+          " of the input: expected \"down X Y\", \"move X Y\", \"up\" or \"go\", got \"" + text + "\"");
     }
     if (placed) at_ = {x, y};
   }

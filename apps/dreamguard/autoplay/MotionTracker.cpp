@@ -8,9 +8,9 @@
 namespace dreamguard {
 
 namespace {
-constexpr float kFastest = 40.0f;      // world units per second: a faster move is a jump
-constexpr float kSmoothing = 0.5f;     // share of the newest frame in the velocity
-constexpr float kLongestFlight = 3.0f; // seconds: further ahead than this is a guess
+constexpr float kFastest = 40.0f;       // world units per second: a faster move is a jump
+constexpr float kSmoothing = 0.5f;      // share of the newest frame in the velocity
+constexpr float kLongestFlight = 3.0f;  // seconds: further ahead than this is a guess
 }  // namespace
 
 void MotionTracker::observe(const std::vector<eng::GameObject*>& objects, double now) {

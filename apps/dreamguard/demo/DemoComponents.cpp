@@ -13,7 +13,9 @@
 
 namespace dreamguard::demo {
 
-void PointerRay::describe(eng::TypeBuilder<PointerRay>& b) { b.field("line", &PointerRay::line).field("label", &PointerRay::label); }
+void PointerRay::describe(eng::TypeBuilder<PointerRay>& b) {
+  b.field("line", &PointerRay::line).field("label", &PointerRay::label);
+}
 
 void PointerRay::onFrame() {
   auto* cam = eng::Camera::main();
@@ -29,7 +31,9 @@ void PointerRay::onFrame() {
 }
 
 void TriggerFlash::describe(eng::TypeBuilder<TriggerFlash>& b) {
-  b.field("lamp", &TriggerFlash::lamp).field("label", &TriggerFlash::label).field("litColor", &TriggerFlash::litColor);
+  b.field("lamp", &TriggerFlash::lamp)
+      .field("label", &TriggerFlash::label)
+      .field("litColor", &TriggerFlash::litColor);
 }
 
 void TriggerFlash::onTriggerEnter(eng::Collider& other) {
@@ -55,7 +59,9 @@ void Dropper::Drop() {
   if (auto* rb = body->getComponent<eng::Rigidbody2D>()) rb->setVelocity({0, 0});
 }
 
-void Sparkler::describe(eng::TypeBuilder<Sparkler>& b) { b.field("sparkles", &Sparkler::sparkles).op("Sparkle", &Sparkler::Sparkle); }
+void Sparkler::describe(eng::TypeBuilder<Sparkler>& b) {
+  b.field("sparkles", &Sparkler::sparkles).op("Sparkle", &Sparkler::Sparkle);
+}
 
 void Sparkler::Sparkle() {
   ++sparkles;

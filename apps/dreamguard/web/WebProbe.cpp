@@ -76,14 +76,15 @@ void WebProbe::frameDone(double workMs) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dg_probe() {
   using dreamguard::g_probed;
   if (!g_probed.engine) return "{}";
-  nlohmann::json j = {{"scene", g_probed.engine->scenes().activeScene()},
-                      {"frames", g_probed.frames},
-                      {"meanFrameWorkMs", g_probed.frames ? g_probed.workMs / static_cast<double>(g_probed.frames) : 0.0},
-                      {"timeScale", eng::Time::scale()},
-                      {"touches", dreamguard::touches()},
-                      {"background", eng::InputSystem::instance() && eng::InputSystem::instance()->appInBackground()},
-                      {"save", nlohmann::json::parse(g_probed.store->toJson())},
-                      {"controls", dreamguard::controls()}};
+  nlohmann::json j = {
+      {"scene", g_probed.engine->scenes().activeScene()},
+      {"frames", g_probed.frames},
+      {"meanFrameWorkMs", g_probed.frames ? g_probed.workMs / static_cast<double>(g_probed.frames) : 0.0},
+      {"timeScale", eng::Time::scale()},
+      {"touches", dreamguard::touches()},
+      {"background", eng::InputSystem::instance() && eng::InputSystem::instance()->appInBackground()},
+      {"save", nlohmann::json::parse(g_probed.store->toJson())},
+      {"controls", dreamguard::controls()}};
   g_probed.answer = j.dump();
   return g_probed.answer.c_str();
 }

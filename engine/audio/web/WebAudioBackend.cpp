@@ -59,7 +59,8 @@ class WebAudioBackend final : public AudioBackend {
   ClipHandle createClip(std::span<const float> samples) override {
     ClipHandle h = clock_->createClipOfLength(samples.size());
     if (open_ && !samples.empty())
-      dg_audio_buffer(static_cast<int>(h), samples.data(), static_cast<int>(samples.size()), kAudioSampleRate);
+      dg_audio_buffer(static_cast<int>(h), samples.data(), static_cast<int>(samples.size()),
+                      kAudioSampleRate);
     return h;
   }
   void destroyClip(ClipHandle clip) override {

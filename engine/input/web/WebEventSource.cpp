@@ -69,17 +69,28 @@ class WebEventSource final : public InputSource {
         pointers_.erase(it);
         break;
       }
-      case Hover: into.push(RawEvent::pointer(K::MouseMove, 0, p)); break;
-      case ButtonDown: into.push(RawEvent::pointer(K::MouseButtonDown, static_cast<int>(browserId), p)); break;
-      case ButtonUp: into.push(RawEvent::pointer(K::MouseButtonUp, static_cast<int>(browserId), p)); break;
-      case Back: into.push(RawEvent::simple(K::Back)); break;
+      case Hover:
+        into.push(RawEvent::pointer(K::MouseMove, 0, p));
+        break;
+      case ButtonDown:
+        into.push(RawEvent::pointer(K::MouseButtonDown, static_cast<int>(browserId), p));
+        break;
+      case ButtonUp:
+        into.push(RawEvent::pointer(K::MouseButtonUp, static_cast<int>(browserId), p));
+        break;
+      case Back:
+        into.push(RawEvent::simple(K::Back));
+        break;
       case Background:
         // The input system cancels every touch; their ups may never come.
         pointers_.clear();
         into.push(RawEvent::simple(K::AppBackground));
         break;
-      case Foreground: into.push(RawEvent::simple(K::AppForeground)); break;
-      default: break;
+      case Foreground:
+        into.push(RawEvent::simple(K::AppForeground));
+        break;
+      default:
+        break;
     }
   }
 

@@ -12,7 +12,9 @@ namespace {
 // a quarter of 2^31 leaves room for rounding and for texel coordinates one past the edge.
 constexpr double kProductLimit = 2147483648.0 / 4;
 
-float area(Vec2 a, Vec2 b, Vec2 c) { return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f; }
+float area(Vec2 a, Vec2 b, Vec2 c) {
+  return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+}
 
 GeoVertex lerp(const GeoVertex& a, const GeoVertex& b, float t) {
   return {a.pos + (b.pos - a.pos) * t, a.uv + (b.uv - a.uv) * t};
@@ -54,7 +56,8 @@ bool inside(std::span<const GeoVertex> p, const Rect& r, float slack) {
 }
 
 void appendFan(Geometry& out, int first, int count) {
-  for (int i = 1; i + 1 < count; ++i) out.indices.insert(out.indices.end(), {first, first + i, first + i + 1});
+  for (int i = 1; i + 1 < count; ++i)
+    out.indices.insert(out.indices.end(), {first, first + i, first + i + 1});
 }
 
 int push(Geometry& g, const GeoVertex& v) {
@@ -69,7 +72,8 @@ void appendTriangle(Geometry& g, int a, int b, int c, float maxArea, int depth) 
     g.indices.insert(g.indices.end(), {a, b, c});
     return;
   }
-  std::array<float, 3> len = {Vec2::distance(A.pos, B.pos), Vec2::distance(B.pos, C.pos), Vec2::distance(C.pos, A.pos)};
+  std::array<float, 3> len = {Vec2::distance(A.pos, B.pos), Vec2::distance(B.pos, C.pos),
+                              Vec2::distance(C.pos, A.pos)};
   if (len[0] >= len[1] && len[0] >= len[2]) {
     int m = push(g, lerp(A, B, 0.5f));
     appendTriangle(g, a, m, c, maxArea, depth + 1);
@@ -95,13 +99,17 @@ float maxTriangleArea(float texelSpan) {
 void appendClipped(std::span<const GeoVertex> polygon, const Rect& clip, float texelSpan, Geometry& out) {
   if (polygon.size() < 3 || !(clip.w > 0) || !(clip.h > 0)) return;
   for (const GeoVertex& v : polygon)
-    if (!std::isfinite(v.pos.x) || !std::isfinite(v.pos.y) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
+    if (!std::isfinite(v.pos.x) || !std::isfinite(v.pos.y) || !std::isfinite(v.uv.x) ||
+        !std::isfinite(v.uv.y))
+      return;
   // A picture sized to the window overhangs it by a fraction of a pixel (1920.2 px on 1920);
   // squeezed into the clip it stays a fast copy instead of a few hundred triangles.
   if (texelSpan > 0 && isPlainCopy(polygon) && inside(polygon, clip, 1)) {
     const int first = static_cast<int>(out.vertices.size());
     for (const GeoVertex& v : polygon)
-      out.vertices.push_back({{std::clamp(v.pos.x, clip.x, clip.x + clip.w), std::clamp(v.pos.y, clip.y, clip.y + clip.h)}, v.uv});
+      out.vertices.push_back(
+          {{std::clamp(v.pos.x, clip.x, clip.x + clip.w), std::clamp(v.pos.y, clip.y, clip.y + clip.h)},
+           v.uv});
     appendFan(out, first, 4);
     return;
   }
@@ -129,7 +137,8 @@ void appendClipped(std::span<const GeoVertex> polygon, const Rect& clip, float t
     return;
   }
   const float maxArea = maxTriangleArea(texelSpan);
-  for (int i = 1; i + 1 < static_cast<int>(a.size()); ++i) appendTriangle(out, first, first + i, first + i + 1, maxArea, 0);
+  for (int i = 1; i + 1 < static_cast<int>(a.size()); ++i)
+    appendTriangle(out, first, first + i, first + i + 1, maxArea, 0);
 }
 
 }  // namespace eng::sdl

@@ -25,10 +25,10 @@ struct Geometry {
 // SDL's software rasteriser turns vertices into 32-bit integers and multiplies a texel coordinate
 // by twice the triangle's area in half pixels: a vertex far off the target, or a large triangle of
 // a large texture, overflows and reads far outside the texture. Its quad copies read outside large
-// textures too when mirrored, showing part of the texture or crossing the target's edge. So geometry is clipped to `clip`
-// (within the target), and textured geometry becomes triangles small enough that area x texel
-// span stays well inside 32 bits; only a whole, upright texture inside `clip` (or over it by less
-// than a pixel, then squeezed in) stays one quad.
+// textures too when mirrored, showing part of the texture or crossing the target's edge. So geometry is
+// clipped to `clip` (within the target), and textured geometry becomes triangles small enough that area x
+// texel span stays well inside 32 bits; only a whole, upright texture inside `clip` (or over it by less than
+// a pixel, then squeezed in) stays one quad.
 //
 // Appends the part of the convex polygon `polygon` (vertices in order, either winding) inside
 // `clip` to `out`; `texelSpan` is the larger side of the texture in texels (0: untextured).

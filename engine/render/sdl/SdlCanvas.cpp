@@ -75,7 +75,8 @@ int riseAboveAscent(TTF_Font* f, const std::string& line) {
   int rise = 0;
   for (uint32_t cp : codePoints(line)) {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) rise = std::max(rise, maxy - ascent);
+    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+      rise = std::max(rise, maxy - ascent);
   }
   return rise;
 }
@@ -83,8 +84,10 @@ int riseAboveAscent(TTF_Font* f, const std::string& line) {
 }  // namespace
 
 Canvas::Canvas() {
-  if (TTF_Init() == 0) ttf_ = true;
-  else Log::error(std::string("text disabled: TTF_Init failed: ") + TTF_GetError());
+  if (TTF_Init() == 0)
+    ttf_ = true;
+  else
+    Log::error(std::string("text disabled: TTF_Init failed: ") + TTF_GetError());
   SDL_AddEventWatch(&Canvas::watchDevice, this);
 }
 
@@ -314,7 +317,8 @@ SDL_Texture* Canvas::spriteTexture(const Sprite& sprite, float pxW, float pxH) {
     if (t) counted(t, s->w, s->h);
     if (s) SDL_FreeSurface(s);
     if (!t) {
-      Log::error("sprite \"" + sprite.name() + "\" (" + sprite.origin() + ") cannot be drawn: " + SDL_GetError());
+      Log::error("sprite \"" + sprite.name() + "\" (" + sprite.origin() +
+                 ") cannot be drawn: " + SDL_GetError());
       failedSprites_.insert(sprite.id());
       return nullptr;
     }
@@ -331,7 +335,8 @@ Rect Canvas::drawArea() const {
   if (clips_.empty()) return target;
   const SDL_Rect& c = clips_.back();
   float x0 = std::max(0.f, static_cast<float>(c.x)), y0 = std::max(0.f, static_cast<float>(c.y));
-  float x1 = std::min(size_.x, static_cast<float>(c.x + c.w)), y1 = std::min(size_.y, static_cast<float>(c.y + c.h));
+  float x1 = std::min(size_.x, static_cast<float>(c.x + c.w)),
+        y1 = std::min(size_.y, static_cast<float>(c.y + c.h));
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
@@ -344,8 +349,8 @@ void Canvas::geometry(SDL_Texture* tex, Color tint) {
     const GeoVertex& g = geo_.vertices[i];
     sdlVertices_[i] = {{g.pos.x, g.pos.y}, col, {g.uv.x, g.uv.y}};
   }
-  SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()), geo_.indices.data(),
-                     static_cast<int>(geo_.indices.size()));
+  SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                     geo_.indices.data(), static_cast<int>(geo_.indices.size()));
 }
 
 float Canvas::texelSpan(SDL_Texture* tex) {
@@ -421,8 +426,10 @@ void Canvas::drawPolyline(const std::vector<Vec2>& in, float widthPx, Color colo
   v.reserve(p.size() * 2);
   for (size_t i = 0; i < p.size(); ++i) {
     Vec2 off;
-    if (i == 0) off = normal(p[0], p[1]) * hw;
-    else if (i + 1 == p.size()) off = normal(p[i - 1], p[i]) * hw;
+    if (i == 0)
+      off = normal(p[0], p[1]) * hw;
+    else if (i + 1 == p.size())
+      off = normal(p[i - 1], p[i]) * hw;
     else {
       Vec2 n0 = normal(p[i - 1], p[i]), n1 = normal(p[i], p[i + 1]);
       Vec2 m = (n0 + n1).normalized();
@@ -455,7 +462,8 @@ TTF_Font* Canvas::font(int px, bool bold) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   auto file = findUiFont(bold);
   if (!file) {
-    if (!fontWarned_) Log::error("no font found through fontconfig (install fonts-comfortaa); text is not drawn");
+    if (!fontWarned_)
+      Log::error("no font found through fontconfig (install fonts-comfortaa); text is not drawn");
     fontWarned_ = true;
     return nullptr;
   }
@@ -509,9 +517,9 @@ void Canvas::drawText(const std::string& text, const TextStyle& style, const Rec
     if (!line.empty()) {
       if (const TextTexture* t = textTexture(line, px, style.bold, f)) {
         float w = static_cast<float>(t->w) * k, h = static_cast<float>(t->h) * k;
-        float x = style.align == TextAlign::Left     ? box.x
-                  : style.align == TextAlign::Right  ? box.x + box.w - w
-                                                     : box.x + (box.w - w) * 0.5f;
+        float x = style.align == TextAlign::Left    ? box.x
+                  : style.align == TextAlign::Right ? box.x + box.w - w
+                                                    : box.x + (box.w - w) * 0.5f;
         // The picture is placed by the font's ascent, not by its own top, so every line sits on
         // the same step whatever its glyphs.
         float top = y - static_cast<float>(t->rise) * k;
@@ -538,7 +546,8 @@ Vec2 Canvas::measureText(const std::string& text, const TextStyle& style) {
     // A plausible box keeps layouts sane on a machine without fonts.
     size_t longest = 0;
     for (auto& l : lines) longest = std::max(longest, utf8Length(l));
-    return {0.55f * style.sizePx * static_cast<float>(longest), 1.2f * style.sizePx * static_cast<float>(lines.size())};
+    return {0.55f * style.sizePx * static_cast<float>(longest),
+            1.2f * style.sizePx * static_cast<float>(lines.size())};
   }
   const float k = style.sizePx / static_cast<float>(px);
   int widest = 0;
@@ -546,7 +555,8 @@ Vec2 Canvas::measureText(const std::string& text, const TextStyle& style) {
     int w = 0, h = 0;
     if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0) widest = std::max(widest, w);
   }
-  return {static_cast<float>(widest) * k, static_cast<float>(TTF_FontLineSkip(f)) * k * static_cast<float>(lines.size())};
+  return {static_cast<float>(widest) * k,
+          static_cast<float>(TTF_FontLineSkip(f)) * k * static_cast<float>(lines.size())};
 }
 
 }  // namespace eng::sdl

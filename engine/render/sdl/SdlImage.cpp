@@ -59,7 +59,8 @@ SDL_Surface* rasterise(const Sprite& sprite, int widthPx) {
     SDL_SetError("no data");
     return nullptr;
   }
-  SDL_Surface* s = sprite.format() == Sprite::Format::Svg ? IMG_LoadSizedSVG_RW(rw, widthPx, 0) : IMG_Load_RW(rw, 0);
+  SDL_Surface* s =
+      sprite.format() == Sprite::Format::Svg ? IMG_LoadSizedSVG_RW(rw, widthPx, 0) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   return s;
 }
@@ -69,8 +70,9 @@ SDL_Surface* rasterise(const Sprite& sprite, int widthPx) {
 void savePng(const PixelImage& image, const std::string& path) {
   if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
     throw RenderError("cannot write " + path + ": the image is empty");
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
+                                         32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) throw RenderError("cannot write " + path + ": " + sdlError("no surface"));
   int rc = IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);

@@ -18,8 +18,10 @@ class OffscreenBackend final : public sdl::Canvas {
       std::string saved = prev ? prev : "";
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) ownsVideo_ = true;
-      if (prev) SDL_SetHint(SDL_HINT_VIDEODRIVER, saved.c_str());
-      else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+      if (prev)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, saved.c_str());
+      else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     open(w, h);
   }
@@ -43,7 +45,9 @@ class OffscreenBackend final : public sdl::Canvas {
 
  protected:
   Uint32 targetFormat() const override { return surface_->format->format; }
-  Vec2 outputSize() const override { return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}; }
+  Vec2 outputSize() const override {
+    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+  }
 
  private:
   static void check(int w, int h) {

@@ -11,12 +11,14 @@ class WindowBackend final : public sdl::Canvas {
  public:
   explicit WindowBackend(const WindowOptions& o) {
     if (o.width <= 0 || o.height <= 0)
-      throw RenderError("window size " + std::to_string(o.width) + "x" + std::to_string(o.height) + " is not valid");
+      throw RenderError("window size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                        " is not valid");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       throw RenderError(std::string("cannot open a window: SDL video did not start: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                               o.height, flags);
     if (!window_) {
       std::string err = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_VIDEO);

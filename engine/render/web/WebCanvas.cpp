@@ -55,7 +55,9 @@ EM_JS(void, dg_drop_layer_cache, (), { Module.dg.dropLayerCache(); });
 EM_JS(void, dg_scene_changed, (), { Module.dg.sceneChanged(); });
 // clang-format on
 
-int lineCount(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lineCount(const std::string& text) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class WebCanvas final : public RenderBackend {
  public:
@@ -105,14 +107,14 @@ class WebCanvas final : public RenderBackend {
     float pxW = std::hypot(m.a, m.b) * sz.x, pxH = std::hypot(m.c, m.d) * sz.y;
     if (pxW < 0.25f || pxH < 0.25f) return;
     handOver(sprite);
-    dg_draw_sprite(static_cast<double>(sprite.id()), tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, pxW, pxH, tint.r, tint.g,
-                   tint.b, tint.a);
+    dg_draw_sprite(static_cast<double>(sprite.id()), tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, pxW, pxH, tint.r,
+                   tint.g, tint.b, tint.a);
   }
   void drawSpriteRect(const Sprite& sprite, const Rect& r, Color tint) override {
     if (tint.a <= 0 || r.w <= 0 || r.h <= 0) return;
     handOver(sprite);
-    dg_draw_sprite(static_cast<double>(sprite.id()), r.x, r.y, r.x + r.w, r.y, r.x, r.y + r.h, r.w, r.h, tint.r,
-                   tint.g, tint.b, tint.a);
+    dg_draw_sprite(static_cast<double>(sprite.id()), r.x, r.y, r.x + r.w, r.y, r.x, r.y + r.h, r.w, r.h,
+                   tint.r, tint.g, tint.b, tint.a);
   }
   void fillRect(const Rect& r, Color c) override {
     if (c.a > 0 && r.w > 0 && r.h > 0) dg_fill_rect(r.x, r.y, r.w, r.h, c.r, c.g, c.b, c.a);
@@ -129,8 +131,8 @@ class WebCanvas final : public RenderBackend {
   }
   void drawText(const std::string& text, const TextStyle& s, const Rect& box) override {
     if (text.empty() || s.color.a <= 0 || s.sizePx < 1) return;
-    dg_draw_text(text.c_str(), s.sizePx, s.bold, static_cast<int>(s.align), box.x, box.y, box.w, box.h, s.color.r,
-                 s.color.g, s.color.b, s.color.a);
+    dg_draw_text(text.c_str(), s.sizePx, s.bold, static_cast<int>(s.align), box.x, box.y, box.w, box.h,
+                 s.color.r, s.color.g, s.color.b, s.color.a);
   }
   Vec2 measureText(const std::string& text, const TextStyle& s) override {
     if (text.empty() || s.sizePx <= 0) return {};
@@ -142,9 +144,9 @@ class WebCanvas final : public RenderBackend {
   // Hands the art to the page the first time it is drawn; it shows once the browser decoded it.
   void handOver(const Sprite& sprite) {
     if (registered_.insert(sprite.id()).second)
-      dg_register_sprite(static_cast<double>(sprite.id()), sprite.bytes().data(), static_cast<int>(sprite.bytes().size()),
-                         sprite.format() == Sprite::Format::Svg, sprite.naturalPixels().x, sprite.naturalPixels().y,
-                         sprite.name().c_str());
+      dg_register_sprite(static_cast<double>(sprite.id()), sprite.bytes().data(),
+                         static_cast<int>(sprite.bytes().size()), sprite.format() == Sprite::Format::Svg,
+                         sprite.naturalPixels().x, sprite.naturalPixels().y, sprite.name().c_str());
   }
 
   Vec2 size_{1, 1};
@@ -153,7 +155,9 @@ class WebCanvas final : public RenderBackend {
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> createWindowBackend(const WindowOptions&) { return std::make_unique<WebCanvas>(); }
+std::unique_ptr<RenderBackend> createWindowBackend(const WindowOptions&) {
+  return std::make_unique<WebCanvas>();
+}
 
 std::unique_ptr<RenderBackend> createOffscreenBackend(int, int) {
   throw RenderError("the browser build draws only on the page's canvas (no off-screen target)");

@@ -17,7 +17,8 @@ std::string bitmapSize(const std::string& bytes, int& width, int& height) {
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (bytes.size() < 24) return "too short for a PNG";
   for (int i = 0; i < 8; ++i)
-    if (static_cast<unsigned char>(bytes[i]) != kSignature[i]) return "not a PNG (only PNG bitmaps are read here)";
+    if (static_cast<unsigned char>(bytes[i]) != kSignature[i])
+      return "not a PNG (only PNG bitmaps are read here)";
   if (bytes.compare(12, 4, "IHDR") != 0) return "PNG without its header chunk";
   auto be32 = [&](size_t at) {
     uint32_t v = 0;
@@ -25,7 +26,8 @@ std::string bitmapSize(const std::string& bytes, int& width, int& height) {
     return v;
   };
   uint32_t w = be32(16), h = be32(20);
-  if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return "PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is not usable";
+  if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16)
+    return "PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is not usable";
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return "";

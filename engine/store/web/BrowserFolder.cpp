@@ -66,7 +66,8 @@ void BrowserFolder::sync() {
       failed_.erase(name);
       continue;
     }
-    if (auto f = failed_.find(name); f != failed_.end() && f->second.bytes == bytes && calls_ - f->second.at < kRetryCalls) {
+    if (auto f = failed_.find(name);
+        f != failed_.end() && f->second.bytes == bytes && calls_ - f->second.at < kRetryCalls) {
       ok = false;
       continue;
     }
@@ -90,7 +91,8 @@ void BrowserFolder::sync() {
     dg_storage_forget(it->first.c_str());
     it = kept_.erase(it);
   }
-  for (auto it = failed_.begin(); it != failed_.end();) it = now.count(it->first) ? std::next(it) : failed_.erase(it);
+  for (auto it = failed_.begin(); it != failed_.end();)
+    it = now.count(it->first) ? std::next(it) : failed_.erase(it);
   // The console is not where a player looks: a full storage is said on the page, once a visit.
   if (full && !toldFull_) {
     dg_show_notice(kFullNotice);

@@ -12,7 +12,9 @@ constexpr int kButtonClip = 6;
 
 void PauseMuteToggle::describe(eng::TypeBuilder<PauseMuteToggle>& b) {
   using T = PauseMuteToggle;
-  b.field("soundOnLabel", &T::soundOnLabel).field("soundOffLabel", &T::soundOffLabel).op("Toggle", &T::Toggle);
+  b.field("soundOnLabel", &T::soundOnLabel)
+      .field("soundOffLabel", &T::soundOffLabel)
+      .op("Toggle", &T::Toggle);
 }
 
 void PauseMuteToggle::onEnable() { refresh(); }

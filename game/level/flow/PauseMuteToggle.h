@@ -3,7 +3,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The pause menu's sound switch: turns all sound off or back on through the stored preferences

@@ -3,7 +3,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Leaving a started night from the pause menu asks first: QUIT opens the question (`box`), NO

@@ -46,14 +46,18 @@ void scr_GameLoadingManager::onCreate() {
   if (auto* o = flow::findNamed(gameObject(), "monday_story")) {
     storyObject_ = o;
   }
-  if (auto* o = flow::findNamed(gameObject(), "page")) background_ = o->getComponent<scr_ui_loadingScreen_image>();
+  if (auto* o = flow::findNamed(gameObject(), "page"))
+    background_ = o->getComponent<scr_ui_loadingScreen_image>();
 }
 
 void scr_GameLoadingManager::onEnable() {
   auto& store = eng::Saves::store();
-  if (overide) currentLevel = testCurrentLevel;
-  else if (auto* gd = scr_gameData::instance()) currentLevel = gd->FindCurrentLevel();
-  else currentLevel = store.loadInt(keys::currentLevel);
+  if (overide)
+    currentLevel = testCurrentLevel;
+  else if (auto* gd = scr_gameData::instance())
+    currentLevel = gd->FindCurrentLevel();
+  else
+    currentLevel = store.loadInt(keys::currentLevel);
   currentLevel = keys::levelIndex(currentLevel);
   lan = store.loadString(keys::lan);
 
@@ -123,7 +127,8 @@ eng::Routine scr_GameLoadingManager::loading() {
       flow::setText(m_Text, Translations::Writing("touch_continue", lan));
       if (touchBegan()) load_->allowActivation = true;
     } else {
-      flow::setText(m_Text, progressText + std::to_string(static_cast<int>(std::lround(progress * 100))) + "%");
+      flow::setText(m_Text,
+                    progressText + std::to_string(static_cast<int>(std::lround(progress * 100))) + "%");
     }
     co_await eng::nextFrame();
   }

@@ -9,7 +9,8 @@
 namespace eng {
 class AsyncSceneLoad;
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_ui_loadingScreen_image;
@@ -29,9 +30,9 @@ class scr_GameLoadingManager final : public eng::Component {
   int currentLevel = 0;
   std::string levelName;
   std::string lan;
-  eng::GameObject* weekNumber = nullptr;  // texts (interface or world)
-  eng::GameObject* m_Text = nullptr;      // load progress
-  eng::GameObject* textNum = nullptr;     // nights left
+  eng::GameObject* weekNumber = nullptr;          // texts (interface or world)
+  eng::GameObject* m_Text = nullptr;              // load progress
+  eng::GameObject* textNum = nullptr;             // nights left
   std::vector<eng::GameObject*> pointer;          // one per day
   std::vector<eng::GameObject*> finishedPointer;  // one per day
   std::vector<eng::GameObject*> weeklyPage;       // one per week, each with a scr_weeklyPage

@@ -30,7 +30,8 @@ void scr_backKey::Back() {
     return;
   }
   if (pause) {
-    if (scr_sceneManager::GameStart && !scr_sceneManager::won && !scr_sceneManager::lost && !pause->menuShown())
+    if (scr_sceneManager::GameStart && !scr_sceneManager::won && !scr_sceneManager::lost &&
+        !pause->menuShown())
       pause->TogglePause();
     return;
   }

@@ -19,7 +19,8 @@ void scr_gameQuitOption::describe(eng::TypeBuilder<scr_gameQuitOption>& b) {
 }
 
 void scr_gameQuitOption::onCreate() {
-  if (eng::GameObject* canvas = gameObject().engine().find("Canvas")) loader_ = canvas->getComponent<scr_loadScene>();
+  if (eng::GameObject* canvas = gameObject().engine().find("Canvas"))
+    loader_ = canvas->getComponent<scr_loadScene>();
   if (mainButton) scene_ui::setActive(confirmationBox, false);
 }
 

@@ -34,13 +34,15 @@ void scr_heroSwitchButton::onCreate() {
 }
 
 void scr_heroSwitchButton::onEnable() {
-  if (const auto* fixes = scr_fixesAndCorrections::find(gameObject().engine()); fixes && fixes->kangarooSprite) {
+  if (const auto* fixes = scr_fixesAndCorrections::find(gameObject().engine());
+      fixes && fixes->kangarooSprite) {
     if (hero.size() <= kKangaroo) hero.resize(kKangaroo + 1);
     hero[kKangaroo] = fixes->kangarooSprite;
   }
   if (!circleImage_) return;
   int selected = eng::Saves::store().loadInt(keys::selectedHero);
-  if (selected < 0 || selected >= static_cast<int>(hero.size()) || !hero[static_cast<size_t>(selected)]) return;
+  if (selected < 0 || selected >= static_cast<int>(hero.size()) || !hero[static_cast<size_t>(selected)])
+    return;
   const auto& picture = hero[static_cast<size_t>(selected)];
   if (auto* img = circleImage_->getComponent<eng::Image>()) img->sprite = picture;
   if (auto* sr = circleImage_->getComponent<eng::SpriteRenderer>()) sr->sprite = picture;

@@ -7,7 +7,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 class scr_gameData;
@@ -19,7 +20,7 @@ class scr_heroSwitchButton final : public eng::Component {
   static void describe(eng::TypeBuilder<scr_heroSwitchButton>& b);
 
   std::vector<std::shared_ptr<const eng::Sprite>> hero;  // one picture per toy
-  eng::GameObject* cover = nullptr;  // the object named "Full Cover" when not set
+  eng::GameObject* cover = nullptr;                      // the object named "Full Cover" when not set
   scr_gameData* gameData = nullptr;
 
   void OnHeroChangeButtonPress();

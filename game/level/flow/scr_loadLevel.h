@@ -4,7 +4,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // Loads a scene by name at once (it switches at the end of the frame).

@@ -23,7 +23,8 @@ void scr_loadScene::describe(eng::TypeBuilder<scr_loadScene>& b) {
   using T = scr_loadScene;
   b.field("fullCover", &T::fullCover)
       .field("levelController", &T::levelController)
-      .op("LoadLevel", &T::LoadLevel).namesScene()
+      .op("LoadLevel", &T::LoadLevel)
+      .namesScene()
       .op("LoadNextLevel", &T::LoadNextLevel)
       .op("Restart", &T::Restart)
       .op("TrySameLevelAgain", &T::TrySameLevelAgain)

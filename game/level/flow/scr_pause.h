@@ -5,7 +5,8 @@
 
 namespace eng {
 class GameObject;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The level's pause menu, on the level's "Canvas". Its five objects ("Restart", "Quit",
@@ -17,8 +18,8 @@ class scr_pause final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_pause>& b);
 
-  static constexpr std::array<const char*, 5> kMenuNames = {"Restart", "Quit", "Resume",
-                                                            "Game Paused", "pauseBg"};
+  static constexpr std::array<const char*, 5> kMenuNames = {"Restart", "Quit", "Resume", "Game Paused",
+                                                            "pauseBg"};
 
   void TogglePause();
   bool menuShown() const;

@@ -6,7 +6,8 @@
 #include "engine/render/Sprite.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The loading screen's background picture (an interface image or a sprite on this object),

@@ -4,7 +4,8 @@
 
 namespace eng {
 class Image;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // General-purpose mover for interface elements: pops in or out, pulses, flickers, twirls or

@@ -28,7 +28,8 @@ void scr_gameSound_sfx::onEnable() {
   pending_ = false;
   if (!audioSource || soundClip.empty()) return;
   if (randomOccurance && eng::Random::range(0, 100) < 34) return;
-  audioSource->setClip(soundClip[static_cast<size_t>(eng::Random::range(0, static_cast<int>(soundClip.size())))]);
+  audioSource->setClip(
+      soundClip[static_cast<size_t>(eng::Random::range(0, static_cast<int>(soundClip.size())))]);
   if (randomPitch) audioSource->setPitch(eng::Random::range(1.0f, 2.7f));
   if (randomVolume) audioSource->setVolume(eng::Random::range(0.2f, 0.7f));
   if (setVolume) audioSource->setVolume(customVolume);

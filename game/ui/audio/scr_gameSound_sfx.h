@@ -7,7 +7,8 @@
 
 namespace eng {
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // An effect object's sound: each time the object appears it plays one of its clips, picked

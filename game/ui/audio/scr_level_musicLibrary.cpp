@@ -25,9 +25,8 @@ void scr_level_musicLibrary::describe(eng::TypeBuilder<scr_level_musicLibrary>& 
       .field("toyExitVolume", &T::toyExitVolume);
 }
 
-void scr_level_musicLibrary::Play(eng::AudioSource* source,
-                                  const std::shared_ptr<const eng::AudioClip>& clip, float volume,
-                                  bool loop) {
+void scr_level_musicLibrary::Play(eng::AudioSource* source, const std::shared_ptr<const eng::AudioClip>& clip,
+                                  float volume, bool loop) {
   if (!source || !clip) return;
   source->setClip(clip);
   source->setVolume(volume);

@@ -6,7 +6,8 @@
 
 namespace eng {
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // A level's music and jingles with their volumes, on the object tagged "music_library". The
@@ -15,8 +16,8 @@ class scr_level_musicLibrary final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_level_musicLibrary>& b);
 
-  std::shared_ptr<const eng::AudioClip> levelMusic, levelStart, GamewonMusic, GameWonTada,
-      GameLostMusic, GameLostTada, bell, toyEntrance, toyExit;
+  std::shared_ptr<const eng::AudioClip> levelMusic, levelStart, GamewonMusic, GameWonTada, GameLostMusic,
+      GameLostTada, bell, toyEntrance, toyExit;
   float levelMusicVolume = 1;
   float levelStartVolume = 0.1f;
   float GamewonMusicVolume = 1;
@@ -29,6 +30,6 @@ class scr_level_musicLibrary final : public eng::Component {
 
   // Gives `source` the clip at `volume` with the looping asked for and plays it; nothing when
   // either is missing.
-  static void Play(eng::AudioSource* source, const std::shared_ptr<const eng::AudioClip>& clip,
-                   float volume, bool loop);
+  static void Play(eng::AudioSource* source, const std::shared_ptr<const eng::AudioClip>& clip, float volume,
+                   bool loop);
 };

@@ -8,7 +8,8 @@
 namespace eng {
 class AudioSource;
 class Engine;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The general sound library on the object tagged "music_library": interface and game sounds

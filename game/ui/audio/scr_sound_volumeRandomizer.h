@@ -3,7 +3,8 @@
 
 namespace eng {
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // Gives the object's audio source a random volume and pitch each time it is enabled.

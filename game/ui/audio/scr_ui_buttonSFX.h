@@ -7,7 +7,8 @@
 
 namespace eng {
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The home scene's click library on the object tagged "uiSfx", played through that object's
@@ -16,8 +17,7 @@ class scr_ui_buttonSFX final : public eng::Component {
  public:
   static void describe(eng::TypeBuilder<scr_ui_buttonSFX>& b);
 
-  std::shared_ptr<const eng::AudioClip> normalClick, commitClick, fillClick, spacialClick,
-      characterUnlocked;
+  std::shared_ptr<const eng::AudioClip> normalClick, commitClick, fillClick, spacialClick, characterUnlocked;
   eng::AudioSource* audioSource = nullptr;  // this object's own when not set
 
   // 0 means "no preference" to the callers, so it gives full volume rather than silence.

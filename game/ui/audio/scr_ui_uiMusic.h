@@ -5,7 +5,8 @@
 
 namespace eng {
 class AudioSource;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The home music, on a root object tagged "uiMusic" with an audio source. The first one

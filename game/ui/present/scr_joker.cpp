@@ -47,7 +47,8 @@ constexpr std::array<std::string_view, scr_joker::kDraws> kSpanishJokes{
     "\u00bfCu\u00e1l es el postre favorito de un fantasma?\nEl bu-din.",
     "\u00bfPuede un monstruo saltar m\u00e1s alto que un \u00e1rbol?\nClaro: los \u00e1rboles no saltan.",
     "\u00bfQu\u00e9 m\u00fasica les gusta a las momias?\nLa que viene bien envuelta.",
-    "\u00bfPor qu\u00e9 el esqueleto no fue al baile?\nPorque no ten\u00eda con qui\u00e9n ir... \u00a1ni cuerpo!",
+    "\u00bfPor qu\u00e9 el esqueleto no fue al baile?\nPorque no ten\u00eda con qui\u00e9n ir... \u00a1ni "
+    "cuerpo!",
 };
 }  // namespace
 

@@ -5,7 +5,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The ghost joke of the loading screen: a new one, drawn at random, each time it shows.

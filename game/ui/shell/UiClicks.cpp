@@ -11,8 +11,16 @@ scr_ui_buttonSFX* library(eng::Engine& engine) {
 }
 }  // namespace
 
-void normal(eng::Engine& e) { if (auto* l = library(e)) l->PlayNormalClick(); }
-void commit(eng::Engine& e) { if (auto* l = library(e)) l->PlayCommitClick(); }
-void refusal(eng::Engine& e) { if (auto* l = library(e)) l->PlaySpacialClick(); }
-void toyUnlocked(eng::Engine& e) { if (auto* l = library(e)) l->PlayCharacterUnlocked(); }
+void normal(eng::Engine& e) {
+  if (auto* l = library(e)) l->PlayNormalClick();
+}
+void commit(eng::Engine& e) {
+  if (auto* l = library(e)) l->PlayCommitClick();
+}
+void refusal(eng::Engine& e) {
+  if (auto* l = library(e)) l->PlaySpacialClick();
+}
+void toyUnlocked(eng::Engine& e) {
+  if (auto* l = library(e)) l->PlayCharacterUnlocked();
+}
 }  // namespace ui_clicks

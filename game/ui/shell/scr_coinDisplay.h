@@ -2,7 +2,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The player's z-coins in a text (tag "coinCountText"); shown again on `coinCountUpdated`.

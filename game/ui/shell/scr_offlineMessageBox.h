@@ -2,7 +2,8 @@
 #include "engine/core/Component.h"
 
 namespace eng {
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }
 
 // The "you are offline" box (tag "offlineBox"): starts hidden and, once shown, hides itself

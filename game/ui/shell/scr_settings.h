@@ -6,7 +6,8 @@
 namespace eng {
 class GameObject;
 class Slider;
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 }  // namespace eng
 
 // The settings screen: the aiming scheme and the language (kept in the game's store) and the
@@ -24,7 +25,7 @@ class scr_settings final : public eng::Component {
   eng::Slider* musicSlider = nullptr;
   eng::Slider* soundSlider = nullptr;
   eng::GameObject* fullScreenTick = nullptr;
-  eng::GameObject* versionLabel = nullptr;  // the build's version, small
+  eng::GameObject* versionLabel = nullptr;    // the build's version, small
   eng::GameObject* languageTickEn = nullptr;  // shown while English is chosen
   eng::GameObject* languageTickSp = nullptr;
 

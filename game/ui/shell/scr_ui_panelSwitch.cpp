@@ -59,9 +59,12 @@ void scr_ui_panelSwitch::onStart() {
     store.saveBool(keys::changeHeroFromGame, false);
   }
   // The connectivity watch belongs to the game data, which runs it in every scene.
-  if (store.loadBool(keys::home_newToy)) animate(toyIcon, true);
-  else if (store.loadBool(keys::home_newPowerUp)) animate(powerUpIcon, true);
-  else if (store.loadBool(keys::home_newBadge)) animate(medalIcon, true);
+  if (store.loadBool(keys::home_newToy))
+    animate(toyIcon, true);
+  else if (store.loadBool(keys::home_newPowerUp))
+    animate(powerUpIcon, true);
+  else if (store.loadBool(keys::home_newBadge))
+    animate(medalIcon, true);
 }
 
 bool scr_ui_panelSwitch::panelOpen() const { return blackShade && blackShade->activeInHierarchy(); }
@@ -115,13 +118,25 @@ void scr_ui_panelSwitch::Switch(int n) {
   eng::GameObject* icon = nullptr;
   const char* notice = nullptr;
   switch (n) {
-    case 1: panel = toys, icon = toyIcon, notice = keys::home_newToy; break;
-    case 2: panel = powerUp, icon = powerUpIcon, notice = keys::home_newPowerUp; break;
-    case 5: break;  // the shade alone
-    case 6: panel = settings, icon = settingsIcon; break;
-    case 7: panel = book; break;
-    case 8: panel = medal, icon = medalIcon, notice = keys::home_newBadge; break;
-    default: return;
+    case 1:
+      panel = toys, icon = toyIcon, notice = keys::home_newToy;
+      break;
+    case 2:
+      panel = powerUp, icon = powerUpIcon, notice = keys::home_newPowerUp;
+      break;
+    case 5:
+      break;  // the shade alone
+    case 6:
+      panel = settings, icon = settingsIcon;
+      break;
+    case 7:
+      panel = book;
+      break;
+    case 8:
+      panel = medal, icon = medalIcon, notice = keys::home_newBadge;
+      break;
+    default:
+      return;
   }
   scene_ui::setActive(blackShade, true);
   scene_ui::setActive(panel, true);

@@ -21,6 +21,8 @@ void scr_ui_privacyPolicy::OpenBugReport() {
 
 void scr_ui_privacyPolicy::OpenLink() {
   const std::string address = eng::makerPageAddress(kPrivacyPolicyPath);
-  if (address.empty()) eng::openContentPage(kShippedPolicy);
-  else eng::openAddress(address);
+  if (address.empty())
+    eng::openContentPage(kShippedPolicy);
+  else
+    eng::openAddress(address);
 }

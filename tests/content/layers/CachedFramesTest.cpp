@@ -23,13 +23,16 @@ constexpr int kTolerance = 2;
 int largestDifference(const eng::PixelImage& a, const eng::PixelImage& b) {
   if (a.width != b.width || a.height != b.height) return 256;
   int worst = 0;
-  for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+  for (size_t i = 0; i < a.rgba.size(); ++i)
+    worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
   return worst;
 }
 
-void collect(eng::GameObject& o, std::vector<scr_ui_allText*>& labels, std::vector<eng::SpriteRenderer*>& sprites) {
+void collect(eng::GameObject& o, std::vector<scr_ui_allText*>& labels,
+             std::vector<eng::SpriteRenderer*>& sprites) {
   if (auto* l = o.getComponent<scr_ui_allText>()) labels.push_back(l);
-  if (auto* s = o.getComponent<eng::SpriteRenderer>(); s && s->isActiveAndEnabled() && s->sprite) sprites.push_back(s);
+  if (auto* s = o.getComponent<eng::SpriteRenderer>(); s && s->isActiveAndEnabled() && s->sprite)
+    sprites.push_back(s);
   for (eng::Transform* ch : o.transform().children()) collect(ch->gameObject(), labels, sprites);
 }
 
@@ -53,7 +56,8 @@ class CachedFrames : public RealScenes, public ::testing::WithParamInterface<con
   // Frames until the kept picture is in use (at most `limit`), each drawn both ways.
   ::testing::AssertionResult settle(int limit) {
     for (int i = 0; i < limit; ++i) {
-      if (int d = frame(); d > kTolerance) return ::testing::AssertionFailure() << "frame " << i << " differs by " << d;
+      if (int d = frame(); d > kTolerance)
+        return ::testing::AssertionFailure() << "frame " << i << " differs by " << d;
       if (cached.layerCache().lastKeptCalls() > 0 && i >= 60) return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "nothing kept after " << limit << " frames";
@@ -97,5 +101,6 @@ TEST_P(CachedFrames, LookAsDrawnInFull) {
   EXPECT_TRUE(settle(240)) << "at 1280x540";
 }
 
-INSTANTIATE_TEST_SUITE_P(RealScenes, CachedFrames, ::testing::Values("level_7", "level_36", "level_50", "03_home_2", "01_home"),
+INSTANTIATE_TEST_SUITE_P(RealScenes, CachedFrames,
+                         ::testing::Values("level_7", "level_36", "level_50", "03_home_2", "01_home"),
                          [](const auto& info) { return std::string(info.param); });

@@ -16,7 +16,8 @@ namespace {
 constexpr double kBoundSeconds = 20 * 60;
 
 // Everything the main gun's shot hurts.
-constexpr const char* kShotTargets[] = {"ghost", "ghost_shield", "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
+constexpr const char* kShotTargets[] = {"ghost", "ghost_shield", "spider_thread", "ghostBubbles",
+                                        "bigBossWeakPoint"};
 
 class NightsEnd : public RealScenes, public ::testing::WithParamInterface<int> {
  protected:
@@ -52,6 +53,8 @@ TEST_P(NightsEnd, IsWonWhenEveryMonsterIsShotAsItComes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealNights, NightsEnd, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& p) { return "level_" + std::to_string(p.param); });
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level_" + std::to_string(p.param);
+                         });
 
 }  // namespace

@@ -32,7 +32,9 @@ constexpr TablePause kTablePauses[] = {
     {10, 12.5, "14 s after the first four crawlers"},
     {35, 13, "26 s once its armoured plane is out"},
     {36, 10.5, "14 s after the first bags"},
-    {50, 13.5, "for the boss's retreat, the 4 s before its next stage and that stage's first minion, whose slow pace lets the starting toy win the night"},
+    {50, 13.5,
+     "for the boss's retreat, the 4 s before its next stage and that stage's first minion, whose slow pace "
+     "lets the starting toy win the night"},
 };
 // The room's view at 16:9, in world units around the camera: 10 high.
 constexpr float kHalfHeight = 5.0f, kHalfWidth = 5.0f * 16 / 9;
@@ -45,13 +47,14 @@ constexpr float kDamage = 1.0f;
 
 // What a shot can hit, and what counts as a monster in the room: the boss while its weak point
 // is on screen, and the box pushers' fused box, a threat though no shot hurts it.
-constexpr const char* kShotTargets[] = {"ghost", "ghost_shield", "spider_thread", "ghostBubbles", "bigBossWeakPoint"};
+constexpr const char* kShotTargets[] = {"ghost", "ghost_shield", "spider_thread", "ghostBubbles",
+                                        "bigBossWeakPoint"};
 constexpr const char* kMonsterTags[] = {"ghost", "bigBossWeakPoint", "scary_box"};
 
 struct Pacing {
   double firstMonster = -1;  // seconds after START; -1: none came
   double longestEmpty = 0;
-  double emptyFrom = 0;      // when that longest empty stretch began
+  double emptyFrom = 0;  // when that longest empty stretch began
   double seconds = 0;
 };
 
@@ -162,6 +165,8 @@ TEST_P(RoomNeverEmpty, FirstMonsterSoonAndNoLongEmptyRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealNights, RoomNeverEmpty, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& p) { return "level_" + std::to_string(p.param); });
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level_" + std::to_string(p.param);
+                         });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Every pool tag a level can ask for is in that level's pool: the spawners' kinds, the gun's
-// tracer, the tags the game spawns by literal name, and the remains of every pooled kind. A missing tag would only show as a
-// log line and an empty spawn in play.
+// tracer, the tags the game spawns by literal name, and the remains of every pooled kind. A missing tag would
+// only show as a log line and an empty spawn in play.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -111,11 +111,14 @@ TEST(PoolTags, EveryLevelPoolsWhatItsSpawnersAndGunsAskFor) {
   eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
   int levels = 0;
   for (const std::string& scene : eng::listScenes()) {
-    if (scene.rfind("level_", 0) != 0 && scene != "test_night" && scene != "test_monsters" && scene != "test_boss") continue;
+    if (scene.rfind("level_", 0) != 0 && scene != "test_night" && scene != "test_monsters" &&
+        scene != "test_boss")
+      continue;
     ++levels;
     Asked a = scan(scene);
     EXPECT_FALSE(a.pool.empty()) << scene << " has no pool";
-    for (const std::string& tag : a.wanted) EXPECT_TRUE(a.pool.count(tag)) << scene << ": pool has no \"" << tag << "\"";
+    for (const std::string& tag : a.wanted)
+      EXPECT_TRUE(a.pool.count(tag)) << scene << ": pool has no \"" << tag << "\"";
   }
   EXPECT_EQ(levels, 53);
 }

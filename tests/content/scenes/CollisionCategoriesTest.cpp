@@ -23,7 +23,8 @@ struct Names {
 
 void walk(const Json& j, const std::string& file, Names& out) {
   if (j.is_object()) {
-    if (auto t = j.find("type"); t != j.end() && t->is_string() && t->get<std::string>().ends_with("Collider2D"))
+    if (auto t = j.find("type");
+        t != j.end() && t->is_string() && t->get<std::string>().ends_with("Collider2D"))
       if (auto f = j.find("fields"); f != j.end()) {
         if (auto c = f->find("category"); c != f->end()) out.categories.insert(c->get<std::string>());
         if (auto m = f->find("mask"); m != f->end())
@@ -49,5 +50,6 @@ TEST(ContentCategories, EveryMaskNamesAUsedCategoryAndTheyFitTheBits) {
   EXPECT_GT(names.categories.size(), 1u);
   EXPECT_LE(names.categories.size(), eng::CollisionCategories::kMax);
   for (auto& [name, file] : names.masked)
-    EXPECT_TRUE(names.categories.count(name)) << file << ": mask names \"" << name << "\", which no collider has";
+    EXPECT_TRUE(names.categories.count(name))
+        << file << ": mask names \"" << name << "\", which no collider has";
 }

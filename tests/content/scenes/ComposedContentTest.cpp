@@ -22,11 +22,14 @@ struct ComposedContent : testing::Test {
   }
   static void expectSame(std::string_view folder, const std::string& name) {
     SCOPED_TRACE(std::string(folder) + "/" + name);
-    eng::data::Tree fromSources = folder == "scenes" ? eng::data::composeScene(name) : eng::data::composePrefab(name);
+    eng::data::Tree fromSources =
+        folder == "scenes" ? eng::data::composeScene(name) : eng::data::composePrefab(name);
     eng::data::convertTree(fromSources);
     eng::data::Tree composed;
-    ASSERT_TRUE(eng::data::loadComposed(folder, name, composed)) << "no current composed form: is the build's step run?";
-    EXPECT_EQ(composedtest::firstDifference(composedtest::dump(composed), composedtest::dump(fromSources)), "");
+    ASSERT_TRUE(eng::data::loadComposed(folder, name, composed))
+        << "no current composed form: is the build's step run?";
+    EXPECT_EQ(composedtest::firstDifference(composedtest::dump(composed), composedtest::dump(fromSources)),
+              "");
   }
 };
 }  // namespace

@@ -36,7 +36,8 @@ std::vector<eng::GameObject*> drawingOrder(eng::Engine& engine) {
   std::vector<eng::Canvas*> canvases;
   for (eng::GameObject* r : engine.roots())
     if (auto* c = r->getComponent<eng::Canvas>()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<eng::GameObject*> out;
   std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
     out.push_back(&o);
@@ -110,9 +111,9 @@ TEST(HitAreas, EveryControlTakesAThumbOnAPhoneAndNoneTakesAnothersTouch) {
     const std::vector<eng::GameObject*> order = drawingOrder(run.engine);
     struct Area {
       eng::Selectable* control;
-      size_t drawn;    // its place in the drawing order
-      eng::Rect hit;   // where it takes touches
-      eng::Rect art;   // where its pictures are
+      size_t drawn;   // its place in the drawing order
+      eng::Rect hit;  // where it takes touches
+      eng::Rect art;  // where its pictures are
     };
     struct Cover {
       eng::GameObject* object;
@@ -142,8 +143,8 @@ TEST(HitAreas, EveryControlTakesAThumbOnAPhoneAndNoneTakesAnothersTouch) {
       const float rest = rect && rect->drawScale() > 0 ? kPhoneScale / rect->drawScale() : 1;
       const float w = hit.w * rest, h = hit.h * rest;
       if (w < kMinTouchPx - 0.01f || h < kMinTouchPx - 0.01f)
-        faults << scene << ": \"" << o.path() << "\" takes touches over " << w << " x " << h << " CSS px, under "
-               << kMinTouchPx << "\n";
+        faults << scene << ": \"" << o.path() << "\" takes touches over " << w << " x " << h
+               << " CSS px, under " << kMinTouchPx << "\n";
     }
     // A tap reaches the topmost control there: where the touch areas of two controls shown
     // together meet, a tap meant for the one below would reach the one above, unless the upper
@@ -174,8 +175,8 @@ TEST(HitAreas, EveryControlTakesAThumbOnAPhoneAndNoneTakesAnothersTouch) {
                  covers(t.rect, taken);
         });
         if (!covered)
-          faults << scene << ": \"" << bo.path() << "\" takes touches at " << describe(taken) << " meant for \""
-                 << ao.path() << "\"\n";
+          faults << scene << ": \"" << bo.path() << "\" takes touches at " << describe(taken)
+                 << " meant for \"" << ao.path() << "\"\n";
       }
   }
   eng::Screen::setSize(screenBefore);

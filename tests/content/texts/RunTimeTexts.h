@@ -45,7 +45,9 @@ inline Contents of(eng::Engine& engine, const std::string& lan) {
   auto add = [&](const eng::GameObject* at, const std::string& s) {
     if (at && !s.empty()) out[at].push_back(s);
   };
-  auto say = [&](const eng::GameObject* at, const std::string& key) { add(at, Translations::Writing(key, lan)); };
+  auto say = [&](const eng::GameObject* at, const std::string& key) {
+    add(at, Translations::Writing(key, lan));
+  };
   // A medal's title and description when its icon is touched; its title and how to earn it when
   // the grey place of an unearned one is.
   // (Both look their labels up by name as they first run: on a page not opened yet, not at all.)
@@ -98,7 +100,8 @@ inline Contents of(eng::Engine& engine, const std::string& lan) {
       for (const char* k : {"get_it", "offline"}) say(offer, k);
   // Numbers at their widest.
   for (auto* m : every<scr_ui_medalCounter>(engine)) add(&m->gameObject(), "52/52");
-  for (auto* c : every<scr_showCurrentLevel>(engine)) add(&c->gameObject(), Translations::Writing("day_caption", lan) + "50");
+  for (auto* c : every<scr_showCurrentLevel>(engine))
+    add(&c->gameObject(), Translations::Writing("day_caption", lan) + "50");
   for (auto* l : every<scr_GameLoadingManager>(engine)) {
     add(l->weekNumber, Translations::Writing("week_", lan) + "8");
     add(l->textNum, "49");

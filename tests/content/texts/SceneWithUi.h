@@ -40,4 +40,3 @@ inline void useRealContent() {
   eng::Assets::instance().setContentDir(DREAMGUARD_CONTENT_DIR);
   ServiceHooks::get() = ServiceHooks{};
 }
-

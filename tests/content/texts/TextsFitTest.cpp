@@ -48,7 +48,8 @@ constexpr const char* kRewardName = "Canvas/ui_unlockables/object name";
 
 std::vector<std::string> rewardTexts(const std::string& lan) {
   std::vector<std::string> out = {Translations::Writing("new_hero", lan)};
-  for (int n = 0; n < medal_catalogue::kCount; ++n) out.push_back(Translations::Writing(medal_catalogue::titleKey(n), lan));
+  for (int n = 0; n < medal_catalogue::kCount; ++n)
+    out.push_back(Translations::Writing(medal_catalogue::titleKey(n), lan));
   return out;
 }
 
@@ -73,7 +74,8 @@ constexpr float kPhoneScale = 412.f / 1080;  // the 1920x1080 interface fills th
 
 bool inside(const eng::Rect& a, const eng::Rect& b) {
   constexpr float kSlack = 1;
-  return a.x >= b.x - kSlack && a.y >= b.y - kSlack && a.x + a.w <= b.x + b.w + kSlack && a.y + a.h <= b.y + b.h + kSlack;
+  return a.x >= b.x - kSlack && a.y >= b.y - kSlack && a.x + a.w <= b.x + b.w + kSlack &&
+         a.y + a.h <= b.y + b.h + kSlack;
 }
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -90,7 +92,7 @@ eng::Rect area(float l, float t, float r, float b) { return {l, t, r - l, b - t}
 const std::vector<WritingAreas>& writingAreas() {
   static const std::vector<WritingAreas> table = {
       {"loading/week_page", 1500, 820, {area(74, 70, 738, 750), area(762, 70, 1426, 750)}},  // the two pages
-      {"ui/box", 700, 420, {area(48, 48, 652, 372)}},                                        // inside the dots
+      {"ui/box", 700, 420, {area(48, 48, 652, 372)}},  // inside the dots
       {"home/panel", 1600, 900, {area(48, 48, 1552, 852)}},
       {"home/week_plate", 400, 120, {area(22, 16, 378, 104)}},
       {"home/current_bar", 300, 100, {area(16, 14, 284, 86)}},
@@ -113,13 +115,15 @@ std::vector<eng::Image*> picturesUnder(eng::GameObject& text, const eng::Rect& l
   for (eng::GameObject* n = &text; n->parent(); n = n->parent()) {
     eng::GameObject* up = n->parent();
     const auto& siblings = up->transform().children();
-    auto at = std::find_if(siblings.begin(), siblings.end(), [n](eng::Transform* s) { return &s->gameObject() == n; });
+    auto at = std::find_if(siblings.begin(), siblings.end(),
+                           [n](eng::Transform* s) { return &s->gameObject() == n; });
     for (auto it = std::make_reverse_iterator(at); it != siblings.rend(); ++it) {
       eng::GameObject& o = (*it)->gameObject();
       auto* img = o.getComponent<eng::Image>();
       auto* rect = o.getComponent<eng::UiRect>();
       // Shown with the text: beside its branch and shown or hidden as that branch is.
-      if (!img || !rect || o.activeSelf() != n->activeSelf() || !overlap(lines, img->pictureRect(rect->screenRect())))
+      if (!img || !rect || o.activeSelf() != n->activeSelf() ||
+          !overlap(lines, img->pictureRect(rect->screenRect())))
         continue;
       if (!img->sprite) return out;
       out.push_back(img);
@@ -169,13 +173,15 @@ std::string collision(eng::Text& t, const eng::Rect& lines) {
     }
     auto* r = o.getComponent<eng::UiRect>();
     if (!r) continue;
-    if (o.getComponent<eng::Button>() && overlap(lines, r->screenRect())) return "runs into the control \"" + o.name() + "\"";
+    if (o.getComponent<eng::Button>() && overlap(lines, r->screenRect()))
+      return "runs into the control \"" + o.name() + "\"";
     // A mark that may show over the text, such as a tick, hides it when it lies on the text's middle.
     // A picture with content of its own is a panel opened on top, meant to cover.
     auto* img = o.getComponent<eng::Image>();
     if (!after || !img || !img->sprite || !o.transform().children().empty()) continue;
     const eng::Rect middle{lines.x + lines.w / 2 - 1, lines.y + lines.h / 2 - 1, 2, 2};
-    if (overlap(middle, img->pictureRect(r->screenRect()))) return "is covered by the mark \"" + o.name() + "\"";
+    if (overlap(middle, img->pictureRect(r->screenRect())))
+      return "is covered by the mark \"" + o.name() + "\"";
   }
   return {};
 }
@@ -219,7 +225,8 @@ TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
           shown = {label->composed(lan)};
           // A key the table does not know leaves the label blank on screen.
           if (label->enabled() && shown.front().empty() && window.x == 1280)
-            overflow << scene << ": \"" << t->gameObject().path() << "\" key \"" << label->textOnLabel << "\" has no text\n";
+            overflow << scene << ": \"" << t->gameObject().path() << "\" key \"" << label->textOnLabel
+                     << "\" has no text\n";
         }
         if (t->gameObject().path() == kRewardName) shown = rewardTexts(lan);
         if (auto written = runTime.find(&t->gameObject()); written != runTime.end())
@@ -229,11 +236,13 @@ TEST_P(EveryText, FitsItsRectangleAtEveryWindowSize) {
           const eng::Rect r = rect->screenRect();
           const eng::FittedText f = t->fitFor(s, *measurer, r, rect->drawScale());
           ++checked;
-          const std::string where = scene + " (" + lan + ") at " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) +
-                                    ": \"" + t->gameObject().path() + "\" \"" + oneLine(s) + "\" ";
+          const std::string where = scene + " (" + lan + ") at " + std::to_string(int(window.x)) + "x" +
+                                    std::to_string(int(window.y)) + ": \"" + t->gameObject().path() +
+                                    "\" \"" + oneLine(s) + "\" ";
           const float minPx = t->wrap ? kMinBodyPx : kMinLabelPx;
           if (!f.fits)
-            overflow << where << "needs " << f.extent.x << "x" << f.extent.y << " px in " << r.w << "x" << r.h << "\n";
+            overflow << where << "needs " << f.extent.x << "x" << f.extent.y << " px in " << r.w << "x" << r.h
+                     << "\n";
           // As laid out at rest: an animation scaling the text in (from 0) is not its size.
           else if (const float px = f.sizePx * kPhoneScale / rect->drawScale();
                    window.x == kPhone.x && px < minPx - 0.01f)
@@ -256,35 +265,35 @@ TEST(Texts, ThePauseTitleStaysOnItsRibbon) {
   useRealContent();
   auto measurer = eng::createOffscreenBackend(64, 64);
   for (const std::string language : kLanguages) {
-  SCOPED_TRACE(language);
-  SceneWithUi run("level_1", language);
-  eng::UiSystem& ui = run.ui;
-  const std::string lan = run.store->loadString(keys::lan);
-  eng::GameObject* canvas = run.engine.find("Canvas");
-  ASSERT_NE(canvas, nullptr);
-  eng::Transform* found = canvas->transform().find("Game Paused/label");  // hidden until a pause
-  ASSERT_NE(found, nullptr);
-  eng::GameObject* title = &found->gameObject();
-  auto* t = title->getComponent<eng::Text>();
-  auto* rect = title->getComponent<eng::UiRect>();
-  auto* panel = title->parent()->getComponent<eng::UiRect>();
-  for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
-    SCOPED_TRACE(window.x);
-    ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
-    ui.setLayoutHidden(true);
-    ui.layout();
-    const eng::Rect p = panel->screenRect();
-    const eng::Rect ribbon{p.x + p.w * 175 / 700, p.y + p.h * 26 / 760, p.w * 350 / 700, p.h * 108 / 760};
-    const std::string s = title->getComponent<scr_ui_allText>()->composed(lan);
-    const eng::FittedText f = t->fitFor(s, *measurer, rect->screenRect(), rect->drawScale());
-    ASSERT_TRUE(f.fits);
-    const eng::Rect lines = linesBox(*t, rect->screenRect(), f.extent);
-    EXPECT_TRUE(inside(lines, ribbon)) << "lines " << lines.x << "," << lines.y << " " << lines.w << "x" << lines.h
-                                       << " ribbon " << ribbon.x << "," << ribbon.y << " " << ribbon.w << "x" << ribbon.h;
-  }
+    SCOPED_TRACE(language);
+    SceneWithUi run("level_1", language);
+    eng::UiSystem& ui = run.ui;
+    const std::string lan = run.store->loadString(keys::lan);
+    eng::GameObject* canvas = run.engine.find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    eng::Transform* found = canvas->transform().find("Game Paused/label");  // hidden until a pause
+    ASSERT_NE(found, nullptr);
+    eng::GameObject* title = &found->gameObject();
+    auto* t = title->getComponent<eng::Text>();
+    auto* rect = title->getComponent<eng::UiRect>();
+    auto* panel = title->parent()->getComponent<eng::UiRect>();
+    for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+      SCOPED_TRACE(window.x);
+      ui.setViewport([window] { return eng::Rect{0, 0, window.x, window.y}; });
+      ui.setLayoutHidden(true);
+      ui.layout();
+      const eng::Rect p = panel->screenRect();
+      const eng::Rect ribbon{p.x + p.w * 175 / 700, p.y + p.h * 26 / 760, p.w * 350 / 700, p.h * 108 / 760};
+      const std::string s = title->getComponent<scr_ui_allText>()->composed(lan);
+      const eng::FittedText f = t->fitFor(s, *measurer, rect->screenRect(), rect->drawScale());
+      ASSERT_TRUE(f.fits);
+      const eng::Rect lines = linesBox(*t, rect->screenRect(), f.extent);
+      EXPECT_TRUE(inside(lines, ribbon))
+          << "lines " << lines.x << "," << lines.y << " " << lines.w << "x" << lines.h << " ribbon "
+          << ribbon.x << "," << ribbon.y << " " << ribbon.w << "x" << ribbon.h;
+    }
   }
 }
-
 
 // Relative luminance and contrast ratio as the web's accessibility guidelines define them.
 float luminance(eng::Color c) {
@@ -302,7 +311,8 @@ std::vector<eng::Image*> layersUnder(eng::GameObject& text, const eng::Rect& lin
   for (eng::GameObject* n = &text; n->parent(); n = n->parent()) {
     eng::GameObject* up = n->parent();
     const auto& siblings = up->transform().children();
-    auto at = std::find_if(siblings.begin(), siblings.end(), [n](eng::Transform* s) { return &s->gameObject() == n; });
+    auto at = std::find_if(siblings.begin(), siblings.end(),
+                           [n](eng::Transform* s) { return &s->gameObject() == n; });
     for (auto it = std::make_reverse_iterator(at); it != siblings.rend(); ++it) {
       eng::GameObject& o = (*it)->gameObject();
       auto* img = o.getComponent<eng::Image>();
@@ -313,7 +323,8 @@ std::vector<eng::Image*> layersUnder(eng::GameObject& text, const eng::Rect& lin
       out.push_back(img);
       if (covers(img)) return {out.rbegin(), out.rend()};
     }
-    if (auto* img = up->getComponent<eng::Image>(); img && img->enabled() && (img->sprite || img->color.a > 0)) {
+    if (auto* img = up->getComponent<eng::Image>();
+        img && img->enabled() && (img->sprite || img->color.a > 0)) {
       out.push_back(img);
       if (img->sprite || covers(img)) return {out.rbegin(), out.rend()};
     }
@@ -351,7 +362,8 @@ TEST_P(EveryText, ReadsAgainstWhatIsDrawnUnderIt) {
       auto* rect = t->gameObject().getComponent<eng::UiRect>();
       if (!rect || !t->enabled()) continue;
       std::string s = t->text;
-      if (auto* label = t->gameObject().getComponent<scr_ui_allText>(); label && label->enabled()) s = label->composed(lan);
+      if (auto* label = t->gameObject().getComponent<scr_ui_allText>(); label && label->enabled())
+        s = label->composed(lan);
       if (s.empty()) continue;
       const eng::Rect r = rect->screenRect();
       const eng::FittedText f = t->fitFor(s, *measurer, r, rect->drawScale());
@@ -370,8 +382,10 @@ TEST_P(EveryText, ReadsAgainstWhatIsDrawnUnderIt) {
         layers->beginFrame(eng::Color{0, 0, 0, 0});
         for (eng::Image* img : under) {
           const eng::Rect pic = img->pictureRect(img->gameObject().getComponent<eng::UiRect>()->screenRect());
-          if (img->sprite) layers->drawSpriteRect(*img->sprite, pic, img->drawColor());
-          else layers->fillRect(pic, img->drawColor());
+          if (img->sprite)
+            layers->drawSpriteRect(*img->sprite, pic, img->drawColor());
+          else
+            layers->fillRect(pic, img->drawColor());
         }
         found = painted.emplace(key, layers->readPixels()).first;
       }
@@ -383,8 +397,9 @@ TEST_P(EveryText, ReadsAgainstWhatIsDrawnUnderIt) {
         for (int x = x0; x < x1; ++x) {
           const eng::Color top = over.at(x, y);
           const eng::Color below = world.empty() ? eng::Color{0, 0, 0, 1} : world.at(x, y);
-          seen.push_back(luminance({top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
-                                    top.b * top.a + below.b * (1 - top.a), 1}));
+          seen.push_back(
+              luminance({top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+                         top.b * top.a + below.b * (1 - top.a), 1}));
         }
       if (seen.empty()) continue;
       std::nth_element(seen.begin(), seen.begin() + seen.size() / 2, seen.end());
@@ -392,8 +407,9 @@ TEST_P(EveryText, ReadsAgainstWhatIsDrawnUnderIt) {
       const float ratio = contrast(luminance(t->color), background);
       ++checked;
       if (ratio < 4.5f)
-        faint << scene << " (" << lan << "): \"" << t->gameObject().path() << "\" \"" << oneLine(s) << "\" contrast "
-              << ratio << ":1 on " << (under.empty() ? std::string("the world") : under.back()->gameObject().name()) << "\n";
+        faint << scene << " (" << lan << "): \"" << t->gameObject().path() << "\" \"" << oneLine(s)
+              << "\" contrast " << ratio << ":1 on "
+              << (under.empty() ? std::string("the world") : under.back()->gameObject().name()) << "\n";
     }
   }
   EXPECT_GT(checked, 100);

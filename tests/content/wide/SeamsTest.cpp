@@ -22,7 +22,7 @@ constexpr int kPictureLeft = (kWidth - 1920) / 2;  // 240; the right edge is at 
 // Columns compared, a few pixels either side of an edge so smoothing at the edge does not hide a
 // step, and near enough that real art rarely changes much between them.
 constexpr int kReach = 3;
-constexpr int kStep = 10;             // a channel changing by more than this is a visible edge (of 255)
+constexpr int kStep = 10;                // a channel changing by more than this is a visible edge (of 255)
 constexpr int kSeamRows = kHeight / 10;  // ... along this many rows in a row is a seam
 
 struct Pixel {
@@ -32,7 +32,9 @@ Pixel at(const eng::PixelImage& img, int x, int y) {
   const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
   return {p[0], p[1], p[2]};
 }
-int step(Pixel a, Pixel b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+int step(Pixel a, Pixel b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 // The longest unbroken run of rows whose colour steps between column `outside` and `inside`.
 int seamRows(const eng::PixelImage& img, int outside, int inside) {
@@ -49,9 +51,10 @@ class WideWindow : public testing::TestWithParam<const char*> {};
 TEST_P(WideWindow, HasNoSeamWhereThe16x9PictureEnds) {
   TempDir dir;
   const std::string png = (dir.path() / "shot.png").string();
-  RunResult r = runGame(std::string("--headless --scene ") + GetParam() + " --frames 120 --window-size " +
-                            std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --screenshot '" + png + "'",
-                        dir.path());
+  RunResult r =
+      runGame(std::string("--headless --scene ") + GetParam() + " --frames 120 --window-size " +
+                  std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --screenshot '" + png + "'",
+              dir.path());
   ASSERT_EQ(r.status, 0) << r.out;
   const eng::PixelImage img = eng::loadImageFile(png);
   ASSERT_EQ(img.width, kWidth);
@@ -65,7 +68,8 @@ TEST_P(WideWindow, HasNoSeamWhereThe16x9PictureEnds) {
 
 // The title, the home map, the loading screen and a night in each week's room.
 INSTANTIATE_TEST_SUITE_P(Scenes, WideWindow,
-                         testing::Values("01_home", "03_home_2", "02_loading", "level_1", "level_8", "level_15",
-                                         "level_22", "level_29", "level_36", "level_43", "level_50"));
+                         testing::Values("01_home", "03_home_2", "02_loading", "level_1", "level_8",
+                                         "level_15", "level_22", "level_29", "level_36", "level_43",
+                                         "level_50"));
 
 }  // namespace

@@ -26,8 +26,10 @@ void saveInts(const TempDir& dir, std::initializer_list<std::pair<std::string, i
 }
 
 // Two nights from `scene`: the first won, the second the next night (`level` is its number).
-void expectWonThenNext(const TempDir& dir, const std::string& scene, int level, const std::string& extra = "") {
-  Result r = run("--headless --scene " + scene + " --seed 1 --autoplay --nights 2 --report json " + extra, dir);
+void expectWonThenNext(const TempDir& dir, const std::string& scene, int level,
+                       const std::string& extra = "") {
+  Result r =
+      run("--headless --scene " + scene + " --seed 1 --autoplay --nights 2 --report json " + extra, dir);
   ASSERT_EQ(r.status, 0) << r.out;
   auto nights = report(r)["nights"];
   ASSERT_EQ(nights.size(), 2u) << r.out;
@@ -96,7 +98,8 @@ TEST(Autoplay, KeepsEveryStarOfTheSpiderNightWithTheKangaroo) {
 TEST(Autoplay, WinsTheFinalNightWithTheStartingBear) {
   TempDir dir;
   saveInts(dir, {{"selectedHero", 0}});
-  Result r = run("--headless --scene level_50 --seed 1 --autoplay --autoplay-toy 0 --nights 1 --report json", dir);
+  Result r =
+      run("--headless --scene level_50 --seed 1 --autoplay --autoplay-toy 0 --nights 1 --report json", dir);
   ASSERT_EQ(r.status, 0) << r.out;
   auto nights = report(r)["nights"];
   ASSERT_EQ(nights.size(), 1u) << r.out;
@@ -109,9 +112,10 @@ TEST(Autoplay, WinsTheFinalNightWithTheStartingBear) {
 TEST(Autoplay, LowerSkillPlaysWorse) {
   TempDir dir;
   auto night = [&](const char* skill) {
-    Result r = run(std::string("--headless --scene test_night --seed 1 --seconds 30 --autoplay --autoplay-skill ") + skill +
-                       " --report json",
-                   dir);
+    Result r =
+        run(std::string("--headless --scene test_night --seed 1 --seconds 30 --autoplay --autoplay-skill ") +
+                skill + " --report json",
+            dir);
     EXPECT_EQ(r.status, 0) << r.out;
     auto nights = report(r)["nights"];
     EXPECT_EQ(nights.size(), 1u) << r.out;
@@ -149,7 +153,8 @@ TEST(Autoplay, SevenNightsFromAFreshSaveKeepEveryRewardOfTheLast) {
   ASSERT_EQ(report(r)["nights"].size(), 7u) << r.out;
   Result save = run("--print-save", dir);
   auto j = report(save);
-  for (const char* medal : {"medals_0", "medals_16", "medals_26"}) EXPECT_EQ(j[medal], 0) << medal << save.out;
+  for (const char* medal : {"medals_0", "medals_16", "medals_26"})
+    EXPECT_EQ(j[medal], 0) << medal << save.out;
   EXPECT_EQ(j["showCPSelection"], 7) << save.out;
 }
 
@@ -159,7 +164,8 @@ TEST(Autoplay, ClosesTheRateBoxOverTheWonPanel) {
   TempDir dir;
   saveInts(dir, {{"engageCount", 12}});
   expectWonThenNext(dir, "level_1", 1);
-  EXPECT_EQ(report(run("--print-save", dir))["engageCount"], 1) << "the box was shown, then the next night started";
+  EXPECT_EQ(report(run("--print-save", dir))["engageCount"], 1)
+      << "the box was shown, then the next night started";
 }
 
 // With a harder-shooting toy owned, the bot leaves the won panel through its toy-change control,
@@ -178,8 +184,10 @@ TEST(Autoplay, FetchesTheHardestShootingToyFromHomeAfterAWin) {
 TEST(Autoplay, ASeededRunPlaysTheSameWithOrWithoutAScreenshot) {
   auto played = [](const std::string& extra) {
     TempDir dir;
-    Result r = run("--headless --scene level_13 --seed 7 --autoplay --autoplay-skill weak --nights 3 --report json" + extra,
-                   dir);
+    Result r =
+        run("--headless --scene level_13 --seed 7 --autoplay --autoplay-skill weak --nights 3 --report json" +
+                extra,
+            dir);
     EXPECT_EQ(r.status, 0) << r.out;
     nlohmann::json j = report(r);
     // Timing, memory and textures are the machine's, not the game's.
@@ -199,13 +207,16 @@ TEST(Autoplay, ASeededRunPlaysTheSameWithOrWithoutAScreenshot) {
 // --autoplay-toy: the bot goes home after a win to buy the toy asked for and plays on with it,
 // though it owns one that shoots harder; a toy still locked leaves the hardest-shooting one.
 TEST(Autoplay, BuysAndKeepsTheToyAskedForWhenItCanBeHad) {
-  const struct { int toy, state, coins, selected; } cases[] = {
-      {1, 0, 1000, 1},   // the kangaroo, for sale at 720 coins
-      {11, -1, 1000, 3}, // the unicorn, locked
-      {1, 0, 300, 3},    // the kangaroo, far more than a night earns short of its 720
+  const struct {
+    int toy, state, coins, selected;
+  } cases[] = {
+      {1, 0, 1000, 1},    // the kangaroo, for sale at 720 coins
+      {11, -1, 1000, 3},  // the unicorn, locked
+      {1, 0, 300, 3},     // the kangaroo, far more than a night earns short of its 720
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("toy " + std::to_string(c.toy) + " state " + std::to_string(c.state) + " coins " + std::to_string(c.coins));
+    SCOPED_TRACE("toy " + std::to_string(c.toy) + " state " + std::to_string(c.state) + " coins " +
+                 std::to_string(c.coins));
     TempDir dir;
     saveInts(dir, {{"hero_3", 1}, {"hero_" + std::to_string(c.toy), c.state}, {"coinCount", c.coins}});
     expectWonThenNext(dir, "level_4", 4, "--autoplay-toy " + std::to_string(c.toy));
@@ -222,8 +233,14 @@ TEST(Autoplay, ScrollsTheToysPageToAToyOffItAndBuysIt) {
   for (int toy : {4, 8}) {
     SCOPED_TRACE("toy " + std::to_string(toy));
     TempDir dir;
-    saveInts(dir, {{"hero_2", 1}, {"hero_3", 1}, {"selectedHero", 3}, {"hero_" + std::to_string(toy), 0}, {"coinCount", 99999}});
-    Result r = run("--headless --scene 03_home_2 --seed 1 --seconds 8 --autoplay --autoplay-toy " + std::to_string(toy), dir);
+    saveInts(dir, {{"hero_2", 1},
+                   {"hero_3", 1},
+                   {"selectedHero", 3},
+                   {"hero_" + std::to_string(toy), 0},
+                   {"coinCount", 99999}});
+    Result r = run(
+        "--headless --scene 03_home_2 --seed 1 --seconds 8 --autoplay --autoplay-toy " + std::to_string(toy),
+        dir);
     ASSERT_EQ(r.status, 0) << r.out;
     auto save = report(run("--print-save", dir));
     EXPECT_EQ(save["hero_" + std::to_string(toy)], 1) << save;
@@ -243,11 +260,11 @@ TEST(Autoplay, LeavesTheTitleAndHomeScreens) {
 
 TEST(Autoplay, BadFlagsAreOneLineErrors) {
   TempDir dir;
-  for (const char* args : {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights",
-                           "--autoplay --autoplay-skill 0", "--autoplay --autoplay-skill 1.5",
-                           "--autoplay --autoplay-skill half", "--autoplay idle --autoplay-skill 0.5",
-                           "--autoplay-skill 0.5", "--autoplay --autoplay-toy 12", "--autoplay --autoplay-toy bear",
-                           "--autoplay-toy 3"}) {
+  for (const char* args :
+       {"--autoplay fight", "--autoplay=", "--nights 0", "--nights many", "--headless --nights",
+        "--autoplay --autoplay-skill 0", "--autoplay --autoplay-skill 1.5",
+        "--autoplay --autoplay-skill half", "--autoplay idle --autoplay-skill 0.5", "--autoplay-skill 0.5",
+        "--autoplay --autoplay-toy 12", "--autoplay --autoplay-toy bear", "--autoplay-toy 3"}) {
     Result r = run(args, dir);
     EXPECT_EQ(r.status, 2) << args << ": " << r.out;
     EXPECT_NE(r.out.find(std::string(args).find("nights") != std::string::npos ? "--nights" : "--autoplay"),

@@ -25,10 +25,13 @@ namespace {
 // Aiming ahead: a shot of the given speed sent at the lead point meets the target there, at the
 // same moment the target arrives.
 TEST(Lead, AShotSentAtTheLeadPointMeetsTheTarget) {
-  const struct { eng::Vec2 at, velocity; float speed, delay; } cases[] = {
-      {{10, 0}, {0, 5}, 10, 0},      // crossing
-      {{6, 8}, {-2, -3}, 14, 0.02f}, // coming closer, one frame late
-      {{3, 0}, {4, 0}, 8, 0},        // going away, slower than the shot
+  const struct {
+    eng::Vec2 at, velocity;
+    float speed, delay;
+  } cases[] = {
+      {{10, 0}, {0, 5}, 10, 0},       // crossing
+      {{6, 8}, {-2, -3}, 14, 0.02f},  // coming closer, one frame late
+      {{3, 0}, {4, 0}, 8, 0},         // going away, slower than the shot
   };
   for (const auto& c : cases) {
     const eng::Vec2 p = dreamguard::leadPoint({0, 0}, c.speed, c.at, c.velocity, c.delay);
@@ -56,14 +59,17 @@ TEST(BoomerangThrow, GoesWhereItComesBackThroughMonsters) {
                   &alone = engine.createObject("alone");
   // `crossing` walks into the line to `far` while the boomerang comes back from it (at 8 units
   // it turns after 0.73 s and passes 4 units out near 1.1 s); `alone` stands to the right.
-  const Threat farT{&far, {0, 8}, {0, 0}, 9}, crossingT{&crossing, {-3.3f, 4}, {3, 0}, 6}, aloneT{&alone, {5, 3}, {0, 0}, 5};
-  auto t = dreamguard::boomerangThrow({farT, crossingT, aloneT}, {farT, crossingT, aloneT}, muzzle, speed, 0, danger, low, high);
+  const Threat farT{&far, {0, 8}, {0, 0}, 9}, crossingT{&crossing, {-3.3f, 4}, {3, 0}, 6},
+      aloneT{&alone, {5, 3}, {0, 0}, 5};
+  auto t = dreamguard::boomerangThrow({farT, crossingT, aloneT}, {farT, crossingT, aloneT}, muzzle, speed, 0,
+                                      danger, low, high);
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->first, &far);
   EXPECT_EQ(t->hits, 2);
   // The same, with the one alone close to the child: that one first.
   const Threat closeT{&alone, {5, 3}, {0, 0}, 3};
-  t = dreamguard::boomerangThrow({farT, crossingT, closeT}, {farT, crossingT, closeT}, muzzle, speed, 0, danger, low, high);
+  t = dreamguard::boomerangThrow({farT, crossingT, closeT}, {farT, crossingT, closeT}, muzzle, speed, 0,
+                                 danger, low, high);
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->first, &alone);
 }
@@ -99,7 +105,8 @@ class BotNight : public RealScenes {
   // Monsters within `reach` world units of the child.
   size_t near(float reach) {
     size_t n = 0;
-    for (auto* g : engine.findAllWithTag("ghost")) n += eng::Vec2::distance(g->transform().position().xy(), child()) <= reach;
+    for (auto* g : engine.findAllWithTag("ghost"))
+      n += eng::Vec2::distance(g->transform().position().xy(), child()) <= reach;
     return n;
   }
   int shots() { return engine.findWithTag("GameController")->getComponent<scr_levelStats>()->shotsFired; }
@@ -138,7 +145,8 @@ TEST_F(BotNight, TheOwlFiresItsWideBeamOnceCharged) {
       const eng::Vec2 p = g->transform().position().xy();
       shown |= g->activeInHierarchy() && std::abs(p.x - mid.x) < half.x && std::abs(p.y - mid.y) < half.y;
     }
-    held = laser->secondaryFire && !laser->secFireNow && shown && scr_sceneManager::interactionOn ? held + 1 : 0;
+    held =
+        laser->secondaryFire && !laser->secFireNow && shown && scr_sceneManager::interactionOn ? held + 1 : 0;
     longestHeld = std::max(longestHeld, held);
   });
   EXPECT_TRUE(scr_sceneManager::won);

@@ -14,7 +14,10 @@ using dreamguard::HumanHand;
 constexpr double kAverage = 0.5, kWeak = 0.3;
 
 TEST(HumanHand, PresetsAreNamedOnTheCommandLine) {
-  const struct { const char* word; double skill; } cases[] = {{"strong", 1}, {"average", 0.5}, {"weak", 0.3}, {"0.7", 0.7}};
+  const struct {
+    const char* word;
+    double skill;
+  } cases[] = {{"strong", 1}, {"average", 0.5}, {"weak", 0.3}, {"0.7", 0.7}};
   for (const auto& c : cases) {
     const char* argv[] = {"dreamguard", "--autoplay", "--autoplay-skill", c.word};
     EXPECT_DOUBLE_EQ(dreamguard::parseOptions(4, const_cast<char**>(argv)).autoplaySkill, c.skill) << c.word;

@@ -25,7 +25,9 @@ std::vector<Frame> framesOf(const std::string& out, size_t& rest) {
   while (out.compare(rest, 6, "frame ") == 0) {
     const size_t eol = out.find('\n', rest);
     Frame f;
-    if (eol == std::string::npos || std::sscanf(out.c_str() + rest, "frame %ld %d %d", &f.number, &f.w, &f.h) != 3) break;
+    if (eol == std::string::npos ||
+        std::sscanf(out.c_str() + rest, "frame %ld %d %d", &f.number, &f.w, &f.h) != 3)
+      break;
     const size_t size = static_cast<size_t>(f.w) * f.h * 3;
     f.pixels = out.substr(eol + 1, size);
     rest = eol + 1 + size;
@@ -39,8 +41,10 @@ std::vector<Frame> framesOf(const std::string& out, size_t& rest) {
 RunResult playWith(const std::string& answers, const TempDir& dir) {
   const auto file = dir.path() / "answers.txt";
   std::ofstream(file) << answers;
-  return runGame("--headless --scene test_night --seed 1 --frames 600 --autoplay idle --lockstep 150 --report json < '" + file.string() + "'",
-                 dir.path());
+  return runGame(
+      "--headless --scene test_night --seed 1 --frames 600 --autoplay idle --lockstep 150 --report json < '" +
+          file.string() + "'",
+      dir.path());
 }
 
 int shotsOf(const std::string& report) {
@@ -79,7 +83,8 @@ TEST(Lockstep, AnAnswerItCannotReadStopsTheRunNamingIt) {
   TempDir dir;
   const RunResult r = playWith("go\ndown 640\ngo\n", dir);
   EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.out.find("--lockstep: line 2 of the input"), std::string::npos) << r.out.substr(r.out.rfind("frame"));
+  EXPECT_NE(r.out.find("--lockstep: line 2 of the input"), std::string::npos)
+      << r.out.substr(r.out.rfind("frame"));
   EXPECT_NE(r.out.find("\"down 640\""), std::string::npos);
   TempDir other;
   EXPECT_EQ(runGame("--scene test_night --lockstep 3", other.path()).status, 2) << "needs --headless";

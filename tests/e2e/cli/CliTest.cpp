@@ -53,13 +53,18 @@ TEST_F(Cli, HeadlessRunReportsJson) {
 }
 
 TEST_F(Cli, UsageErrorsAreOneLineAndExitTwo) {
-  struct Case { const char* args; const char* names; };
-  for (Case c : {Case{"--frobnicate", "--frobnicate"}, Case{"--headless --frames ten", "--frames"},
-                 Case{"--headless --scene no_such_scene", "no_such_scene"}, Case{"--window-size 12", "--window-size"},
-                 Case{"--report xml", "--report"}, Case{"--headless --frames", "--frames"},
-                 Case{"--headless --scene smoke --frames 2 --screenshot shot.jpg", "--screenshot"},
-                 // Found before the run: the run asked for would take minutes.
-                 Case{"--headless --scene smoke --seconds 100000 --screenshot no-such-folder/shot.png", "no-such-folder"}}) {
+  struct Case {
+    const char* args;
+    const char* names;
+  };
+  for (Case c :
+       {Case{"--frobnicate", "--frobnicate"}, Case{"--headless --frames ten", "--frames"},
+        Case{"--headless --scene no_such_scene", "no_such_scene"}, Case{"--window-size 12", "--window-size"},
+        Case{"--report xml", "--report"}, Case{"--headless --frames", "--frames"},
+        Case{"--headless --scene smoke --frames 2 --screenshot shot.jpg", "--screenshot"},
+        // Found before the run: the run asked for would take minutes.
+        Case{"--headless --scene smoke --seconds 100000 --screenshot no-such-folder/shot.png",
+             "no-such-folder"}}) {
     Result r = run(c.args, dir);
     EXPECT_EQ(r.status, 2) << c.args << ": " << r.out;
     EXPECT_NE(r.out.find(c.names), std::string::npos) << r.out;
@@ -86,7 +91,8 @@ namespace {
 // The folder's files with their sizes: what a read must leave exactly as it was.
 std::map<std::string, uintmax_t> listing(const fs::path& d) {
   std::map<std::string, uintmax_t> out;
-  for (auto& e : fs::directory_iterator(d)) out[e.path().filename().string()] = e.is_regular_file() ? e.file_size() : 0;
+  for (auto& e : fs::directory_iterator(d))
+    out[e.path().filename().string()] = e.is_regular_file() ? e.file_size() : 0;
   return out;
 }
 }  // namespace
@@ -105,7 +111,8 @@ TEST_F(Cli, PrintSaveMakesNothingAndReadsALeftoverJournal) {
   if (pid == 0) {
     sqlite3* db = nullptr;
     sqlite3_open((dir / "save.db").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE kv SET value = 777 WHERE key = 'coinCount'", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE kv SET value = 777 WHERE key = 'coinCount'", nullptr,
+                 nullptr, nullptr);
     _exit(0);  // no close: no checkpoint
   }
   int st = 0;
@@ -131,7 +138,8 @@ TEST_F(Cli, BadSceneOrMissingContentIsFoundBeforeTheSaveIsOpened) {
   r = run("--headless --frames 2", fresh);
   unsetenv("DREAMGUARD_CONTENT");
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("no content folder at \"" + (dir / "nowhere").string() + "\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("no content folder at \"" + (dir / "nowhere").string() + "\""), std::string::npos)
+      << r.out;
   EXPECT_EQ(r.out.find("no scene named"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(fresh)) << r.out;
 }
@@ -164,8 +172,9 @@ TEST_F(Cli, PrintSaveDumpsTheStoreAsJson) {
 
 TEST_F(Cli, HeadlessScreenshotOfTheDemo) {
   auto png = dir / "demo.png";
-  Result r = run("--headless --scene engine_demo --frames 60 --window-size 640x360 --screenshot '" + png.string() + "'",
-              dir);
+  Result r = run(
+      "--headless --scene engine_demo --frames 60 --window-size 640x360 --screenshot '" + png.string() + "'",
+      dir);
   ASSERT_EQ(r.status, 0) << r.out;
   eng::PixelImage img = eng::loadImageFile(png.string());
   EXPECT_EQ(img.width, 640);

@@ -15,8 +15,8 @@ TEST(FrameStats, MeanPercentileAndWorst) {
   EXPECT_NEAR(s.percentileMs(0.5), 1.0, 0.02);
   EXPECT_EQ(s.percentileMs(1.0), 30.0);
   EXPECT_EQ(s.worstMs(), 30.0);
-  s.add(0.0);       // below the first bin
-  s.add(50000.0);   // beyond the last: still the worst
+  s.add(0.0);      // below the first bin
+  s.add(50000.0);  // beyond the last: still the worst
   EXPECT_EQ(s.worstMs(), 50000.0);
   EXPECT_EQ(s.percentileMs(1.0), 50000.0);
 }

@@ -54,7 +54,8 @@ TEST(Version, EveryAnalyticsLineOfARunCarriesIt) {
   ASSERT_EQ(r.status, 0) << r.out;
   std::istringstream lines(slurp(dir.path() / "analytics.jsonl"));
   int n = 0;
-  for (std::string line; std::getline(lines, line); ++n) EXPECT_EQ(nlohmann::json::parse(line)["version"], v) << line;
+  for (std::string line; std::getline(lines, line); ++n)
+    EXPECT_EQ(nlohmann::json::parse(line)["version"], v) << line;
   EXPECT_GT(n, 0) << "a night's start writes analytics";
 }
 

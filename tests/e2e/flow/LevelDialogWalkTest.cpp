@@ -1,8 +1,8 @@
 // A walk by touch through a night's dialogs on the real level scenes: before the start (the slot
 // pop-ups, the quit box), the pause menu, the reward dialogs and the won, lost and game-over
-// panels with their video messages; and through the title with its stages view. From each state reached it taps, at its middle, every shown
-// control a touch there reaches, and Escape; every such control must change what the screen
-// shows (or leave the scene), Escape must close any dialog on top (not open another over it),
+// panels with their video messages; and through the title with its stages view. From each state reached it
+// taps, at its middle, every shown control a touch there reaches, and Escape; every such control must change
+// what the screen shows (or leave the scene), Escape must close any dialog on top (not open another over it),
 // and no state may be left without a control to go on with.
 //
 // Each state is rebuilt from scratch for every tap (load, set-up, the taps that lead to it), so a
@@ -126,11 +126,17 @@ class LevelDialogWalk : public RealScenes {
   }
   std::vector<std::string> openDialogs() {
     std::vector<std::string> open;
-    static const char* const dialogs[] = {
-        "Canvas/somethingWrong", "Canvas/cpConclusion/conclusion", "Canvas/Resume",
-        "Canvas/rateGameMessageBox", "Canvas/ui_unlockables", "Canvas/ui_gameLost/adMessage",
-        "Canvas/quitOption/box", "Canvas/startHolder/powerUpSlots/powerUpPopUp",
-        "Canvas/startHolder/powerUpSlots/extraSlotPopUp", "Canvas/quitBox/box", "Canvas/stages"};
+    static const char* const dialogs[] = {"Canvas/somethingWrong",
+                                          "Canvas/cpConclusion/conclusion",
+                                          "Canvas/Resume",
+                                          "Canvas/rateGameMessageBox",
+                                          "Canvas/ui_unlockables",
+                                          "Canvas/ui_gameLost/adMessage",
+                                          "Canvas/quitOption/box",
+                                          "Canvas/startHolder/powerUpSlots/powerUpPopUp",
+                                          "Canvas/startHolder/powerUpSlots/extraSlotPopUp",
+                                          "Canvas/quitBox/box",
+                                          "Canvas/stages"};
     for (const char* d : dialogs)
       if (shown(d)) open.push_back(d);
     return open;
@@ -189,7 +195,8 @@ class LevelDialogWalk : public RealScenes {
               // A refusal (a locked slot, a power-up not owned yet, too few coins, the video
               // offline again) answers with its click alone.
               if (action == kBack) {
-                if (!dialogOnTop.empty()) faults << where << ": Escape does nothing over " << dialogOnTop << "\n";
+                if (!dialogOnTop.empty())
+                  faults << where << ": Escape does nothing over " << dialogOnTop << "\n";
               } else if (!refused && !exempt) {
                 faults << where << ": " << action << " does nothing\n";
               }
@@ -251,7 +258,12 @@ TEST_F(LevelDialogWalk, EveryControlOfANightsDialogsDoesSomethingAndNoStateTraps
        },
        2},
       // Night 2's first win: the bear's medal, then the won panel.
-      {"night 2 won", [this] { open("level_2"); endTheNight(true); }, 2},
+      {"night 2 won",
+       [this] {
+         open("level_2");
+         endTheNight(true);
+       },
+       2},
       // A lost night with motivation left: the lost panel, its video offline and not ready.
       {"night 3 lost offline",
        [this] {

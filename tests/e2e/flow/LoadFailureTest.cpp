@@ -38,12 +38,14 @@ TEST(LoadFailure, TheLoadingScreenOfABrokenNightOffersTheWayHome) {
   ASSERT_EQ(runGame("--headless --frames 3", save).status, 0);
   const std::string before = printedSave(save);
 
-  const fs::path content = contentWithScene(tmp, "level_1", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchComponent"}]}]})");
+  const fs::path content = contentWithScene(
+      tmp, "level_1", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchComponent"}]}]})");
   // At 1280 x 720 the box's button sits below the middle of the screen.
   std::ofstream(tmp.path() / "taps.txt") << "1.5 tap 640 460\n";
   setenv("DREAMGUARD_CONTENT", content.c_str(), 1);
   RunResult r = runGame("--headless --scene 02_loading --seconds 3 --report json --screenshot '" +
-                            (tmp.path() / "end.png").string() + "' --input '" + (tmp.path() / "taps.txt").string() + "'",
+                            (tmp.path() / "end.png").string() + "' --input '" +
+                            (tmp.path() / "taps.txt").string() + "'",
                         save);
   unsetenv("DREAMGUARD_CONTENT");
   ASSERT_EQ(r.status, 0) << r.out;
@@ -62,7 +64,8 @@ TEST(LoadFailure, ABrokenLoadingScreenEndsTheRunWithItsErrorOnce) {
   ASSERT_EQ(runGame("--headless --frames 3", save).status, 0);
   const std::string before = printedSave(save);
 
-  const fs::path content = contentWithScene(tmp, "02_loading", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchComponent"}]}]})");
+  const fs::path content = contentWithScene(
+      tmp, "02_loading", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchComponent"}]}]})");
   setenv("DREAMGUARD_CONTENT", content.c_str(), 1);
   RunResult r = runGame("--headless --autoplay --frames 1200", save);
   unsetenv("DREAMGUARD_CONTENT");

@@ -27,8 +27,14 @@ void prepare(const TempDir& dir, const std::vector<std::pair<const char*, int>>&
 
 TEST(HomeByTouch, TheBotBuysTheToyItCanAffordPlaysWithItAndOpensItsMedal) {
   TempDir dir;
-  prepare(dir, {{"coinCount", 1561}, {"hero_1", 0}, {"hero_2", 0}, {"hero_4", 0}, {"currentLevel", 3},
-                {"level_0", 3}, {"level_1", 3}, {"level_2", 3}});
+  prepare(dir, {{"coinCount", 1561},
+                {"hero_1", 0},
+                {"hero_2", 0},
+                {"hero_4", 0},
+                {"currentLevel", 3},
+                {"level_0", 3},
+                {"level_1", 3},
+                {"level_2", 3}});
   RunResult r = runGame("--headless --autoplay --nights 1 --seed 1 --report json", dir.path());
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json s = save(dir);
@@ -50,10 +56,12 @@ TEST(HomeByTouch, TheBotBuysTheToyItCanAffordPlaysWithItAndOpensItsMedal) {
 // Taps at 1280 x 720: the settings gear, the reset, then yes.
 TEST(HomeByTouch, ResettingFromTheSettingsLeavesAFreshGame) {
   TempDir dir;
-  prepare(dir, {{"coinCount", 999}, {"currentLevel", 9}, {"selectedHero", 3}, {"hero_3", 1}, {"medals_5", 1}});
+  prepare(dir,
+          {{"coinCount", 999}, {"currentLevel", 9}, {"selectedHero", 3}, {"hero_3", 1}, {"medals_5", 1}});
   std::ofstream(dir.path() / "taps.txt") << "1.0 tap 1217 55\n1.6 tap 953 393\n2.2 tap 493 383\n";
-  RunResult r = runGame("--headless --scene 03_home_2 --seconds 3 --input '" + (dir.path() / "taps.txt").string() + "'",
-                        dir.path());
+  RunResult r =
+      runGame("--headless --scene 03_home_2 --seconds 3 --input '" + (dir.path() / "taps.txt").string() + "'",
+              dir.path());
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json s = save(dir);
   EXPECT_EQ(s["coinCount"], 0);

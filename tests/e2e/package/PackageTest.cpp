@@ -74,7 +74,8 @@ TEST(Package, InstalledIntoATemporaryRootItPlaysANightAndSavesInThePlayersDataFo
   EXPECT_TRUE(fs::is_regular_file(root / "usr/share/metainfo/org.dreamguard.DreamGuard.metainfo.xml"));
   EXPECT_TRUE(fs::is_regular_file(root / "usr/share/icons/hicolor/scalable/apps/dreamguard.svg"));
   for (int px : {48, 64, 128, 256, 512}) {
-    const fs::path icon = root / ("usr/share/icons/hicolor/" + std::to_string(px) + "x" + std::to_string(px) + "/apps/dreamguard.png");
+    const fs::path icon = root / ("usr/share/icons/hicolor/" + std::to_string(px) + "x" + std::to_string(px) +
+                                  "/apps/dreamguard.png");
     EXPECT_EQ(pngSize(icon), std::make_pair(px, px)) << icon;
   }
 
@@ -88,7 +89,8 @@ TEST(Package, InstalledIntoATemporaryRootItPlaysANightAndSavesInThePlayersDataFo
   const auto report = nlohmann::json::parse(played.out.substr(played.out.find('{')));
   ASSERT_EQ(report["nights"].size(), 1u) << played.out;
   EXPECT_EQ(report["nights"][0]["level"], 0);
-  EXPECT_TRUE(report["nights"][0]["outcome"] == "won" || report["nights"][0]["outcome"] == "lost") << played.out;
+  EXPECT_TRUE(report["nights"][0]["outcome"] == "won" || report["nights"][0]["outcome"] == "lost")
+      << played.out;
 
   EXPECT_TRUE(fs::is_regular_file(data / "dreamguard/save.db"));
   EXPECT_EQ(filesBelow(root), installed) << "the game wrote next to itself";
@@ -100,12 +102,14 @@ TEST(Package, InstalledIntoATemporaryRootItPlaysANightAndSavesInThePlayersDataFo
 TEST(Package, TheMenuEntryAndTheAppStreamMetadataValidate) {
   const bool desktopTool = shell("command -v desktop-file-validate").status == 0;
   const bool appstreamTool = shell("command -v appstreamcli").status == 0;
-  if (!desktopTool || !appstreamTool) GTEST_SKIP() << "desktop-file-validate or appstreamcli missing (scripts/package installs them)";
+  if (!desktopTool || !appstreamTool)
+    GTEST_SKIP() << "desktop-file-validate or appstreamcli missing (scripts/package installs them)";
   TempDir tmp;
-  Output made = shell(std::string("DESTDIR=") + quoted(tmp.path()) + " cmake --install '" + DREAMGUARD_BUILD_DIR +
-                      "' --prefix /usr --component Unspecified");
+  Output made = shell(std::string("DESTDIR=") + quoted(tmp.path()) + " cmake --install '" +
+                      DREAMGUARD_BUILD_DIR + "' --prefix /usr --component Unspecified");
   ASSERT_EQ(made.status, 0) << made.out;
-  Output desktop = shell("desktop-file-validate " + quoted(tmp.path() / "usr/share/applications/org.dreamguard.DreamGuard.desktop"));
+  Output desktop = shell("desktop-file-validate " +
+                         quoted(tmp.path() / "usr/share/applications/org.dreamguard.DreamGuard.desktop"));
   EXPECT_EQ(desktop.status, 0) << desktop.out;
   EXPECT_EQ(desktop.out, "") << "no warnings either";
   Output appstream = shell("appstreamcli validate --no-net " +

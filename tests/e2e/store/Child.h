@@ -23,7 +23,7 @@ struct ChildOptions {
   double signalAfterSeconds = -1;    // send `signal` this long after the start
   std::function<bool()> signalWhen;  // or once this says so (asked about every 10 ms)
   int signal = SIGTERM;
-  double timeoutSeconds = 120;       // then SIGKILL, as a guard against hangs
+  double timeoutSeconds = 120;  // then SIGKILL, as a guard against hangs
 };
 
 inline ChildRun runChild(const std::vector<std::string>& args, const ChildOptions& o = {}) {

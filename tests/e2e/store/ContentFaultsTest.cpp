@@ -36,7 +36,8 @@ TEST(ContentFaults, BrokenPoolPrefabFailsTheSceneLoadWithOneLine) {
   const Case cases[] = {
       {R"({"name": "floater", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "no_such_art"}}]})",
        "\"no_such_art\""},
-      {R"({"name": "floater", "components": [{"type": "NoSuchComponent"}]})", "unknown component type \"NoSuchComponent\""},
+      {R"({"name": "floater", "components": [{"type": "NoSuchComponent"}]})",
+       "unknown component type \"NoSuchComponent\""},
       {R"({"name": "floater", )", "invalid JSON"},
   };
   for (const Case& c : cases) {
@@ -44,7 +45,8 @@ TEST(ContentFaults, BrokenPoolPrefabFailsTheSceneLoadWithOneLine) {
     TempDir tmp;
     contentWithPrefab(tmp.path() / "content", "monsters/floater", c.text);
     setenv("DREAMGUARD_CONTENT", (tmp.path() / "content").c_str(), 1);
-    ChildRun r = runChild({"--headless", "--scene", "level_1", "--frames", "120", "--save-dir", (tmp.path() / "save").string()});
+    ChildRun r = runChild({"--headless", "--scene", "level_1", "--frames", "120", "--save-dir",
+                           (tmp.path() / "save").string()});
     unsetenv("DREAMGUARD_CONTENT");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_THAT(r.out, HasSubstr("field \"poolPrefabs\""));
@@ -62,7 +64,8 @@ void contentWithScene(const fs::path& dir, const std::string& name, const std::s
   fs::create_directories(dir / "scenes");
   for (auto& e : fs::directory_iterator(real))
     if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
-  for (auto& e : fs::directory_iterator(real / "scenes")) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  for (auto& e : fs::directory_iterator(real / "scenes"))
+    fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
   std::ofstream(dir / "scenes" / (name + ".json"), std::ios::trunc) << text;
 }
 
@@ -79,21 +82,27 @@ TEST(ContentFaults, ANightThatCouldNeverEndFailsItsLoadNamingTheField) {
   };
   const Case cases[] = {
       {R"("ghostPapa/spawner1": {"scr_ghostSpawner": {"ghostType": "ghost_nobody"}})",
-       "object \"ghostPapa/spawner1\" component \"scr_ghostSpawner\" field \"ghostType\": no pool tag \"ghost_nobody\" "
+       "object \"ghostPapa/spawner1\" component \"scr_ghostSpawner\" field \"ghostType\": no pool tag "
+       "\"ghost_nobody\" "
        "in scene \"night\""},
       {R"("ghostPapa/spawner2": {"scr_ghostSpawner": {"spawnInterval": 1e308}})",
-       "object \"ghostPapa/spawner2\" component \"scr_ghostSpawner\" field \"spawnInterval\": 1e+308 is out of range: "
+       "object \"ghostPapa/spawner2\" component \"scr_ghostSpawner\" field \"spawnInterval\": 1e+308 is out "
+       "of range: "
        "expected -60 to 600"},
-      {R"("ghostPapa/spawner2": {"scr_ghostSpawner": {"offsetTime": -1e9}})", "field \"offsetTime\": -1000000000.0 is out of range: expected -600 to 600"},
+      {R"("ghostPapa/spawner2": {"scr_ghostSpawner": {"offsetTime": -1e9}})",
+       "field \"offsetTime\": -1000000000.0 is out of range: expected -600 to 600"},
       {R"("waveScript": {"lss1a_enemySetup": {"totalEnemies": 100000}})",
        "field \"totalEnemies\": 100000 is out of range: expected 0 to 1000"},
-      {R"("sceneManager": {"scr_sceneManager": {"afterShoot": 86400}})", "field \"afterShoot\": 86400 is out of range: expected 0 to 60"},
-      {R"("sceneManager": {"scr_levelStats": {"totalHealth": 0}})", "field \"totalHealth\": 0 is out of range: expected 1 to 1000"},
+      {R"("sceneManager": {"scr_sceneManager": {"afterShoot": 86400}})",
+       "field \"afterShoot\": 86400 is out of range: expected 0 to 60"},
+      {R"("sceneManager": {"scr_levelStats": {"totalHealth": 0}})",
+       "field \"totalHealth\": 0 is out of range: expected 1 to 1000"},
       // The floaters' remains are asked for by their code default, not by a written value.
       {R"("objectPooler": {"scr_objectPooler": {"poolTags": ["pu_infy", "pu_freeze", "pu_plusOne", "pu_dreamBurst",
           "power_gather", "bullet1", "bulletMark", "bullet2", "bullet_magic1", "bullet_magic1_big", "sticky_bomb", "puff",
           "textPoint", "ghost_floater", "ps_floater_renamed"]}})",
-       "prefab \"monsters/floater\": content/prefabs/monsters/floater.json: object \"floater\" component \"scr_ghost_main\" "
+       "prefab \"monsters/floater\": content/prefabs/monsters/floater.json: object \"floater\" component "
+       "\"scr_ghost_main\" "
        "field \"deadBodyName\" (its default): no pool tag \"ps_floater\""},
       {R"("objectPooler": {"scr_objectPooler": {"poolTags": ["pu_infy", "pu_infy"]}})",
        "field \"poolTags\"[1]: pool tag \"pu_infy\" is defined twice"},
@@ -104,7 +113,8 @@ TEST(ContentFaults, ANightThatCouldNeverEndFailsItsLoadNamingTheField) {
     contentWithScene(tmp.path() / "content", "night",
                      std::string(R"({"include": "level_1", "overrides": {)") + c.overrides + "}}");
     setenv("DREAMGUARD_CONTENT", (tmp.path() / "content").c_str(), 1);
-    ChildRun r = runChild({"--headless", "--scene", "night", "--frames", "60", "--save-dir", (tmp.path() / "save").string()});
+    ChildRun r = runChild(
+        {"--headless", "--scene", "night", "--frames", "60", "--save-dir", (tmp.path() / "save").string()});
     unsetenv("DREAMGUARD_CONTENT");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_THAT(r.out, HasSubstr(c.says));
@@ -139,6 +149,6 @@ TEST(ContentFaults, ABrokenMedalTableStopsTheStartBeforeTheSaveIsOpened) {
   unsetenv("DREAMGUARD_CONTENT");
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_THAT(r.out, HasSubstr("medal table \"data/medals.txt\": line " + std::to_string(broken) +
-                                   ", medal 12 b_lev5: more_than=ten is not a whole number"));
+                               ", medal 12 b_lev5: more_than=ten is not a whole number"));
   EXPECT_FALSE(fs::exists(tmp.path() / "save" / "save.db"));
 }

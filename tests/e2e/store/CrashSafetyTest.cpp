@@ -20,7 +20,8 @@ struct Progress {
 };
 
 Progress read(const std::filesystem::path& dir, std::vector<std::string>& warnings) {
-  auto store = eng::Store::openReadOnly(dir / "save.db", [&](const std::string& w) { warnings.push_back(w); });
+  auto store =
+      eng::Store::openReadOnly(dir / "save.db", [&](const std::string& w) { warnings.push_back(w); });
   Progress p;
   p.level = store->loadInt("currentLevel");
   p.coins = store->loadInt("coinCount");
@@ -79,9 +80,11 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
       }
       return reached && extra++ >= extraAsks;
     };
-    ChildRun r = runChild({"--headless", "--autoplay", "--autoplay-toy", "0", "--seed", std::to_string(run), "--save-dir", tmp.path().string()}, o);
-    SCOPED_TRACE("run " + std::to_string(run) + (afterAWin ? " killed after a won night" : " killed") + " and " +
-                 std::to_string(extraAsks) + " more looks");
+    ChildRun r = runChild({"--headless", "--autoplay", "--autoplay-toy", "0", "--seed", std::to_string(run),
+                           "--save-dir", tmp.path().string()},
+                          o);
+    SCOPED_TRACE("run " + std::to_string(run) + (afterAWin ? " killed after a won night" : " killed") +
+                 " and " + std::to_string(extraAsks) + " more looks");
     ASSERT_TRUE(reached) << "the run never reached the moment to kill it: " << r.status << "\n" << r.out;
     ASSERT_TRUE(r.status == -SIGKILL) << "the run ended by itself: " << r.status << "\n" << r.out;
 
@@ -102,7 +105,8 @@ TEST(CrashSafety, SigkillAtRandomMomentsNeverLosesCommittedProgress) {
   TempDir& tmp = *tmpHolder;
 
   // After all of that the game itself opens the store without complaint and passes its check.
-  ChildRun check = runChild({"--headless", "--scene", "01_home", "--frames", "3", "--save-dir", tmp.path().string()});
+  ChildRun check =
+      runChild({"--headless", "--scene", "01_home", "--frames", "3", "--save-dir", tmp.path().string()});
   EXPECT_EQ(check.status, 0) << check.out;
   EXPECT_EQ(check.out.find("not a valid store"), std::string::npos) << check.out;
 }

@@ -45,7 +45,8 @@ void sql(const fs::path& file, const char* statement) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   char* err = nullptr;
-  if (sqlite3_exec(db, statement, nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << statement << ": " << err;
+  if (sqlite3_exec(db, statement, nullptr, nullptr, &err) != SQLITE_OK)
+    ADD_FAILURE() << statement << ": " << err;
   sqlite3_free(err);
   sqlite3_close(db);
 }
@@ -145,10 +146,10 @@ class SmallDisk {
 };
 
 struct Fixture {
-  fs::path dir;                  // the save folder
-  uid_t user = 0;                // the game runs as this user (0: as the test)
+  fs::path dir;    // the save folder
+  uid_t user = 0;  // the game runs as this user (0: as the test)
   std::optional<SmallDisk> disk;
-  std::function<void()> undo;    // puts permissions back before the store is inspected
+  std::function<void()> undo;  // puts permissions back before the store is inspected
 };
 
 // Whether an unprivileged user can run the game from where it was built (a checkout under a
@@ -157,7 +158,9 @@ bool nobodyCanRun() {
   pid_t pid = fork();
   if (pid == 0) {
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
-    _exit(access(DREAMGUARD_EXE, X_OK) == 0 && access(DREAMGUARD_CONTENT_DIR "/scenes", R_OK | X_OK) == 0 ? 0 : 1);
+    _exit(access(DREAMGUARD_EXE, X_OK) == 0 && access(DREAMGUARD_CONTENT_DIR "/scenes", R_OK | X_OK) == 0
+              ? 0
+              : 1);
   }
   int st = 0;
   waitpid(pid, &st, 0);
@@ -187,7 +190,12 @@ struct Case {
 
 TEST(StoreFaults, EachBadSaveGetsOneLineAndOnlyABrokenFileIsSetAside) {
   const Case cases[] = {
-      {"empty file", [](Fixture& f) { writeBytes(f.dir / "save.db", ""); return ""; }, 0, "", false, false},
+      {"empty file",
+       [](Fixture& f) {
+         writeBytes(f.dir / "save.db", "");
+         return "";
+       },
+       0, "", false, false},
       {"random bytes",
        [](Fixture& f) {
          std::string junk;
@@ -227,7 +235,8 @@ TEST(StoreFaults, EachBadSaveGetsOneLineAndOnlyABrokenFileIsSetAside) {
        [](Fixture& f) -> std::string {
          writeProgress(f.dir);
          if (std::string why = asOrdinaryUser(f); !why.empty()) return why;
-         fs::permissions(f.dir / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(f.dir / "save.db",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          return "";
        },
        1, "read-only", false, true},
@@ -237,7 +246,9 @@ TEST(StoreFaults, EachBadSaveGetsOneLineAndOnlyABrokenFileIsSetAside) {
          if (std::string why = asOrdinaryUser(f); !why.empty()) return why;
          fs::permissions(f.dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                     fs::perms::others_exec);
-         f.undo = [d = f.dir] { fs::permissions(d, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec); };
+         f.undo = [d = f.dir] {
+           fs::permissions(d, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+         };
          return "";
        },
        1, "save store:", false, true},
@@ -302,13 +313,15 @@ TEST(StoreFaults, EachBadSaveGetsOneLineAndOnlyABrokenFileIsSetAside) {
       EXPECT_EQ(readBytes(aside[0]), before) << "set aside exactly as it was";
     } else {
       EXPECT_TRUE(aside.empty()) << r.out;
-      if (c.status != 0) EXPECT_EQ(readBytes(f.dir / "save.db"), before) << "an unusable store is not touched";
+      if (c.status != 0)
+        EXPECT_EQ(readBytes(f.dir / "save.db"), before) << "an unusable store is not touched";
     }
     if (c.keepsProgress) {
       nlohmann::json save = printSave(f.dir);
       EXPECT_EQ(save.value("coinCount", -1), 480) << save.dump();
       EXPECT_EQ(save.value("currentLevel", -1), 5);
-      if (c.status == 0) EXPECT_EQ(save.value("kills", -1), 0) << "the bad key starts again from its first value";
+      if (c.status == 0)
+        EXPECT_EQ(save.value("kills", -1), 0) << "the bad key starts again from its first value";
     }
   }
 }
@@ -360,7 +373,8 @@ TEST(StoreFaults, FullDiskDuringPlayWarnsOnceAndEndsNonZero) {
   // the disk fills during play however fast or slow the machine is (24 KiB is too little to open,
   // 64 KiB lets the night's win through; the middle is chosen).
   disk.fill(40 * 1024);
-  ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--seed", "3", "--save-dir", dir.string()});
+  ChildRun r =
+      runChild({"--headless", "--autoplay", "--nights", "1", "--seed", "3", "--save-dir", dir.string()});
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_EQ(linesWith(r.out, "cannot commit"), 1u) << r.out;
   EXPECT_EQ(linesWith(r.out, "could not be written"), 1u) << r.out;
@@ -388,7 +402,8 @@ TEST(StoreFaults, SecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     return look.status == 0 && at != std::string::npos &&
            nlohmann::json::parse(look.out.substr(at)).value("currentLevel", 0) >= 1;
   };
-  ChildRun first = runChild({"--headless", "--autoplay", "--seed", "1", "--save-dir", tmp.path().string()}, o);
+  ChildRun first =
+      runChild({"--headless", "--autoplay", "--seed", "1", "--save-dir", tmp.path().string()}, o);
   firstEnded = true;
   late.join();
   EXPECT_EQ(second.status, 1) << second.out;
@@ -408,8 +423,10 @@ TEST(StoreFaults, SimultaneousFirstStartsNeverSetTheStoreAside) {
   for (auto& t : starts) t.join();
   int played = 0;
   for (auto& r : runs) {
-    if (r.status == 0) ++played;
-    else EXPECT_THAT(r.out, HasSubstr("is in use by another running game")) << r.out;
+    if (r.status == 0)
+      ++played;
+    else
+      EXPECT_THAT(r.out, HasSubstr("is in use by another running game")) << r.out;
   }
   EXPECT_GE(played, 1);
   EXPECT_TRUE(setAside(tmp.path()).empty());
@@ -430,9 +447,10 @@ TEST(StoreFaults, LevelOutOfRangeInTheSaveIsClampedAndTheNightLoads) {
     SCOPED_TRACE(c.stored);
     TempDir tmp;
     writeProgress(tmp.path());
-    sql(tmp.path() / "save.db", (std::string("UPDATE kv SET value = ") + c.stored + " WHERE key = 'currentLevel'").c_str());
-    ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--frames", "1500", "--report", "json",
-                           "--save-dir", tmp.path().string()});
+    sql(tmp.path() / "save.db",
+        (std::string("UPDATE kv SET value = ") + c.stored + " WHERE key = 'currentLevel'").c_str());
+    ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--frames", "1500", "--report",
+                           "json", "--save-dir", tmp.path().string()});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(linesWith(r.out, c.says), 1u) << r.out;
     auto at = r.out.find('{');
@@ -450,8 +468,8 @@ TEST(StoreFaults, CountsAtTheTopOfTheirRangeStayThereAfterAWonNight) {
     s->saveInt("kills", 2147483647);
     s->saveInt("coinCount", 2147483600);
   }
-  ChildRun r = runChild({"--headless", "--autoplay", "--nights", "1", "--report", "json", "--save-dir",
-                         tmp.path().string()});
+  ChildRun r = runChild(
+      {"--headless", "--autoplay", "--nights", "1", "--report", "json", "--save-dir", tmp.path().string()});
   ASSERT_EQ(r.status, 0) << r.out;
   auto at = r.out.find('{');
   ASSERT_NE(at, std::string::npos) << r.out;
@@ -494,7 +512,8 @@ TEST(StoreFaults, SigintEndsAWindowlessRunCleanly) {
   ChildOptions o;
   o.signalAfterSeconds = 1;
   o.signal = SIGINT;
-  ChildRun r = runChild({"--headless", "--autoplay", "--report", "json", "--save-dir", tmp.path().string()}, o);
+  ChildRun r =
+      runChild({"--headless", "--autoplay", "--report", "json", "--save-dir", tmp.path().string()}, o);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_THAT(r.out, HasSubstr("stopped by SIGINT"));
   EXPECT_THAT(r.out, HasSubstr("\"frames\"")) << "the report is printed";

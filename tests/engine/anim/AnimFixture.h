@@ -29,7 +29,9 @@ struct EventLog : eng::Component {
     got.push_back("Mark:" + s);
     if (onMark) onMark(s);
   }
-  static void describe(eng::TypeBuilder<EventLog>& b) { b.op("Ping", &EventLog::Ping).op("Mark", &EventLog::Mark); }
+  static void describe(eng::TypeBuilder<EventLog>& b) {
+    b.op("Ping", &EventLog::Ping).op("Mark", &EventLog::Mark);
+  }
   int count(const std::string& entry) const {
     int n = 0;
     for (auto& g : got) n += g == entry;
@@ -49,7 +51,8 @@ struct AnimWorld {
   EventLog& log;
 
   explicit AnimWorld(const std::string& controllerJson)
-      : obj(registered().createObject("animated")), anim(obj.addComponent<eng::Animator>()),
+      : obj(registered().createObject("animated")),
+        anim(obj.addComponent<eng::Animator>()),
         log(obj.addComponent<EventLog>()) {
     anim.controller = controllerFrom(controllerJson);
   }

@@ -31,12 +31,14 @@ TEST(AnimatorControllerParse, ErrorsNameTheFileThePathAndWhatWasExpected) {
       {R"({"states": [{"name": "a", "lopp": true}]})", "at /states/0/lopp: expected one of the keys"},
       {R"({"states": [{"name": "a", "clip": "x"}]})", "at /states/0/clip: expected the name of a clip"},
       {R"({"states": [{"name": "a"}, {"name": "a"}]})", "at /states/1/name: expected a name not used"},
-      {R"({"states": [{"name": "a", "speed": "fast"}]})", "at /states/0/speed: expected a number (got string)"},
+      {R"({"states": [{"name": "a", "speed": "fast"}]})",
+       "at /states/0/speed: expected a number (got string)"},
       {R"({"parameters": [{"name": "p", "type": "double"}], "states": [{"name": "a"}]})",
        "at /parameters/0/type: expected \"bool\", \"float\", \"int\" or \"trigger\""},
       {R"({"parameters": [{"name": "n", "type": "int", "default": 1.5}], "states": [{"name": "a"}]})",
        "at /parameters/0/default: expected a whole number"},
-      {R"({"states": [{"name": "a"}], "defaultState": "b"})", "at /defaultState: expected the name of a state"},
+      {R"({"states": [{"name": "a"}], "defaultState": "b"})",
+       "at /defaultState: expected the name of a state"},
       {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "b", "exitTime": 1}]})",
        "at /transitions/0/to: expected the name of a state"},
       {R"({"states": [{"name": "a"}], "transitions": [{"from": "any", "to": "a"}]})",
@@ -132,19 +134,22 @@ TEST(AnimatorControllerAssets, NamesThatLeaveTheContentFolderAreRefused) {
   TempDir tmp;
   fs::create_directories(tmp.path() / "content" / "anim");
   fs::copy_file(fs::path(DREAMGUARD_CONTENT_DIR) / "anim" / "panel_pop.json", tmp.path() / "outside.json");
-  fs::copy_file(fs::path(DREAMGUARD_CONTENT_DIR) / "anim" / "panel_pop.json", tmp.path() / "content" / "anim" / "inside.json");
+  fs::copy_file(fs::path(DREAMGUARD_CONTENT_DIR) / "anim" / "panel_pop.json",
+                tmp.path() / "content" / "anim" / "inside.json");
   Assets& assets = Assets::instance();
   auto previous = assets.contentDir();
   assets.setContentDir(tmp.path() / "content");
   assets.clearCache();
   EXPECT_NO_THROW(assets.get<AnimatorController>("inside"));
-  for (const std::string name : {std::string("../../outside"), (tmp.path() / "outside").string(), std::string("a/../../../outside"),
-                                 std::string("./inside"), std::string("")}) {
+  for (const std::string name :
+       {std::string("../../outside"), (tmp.path() / "outside").string(), std::string("a/../../../outside"),
+        std::string("./inside"), std::string("")}) {
     try {
       assets.get<AnimatorController>(name);
       ADD_FAILURE() << "loaded \"" << name << "\"";
     } catch (const AssetError& e) {
-      EXPECT_NE(std::string(e.what()).find("not a name inside the content folder"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("not a name inside the content folder"), std::string::npos)
+          << e.what();
     }
   }
   assets.setContentDir(previous);

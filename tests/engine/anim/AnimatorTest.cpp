@@ -29,10 +29,8 @@ TEST(AnimatorEvents, FireOncePerPassWhateverTheFrameLength) {
     int start, mid, end;
   };
   const Case cases[] = {
-      {"small frames, one pass", false, 1, 10, 1, 1, 1},
-      {"held at the end", false, 1, 40, 1, 1, 1},
-      {"looping, 2.5 passes", true, 1, 25, 3, 3, 2},
-      {"frames jump over events", true, 7, 3, 3, 2, 2},
+      {"small frames, one pass", false, 1, 10, 1, 1, 1},    {"held at the end", false, 1, 40, 1, 1, 1},
+      {"looping, 2.5 passes", true, 1, 25, 3, 3, 2},        {"frames jump over events", true, 7, 3, 3, 2, 2},
       {"a frame longer than a pass", true, 25, 2, 6, 5, 5},
   };
   for (const Case& c : cases) {

@@ -32,8 +32,10 @@ std::vector<float> sine(double seconds, double freq = 440.0, float amp = 0.9f) {
 bool waitUntilDone(const AudioBackend& b, PlayHandle h) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (b.isPlaying(h))
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    else std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
   return true;
 }
 
@@ -103,7 +105,8 @@ TEST_P(BackendContract, RefusesWhatItCannotPlay) {
 
 TEST_P(BackendContract, ExplicitChannelAndMasterVolume) {
   auto b = open();
-  const PlayHandle h = b->play(b->createClip(sine(5.0)), {.volume = 0.3f, .pitch = 1.5f, .loop = true, .channel = 5});
+  const PlayHandle h =
+      b->play(b->createClip(sine(5.0)), {.volume = 0.3f, .pitch = 1.5f, .loop = true, .channel = 5});
   EXPECT_EQ(h.channel, 5);
   EXPECT_TRUE(b->isPlaying(h));
   b->setMasterVolume(0.25f);
@@ -114,11 +117,11 @@ TEST_P(BackendContract, ExplicitChannelAndMasterVolume) {
   EXPECT_FALSE(b->isPlaying(h));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Audio, BackendContract,
-    ::testing::Values(BackendCase{"null", [](int n) { return makeNullAudioBackend(n); }},
-                      BackendCase{"sdl_dummy", [](int n) { return makeSdlMixerBackend(n); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Audio, BackendContract,
+                         ::testing::Values(BackendCase{"null", [](int n) { return makeNullAudioBackend(n); }},
+                                           BackendCase{"sdl_dummy",
+                                                       [](int n) { return makeSdlMixerBackend(n); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NullBackend, PlaysForTheClipsDurationAtItsPitch) {
   auto b = makeNullAudioBackend();
@@ -217,8 +220,8 @@ std::vector<std::int16_t> readCapture(const std::filesystem::path& file) {
 // Many loud sounds at once, as at the start of a night (music, bell, arrivals, shots): the
 // sum is turned down as a whole and never reaches full scale; alone, a sound keeps its level.
 TEST(SdlMixerBackend, DiskDriverMixNeverClips) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("audio_mix_" + std::to_string(::getpid()) + ".raw");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("audio_mix_" + std::to_string(::getpid()) + ".raw");
   useDriver("disk");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "1", 1);
@@ -245,13 +248,13 @@ TEST(SdlMixerBackend, DiskDriverMixNeverClips) {
   EXPECT_EQ(atFullScale, 0u);
   const auto got = bursts(pcm);
   ASSERT_GE(got.size(), 2u);
-  EXPECT_GT(got.front().peak, 0.5);  // turned down, not silenced
+  EXPECT_GT(got.front().peak, 0.5);          // turned down, not silenced
   EXPECT_NEAR(got.back().peak, 0.98, 0.03);  // alone again: back to its own level
 }
 
 TEST(SdlMixerBackend, DiskDriverHearsPitchAndVolume) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("audio_disk_" + std::to_string(::getpid()) + ".raw");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("audio_disk_" + std::to_string(::getpid()) + ".raw");
   useDriver("disk");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "1", 1);  // about 20x real time

@@ -62,8 +62,8 @@ TEST_F(AudioClipsTest, ErrorsNameTheFile) {
   };
   EXPECT_EQ(message("broken"), (dir_ / "audio" / "broken.json").generic_string() +
                                    ": voices[0].duration: missing (expected seconds > 0)");
-  EXPECT_EQ(message("missing"), (dir_ / "audio" / "missing.json").generic_string() +
-                                    ": cannot open the patch file");
+  EXPECT_EQ(message("missing"),
+            (dir_ / "audio" / "missing.json").generic_string() + ": cannot open the patch file");
   for (const char* bad : {"", "../beep", "ui/../beep", "/beep", "be ep", "ui/"})
     EXPECT_NE(message(bad).find("expected a name like"), std::string::npos) << bad;
   EXPECT_EQ(clips.find("broken"), nullptr);  // a failed load leaves nothing behind

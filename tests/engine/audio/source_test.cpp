@@ -191,7 +191,7 @@ TEST_F(AudioSourceTest, VolumePitchOneShotsAndMasterVolume) {
   s.playOneShot(Audio::clips().load("hum"), 0.5f);
   EXPECT_FLOAT_EQ(rec_->plays.back().volume, 0.25f);
   EXPECT_FALSE(rec_->plays.back().loop);  // a one-shot plays once whatever the patch says
-  s.setVolume(0.8f);  // reaches both sounds, the one-shot at its scale
+  s.setVolume(0.8f);                      // reaches both sounds, the one-shot at its scale
   EXPECT_EQ(rec_->volumes, (std::vector<float>{0.8f, 0.4f}));
 
   run(0.4);  // main done at 0.5 / 1.5 s; the 0.2 s one-shot long before
@@ -229,8 +229,10 @@ TEST_F(AudioSourceTest, BusVolumesScaleMusicAndSoundApart) {
 TEST_F(AudioSourceTest, RegisteredTypeBindsFieldsAndOperations) {
   const ComponentType* t = ComponentTypes::global().find("AudioSource");
   ASSERT_NE(t, nullptr);
-  for (auto [name, kind] : {std::pair{"clip", FieldKind::Asset}, {"volume", FieldKind::Float},
-                            {"pitch", FieldKind::Float}, {"loop", FieldKind::Bool},
+  for (auto [name, kind] : {std::pair{"clip", FieldKind::Asset},
+                            {"volume", FieldKind::Float},
+                            {"pitch", FieldKind::Float},
+                            {"loop", FieldKind::Bool},
                             {"playOnAwake", FieldKind::Bool}}) {
     const FieldDesc* f = t->field(name);
     ASSERT_NE(f, nullptr) << name;

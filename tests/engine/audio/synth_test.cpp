@@ -30,8 +30,8 @@ TEST(Synth, ToneHasThePatchLengthPitchAndLevel) {
 TEST(Synth, EveryWaveSoundsAndStaysUnderTheCeiling) {
   for (const char* wave : {"sine", "square", "triangle", "saw", "noise"}) {
     const std::string freq = std::string(wave) == "noise" ? "" : R"("freq": 330, )";
-    const auto x = render(std::string(R"({"voices": [{"wave": ")") + wave + R"(", )" + freq +
-                          R"("duration": 0.2}]})");
+    const auto x =
+        render(std::string(R"({"voices": [{"wave": ")") + wave + R"(", )" + freq + R"("duration": 0.2}]})");
     ASSERT_EQ(x.size(), 8820u) << wave;
     EXPECT_GT(rms(x), 0.2) << wave;
     EXPECT_LE(peak(x), kAudioCeiling) << wave;
@@ -127,10 +127,12 @@ TEST(Synth, SequenceFollowsTempoNotesAndRests) {
 }
 
 TEST(Synth, LengthPadsOrCutsTheClip) {
-  const auto longer = render(R"({"length": 1.0, "voices": [{"wave": "sine", "freq": 440, "duration": 0.25}]})");
+  const auto longer =
+      render(R"({"length": 1.0, "voices": [{"wave": "sine", "freq": 440, "duration": 0.25}]})");
   EXPECT_EQ(longer.size(), std::size_t(kRate));
   EXPECT_EQ(peak(window(longer, 0.25, 1.0)), 0.0f);
-  const auto shorter = render(R"({"length": 0.1, "voices": [{"wave": "sine", "freq": 440, "duration": 0.25}]})");
+  const auto shorter =
+      render(R"({"length": 0.1, "voices": [{"wave": "sine", "freq": 440, "duration": 0.25}]})");
   EXPECT_EQ(shorter.size(), std::size_t(0.1 * kRate));
 }
 

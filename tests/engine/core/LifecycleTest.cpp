@@ -35,7 +35,11 @@ TEST(Lifecycle, OrderOnCreationActivationAndFrames) {
   w.engine.tick(kFrame);
   EXPECT_EQ(w.j, (J{"a:start", "b:start", "a:step", "b:step", "a:frame", "b:frame", "a:late", "b:late"}));
 
-  struct Case { const char* what; std::function<void()> act; J expect; };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    J expect;
+  };
   std::vector<Case> cases = {
       {"deactivate", [&] { a.setActive(false); }, {"a:disable"}},
       {"reactivate runs enable only", [&] { a.setActive(true); }, {"a:enable"}},
@@ -52,8 +56,8 @@ TEST(Lifecycle, OrderOnCreationActivationAndFrames) {
   // Late starters get their first tick before their first step or frame call.
   w.j.clear();
   w.engine.tick(kFrame);
-  EXPECT_EQ(w.j, (J{"d:start", "o:start", "a:step", "d:step", "o:step", "a:frame", "d:frame", "o:frame", "a:late",
-                    "d:late", "o:late"}));
+  EXPECT_EQ(w.j, (J{"d:start", "o:start", "a:step", "d:step", "o:step", "a:frame", "d:frame", "o:frame",
+                    "a:late", "d:late", "o:late"}));
 }
 
 TEST(Lifecycle, SubtreeActivationAndFinds) {
@@ -123,7 +127,8 @@ TEST(Lifecycle, DestroyIsDeferredToFrameEnd) {
   w.j.clear();
   w.engine.tick(kFrame);
   EXPECT_TRUE(killer.sawVictimAlive);
-  EXPECT_EQ(w.j, (J{"k:step", "k:frame", "k:disable", "k:destroy"})) << "victim's child ran its frame before the killer";
+  EXPECT_EQ(w.j, (J{"k:step", "k:frame", "k:disable", "k:destroy"}))
+      << "victim's child ran its frame before the killer";
   EXPECT_EQ(w.engine.find("victim"), nullptr);
   EXPECT_EQ(w.engine.objectCount(), 1u);
 }

@@ -36,15 +36,17 @@ TEST(Messages, ByNameToEveryOfferingComponent) {
   auto& other = o.addComponent<Other>();
   o.addComponent<Mute>();
 
-  struct Case { const char* op; Value arg; int receivers; std::string last; };
+  struct Case {
+    const char* op;
+    Value arg;
+    int receivers;
+    std::string last;
+  };
   std::vector<Case> cases = {
-      {"Ping", {}, 2, "ping"},
-      {"Ping", 5, 2, "ping"},  // an argument to a no-argument operation is dropped
-      {"Hit", 2.5f, 1, "hit 25"},
-      {"Hit", 3, 1, "hit 30"},  // ints widen to floats
-      {"Flag", true, 1, "flag on"},
-      {"Count", 7, 1, "count 7"},
-      {"Say", std::string("hi"), 1, "say hi"},
+      {"Ping", {}, 2, "ping"},      {"Ping", 5, 2, "ping"},   // an argument to a no-argument operation is
+                                                              // dropped
+      {"Hit", 2.5f, 1, "hit 25"},   {"Hit", 3, 1, "hit 30"},  // ints widen to floats
+      {"Flag", true, 1, "flag on"}, {"Count", 7, 1, "count 7"}, {"Say", std::string("hi"), 1, "say hi"},
       {"Nobody", {}, 0, "say hi"},  // no receiver is no error
   };
   for (auto& c : cases) {

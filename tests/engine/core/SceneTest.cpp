@@ -40,8 +40,9 @@ TEST(Scenes, SwitchDisablesAllThenDestroysAndKeepsKeepAlive) {
   EXPECT_TRUE(f.j.empty()) << "a load switches at the end of the frame";
   Time::setScale(0.25f);
   f.engine.tick(0.02);
-  EXPECT_EQ(f.j, (J{"a:start", "k:start", "a2:start", "a:frame", "k:frame", "a2:frame", "a:late", "k:late",
-                    "a2:late", "a:disable", "a2:disable", "a:destroy", "a2:destroy", "b:create", "b:enable"}));
+  EXPECT_EQ(f.j,
+            (J{"a:start", "k:start", "a2:start", "a:frame", "k:frame", "a2:frame", "a:late", "k:late",
+               "a2:late", "a:disable", "a2:disable", "a:destroy", "a2:destroy", "b:create", "b:enable"}));
   EXPECT_EQ(f.engine.scenes().activeScene(), "b");
   EXPECT_FLOAT_EQ(Time::scale(), 1.f) << "a scene change resets the time scale";
   EXPECT_NE(f.engine.find("keeper"), nullptr);

@@ -15,7 +15,10 @@ struct StepCounter : Component {
 }  // namespace
 
 TEST(Time, FixedStepsFollowTheScale) {
-  struct Case { float scale; int expectedSteps; };
+  struct Case {
+    float scale;
+    int expectedSteps;
+  };
   for (Case c : {Case{1.f, 50}, Case{0.1f, 5}, Case{0.f, 0}}) {
     Engine e;
     auto& counter = e.createObject("c").addComponent<StepCounter>();

@@ -49,7 +49,9 @@ class ComposedForms : public testing::Test {
   }
   fs::path content() const { return dir.path() / "content"; }
   fs::path composed() const { return dir.path() / "composed"; }
-  fs::path composedScene(const std::string& name) const { return composed() / "scenes" / (name + ".composed"); }
+  fs::path composedScene(const std::string& name) const {
+    return composed() / "scenes" / (name + ".composed");
+  }
 
   static std::string fromSources(std::string_view folder, const std::string& name) {
     eng::data::Tree t = folder == "scenes" ? eng::data::composeScene(name) : eng::data::composePrefab(name);
@@ -80,9 +82,14 @@ class ComposedForms : public testing::Test {
 TEST_F(ComposedForms, HoldExactlyTheTreeTheSourcesGive) {
   // Every field kind, references forwards, backwards, relative to prefab roots and to live
   // objects, includes with overrides, prefab variants and nesting.
-  for (auto [folder, name] : {std::pair{"scenes", "all_fields"}, {"scenes", "prefab_uses"}, {"scenes", "level_1"},
-                              {"scenes", "keys_ok"}, {"prefabs", "critter"}, {"prefabs", "big_critter"},
-                              {"prefabs", "pack"}, {"prefabs", "seeker"}}) {
+  for (auto [folder, name] : {std::pair{"scenes", "all_fields"},
+                              {"scenes", "prefab_uses"},
+                              {"scenes", "level_1"},
+                              {"scenes", "keys_ok"},
+                              {"prefabs", "critter"},
+                              {"prefabs", "big_critter"},
+                              {"prefabs", "pack"},
+                              {"prefabs", "seeker"}}) {
     SCOPED_TRACE(std::string(folder) + "/" + name);
     const std::string expected = fromSources(folder, name);
     EXPECT_EQ(composedtest::firstDifference(fromComposed(folder, name), expected), "");
@@ -118,17 +125,19 @@ TEST_F(ComposedForms, AChangedSourceIsLoadedFromTheSources) {
   struct Case {
     std::string scene, file, from, to, shows;
   };
-  for (const Case& c : {Case{"level_1", "scenes/level_1.json", "\"level 1\"", "\"level one\"", "\"level one\""},
-                        Case{"level_1", "scenes/_level_base.json", "\"Controller\"", "\"Controller\", \"tag\": \"Edited\"",
-                             "tag \"Edited\""},
-                        Case{"prefab_uses", "prefabs/critter.json", "\"Body\"", "\"Body\", \"tag\": \"Edited\"",
-                             "tag \"Edited\""}}) {
+  for (const Case& c :
+       {Case{"level_1", "scenes/level_1.json", "\"level 1\"", "\"level one\"", "\"level one\""},
+        Case{"level_1", "scenes/_level_base.json", "\"Controller\"", "\"Controller\", \"tag\": \"Edited\"",
+             "tag \"Edited\""},
+        Case{"prefab_uses", "prefabs/critter.json", "\"Body\"", "\"Body\", \"tag\": \"Edited\"",
+             "tag \"Edited\""}}) {
     SCOPED_TRACE(c.file);
     const std::string original = readAll(content() / c.file);
     ASSERT_NE(fromComposed("scenes", c.scene), "");
     edit(c.file, c.from, c.to);
     EXPECT_EQ(fromComposed("scenes", c.scene), "");
-    ASSERT_NE(fromSources("scenes", c.scene).find(c.shows), std::string::npos) << "the edit shows in the scene";
+    ASSERT_NE(fromSources("scenes", c.scene).find(c.shows), std::string::npos)
+        << "the edit shows in the scene";
     eng::Engine engine;
     engine.scenes().setBuilder(eng::makeSceneBuilder());
     EXPECT_NO_THROW(engine.scenes().loadNow(c.scene));
@@ -149,10 +158,11 @@ TEST_F(ComposedForms, ADamagedFileIsNamedAndTheSourcesLoadInstead) {
   struct Case {
     std::string label, bytes, says;
   };
-  for (const Case& c : {Case{"empty", "", "ends early"}, Case{"truncated", good.substr(0, good.size() / 2), "checksum"},
-                        Case{"no composed form", "{\"objects\": []}", "not a composed scene file"},
-                        Case{"another version", otherVersion, "version 2"}, Case{"one bit flipped", flipped, "checksum"},
-                        Case{"bytes appended", good + "xx", "checksum"}}) {
+  for (const Case& c :
+       {Case{"empty", "", "ends early"}, Case{"truncated", good.substr(0, good.size() / 2), "checksum"},
+        Case{"no composed form", "{\"objects\": []}", "not a composed scene file"},
+        Case{"another version", otherVersion, "version 2"}, Case{"one bit flipped", flipped, "checksum"},
+        Case{"bytes appended", good + "xx", "checksum"}}) {
     SCOPED_TRACE(c.label);
     writeAll(composedScene("all_fields"), c.bytes);
     eng::clearSceneDataCache();
@@ -174,7 +184,9 @@ TEST_F(ComposedForms, ADamagedFileIsNamedAndTheSourcesLoadInstead) {
 // "Target" as a later version of the code might have it: one field more.
 struct TargetWithMore : eng::Component {
   int hits = 0, more = 0;
-  static void describe(eng::TypeBuilder<TargetWithMore>& b) { b.field("hits", &TargetWithMore::hits).field("more", &TargetWithMore::more); }
+  static void describe(eng::TypeBuilder<TargetWithMore>& b) {
+    b.field("hits", &TargetWithMore::hits).field("more", &TargetWithMore::more);
+  }
 };
 
 TEST_F(ComposedForms, AComponentTypeChangedSinceIsLoadedFromTheSources) {
@@ -208,13 +220,19 @@ TEST(ComposedTypeFingerprint, ChangesWithAnythingAFileIsCheckedAgainst) {
       {"type name", [](auto& t) { t.name = "Other"; }},
       {"field name", [](auto& t) { t.fields[0].name = "total"; }},
       {"field kind", [](auto& t) { t.fields[0].kind = eng::FieldKind::Float; }},
-      {"field range", [](auto& t) { t.fields[0].range = eng::IntRange{0, 9}; }},
+      {"field range",
+       [](auto& t) {
+         t.fields[0].range = eng::IntRange{0, 9};
+       }},
       {"names a scene", [](auto& t) { t.fields[0].namesScene = true; }},
       {"names prefabs", [](auto& t) { t.fields[0].namesPrefabs = true; }},
       {"names a key", [](auto& t) { t.fields[0].namesKey = "pool tag"; }},
       {"a field more", [](auto& t) { t.fields.push_back(t.fields[0]), t.fields[1].name = "more"; }},
       {"operation argument", [](auto& t) { t.ops["Go"].arg = eng::ValueKind::String; }},
-      {"operation range", [](auto& t) { t.ops["Go"].range = eng::IntRange{0, 3}; }},
+      {"operation range",
+       [](auto& t) {
+         t.ops["Go"].range = eng::IntRange{0, 3};
+       }},
   };
   for (auto& [what, change] : changes) {
     eng::ComponentType t = base();

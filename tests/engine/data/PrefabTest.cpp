@@ -70,7 +70,8 @@ TEST_F(Prefabs, UsesInASceneTakeOverridesAndResolvePathsPerInstance) {
   EXPECT_EQ(at(pack, "G1").getComponent<Probe>()->other, &at(pack, "G1/Body/Eye"));
 
   // In a scene, a prefab's absolute paths name objects of that scene.
-  EXPECT_EQ(engine.find("Seeker")->getComponent<Probe>()->target, engine.find("Base")->getComponent<Target>());
+  EXPECT_EQ(engine.find("Seeker")->getComponent<Probe>()->target,
+            engine.find("Base")->getComponent<Target>());
 
   auto* ui = engine.find("Ui")->getComponent<Probe>();
   EXPECT_EQ(ui->target, at(a, "Body/Eye").getComponent<Target>());
@@ -119,9 +120,10 @@ TEST_F(Prefabs, AbsolutePathsNameLiveObjects) {
     eng::instantiatePrefab(engine, "seeker", &holder);
     FAIL() << "instantiated without /Base";
   } catch (const eng::SceneLoadError& e) {
-    EXPECT_NE(std::string(e.what()).find("fixtures/prefabs/seeker.json: object \"Seeker\" component \"Probe\" "
-                                         "field \"target\": \"/Base\": no live object at that path"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("fixtures/prefabs/seeker.json: object \"Seeker\" component \"Probe\" "
+                                   "field \"target\": \"/Base\": no live object at that path"),
+        std::string::npos)
         << e.what();
   }
   EXPECT_EQ(engine.objectCount(), 1u);

@@ -10,8 +10,8 @@
 
 using datatest::Probe;
 using datatest::Recorder;
-using datatest::Target;
 using datatest::TagCounter;
+using datatest::Target;
 using datatest::TestSprite;
 
 namespace {

@@ -36,7 +36,9 @@ std::vector<std::string>& Recorder::log() {
   return l;
 }
 
-void TagCounter::onCreate() { found = static_cast<int>(gameObject().engine().findAllWithTag(lookFor).size()); }
+void TagCounter::onCreate() {
+  found = static_cast<int>(gameObject().engine().findAllWithTag(lookFor).size());
+}
 
 void useFixtureContent() {
   auto& types = eng::ComponentTypes::global();

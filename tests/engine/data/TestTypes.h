@@ -21,7 +21,7 @@ struct Target : eng::Component {
   void Hit() { ++hits; }
   void SetLevel(int l) { level = l; }
   void Say(std::string s) { said = std::move(s); }
-  void GoTo(int l) { level = l; }  // indexes a table of ten: takes 0 to 9 only
+  void GoTo(int l) { level = l; }                            // indexes a table of ten: takes 0 to 9 only
   void Open(std::string scene) { said = std::move(scene); }  // names a scene
   static void describe(eng::TypeBuilder<Target>& b) {
     b.field("hits", &Target::hits)

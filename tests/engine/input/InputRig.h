@@ -20,6 +20,7 @@ inline std::vector<std::string> touchLog() {
   std::vector<std::string> out;
   for (const auto& t : eng::Input::touches())
     out.push_back(std::to_string(t.id) + ":" + eng::touchPhaseName(t.phase) + "@" +
-                  std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)));
+                  std::to_string(static_cast<int>(t.position.x)) + "," +
+                  std::to_string(static_cast<int>(t.position.y)));
   return out;
 }

@@ -9,7 +9,11 @@ using S = std::vector<std::string>;
 
 TEST(InputSystem, TouchPhasesOverFrames) {
   InputRig r;
-  struct Step { std::vector<RawEvent> push; S touches; Vec2 delta; };
+  struct Step {
+    std::vector<RawEvent> push;
+    S touches;
+    Vec2 delta;
+  };
   std::vector<Step> steps = {
       {{RawEvent::down(3, {10, 20})}, {"3:Began@10,20"}, {0, 0}},
       {{RawEvent::move(3, {15, 22})}, {"3:Moved@15,22"}, {5, 2}},
@@ -50,7 +54,12 @@ TEST(InputSystem, APointerChangesPhaseOncePerFrame) {
 
 TEST(InputSystem, PointerZeroIsTheMouse) {
   InputRig r;
-  struct Step { RawEvent e; bool held, down, up; int touches; Vec2 mouse; };
+  struct Step {
+    RawEvent e;
+    bool held, down, up;
+    int touches;
+    Vec2 mouse;
+  };
   std::vector<Step> steps = {
       {RawEvent::pointer(RawEvent::Kind::MouseMove, 0, {3, 4}), false, false, false, 0, {3, 4}},
       {RawEvent::pointer(RawEvent::Kind::MouseButtonDown, 0, {8, 9}), true, true, false, 1, {8, 9}},
@@ -154,5 +163,6 @@ TEST(InputSystem, CallsFindTheirObjectByPathNameOrTag) {
 TEST(InputSystem, WithoutASystemEverythingIsIdle) {
   EXPECT_EQ(InputSystem::instance(), nullptr);
   EXPECT_EQ(Input::touchCount(), 0);
-  EXPECT_FALSE(Input::mouseButton(0) || Input::backPressed() || Input::quitRequested() || Input::isOverInterface(0));
+  EXPECT_FALSE(Input::mouseButton(0) || Input::backPressed() || Input::quitRequested() ||
+               Input::isOverInterface(0));
 }

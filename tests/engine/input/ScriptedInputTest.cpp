@@ -34,7 +34,12 @@ TEST(ScriptedInput, ParsesEveryAction) {
       "t.txt");
   const auto& l = s->lines();
   ASSERT_EQ(l.size(), 16u);
-  struct Want { double time; K kind; int id; Vec2 pos; };
+  struct Want {
+    double time;
+    K kind;
+    int id;
+    Vec2 pos;
+  };
   std::vector<Want> want = {
       {0.5, K::PointerDown, 0, {640, 360}}, {0.6, K::PointerMove, 0, {700.5f, 300}},
       {0.8, K::PointerUp, 2, {700, 300}},   {1, K::PointerDown, 1, {10, 20}},
@@ -63,7 +68,10 @@ TEST(ScriptedInput, ParsesEveryAction) {
 }
 
 TEST(ScriptedInput, ErrorsNameTheLineAndWhatWasExpected) {
-  struct Case { const char* text; const char* message; };
+  struct Case {
+    const char* text;
+    const char* message;
+  };
   std::vector<Case> cases = {
       {"abc down 1 2", "s.txt:1: expected a time"},
       {"-1 down 1 2", "s.txt:1: expected a time in seconds (0 or more)"},
@@ -129,8 +137,14 @@ TEST(ScriptedInput, PlaysEachLineInTheFirstFrameAtOrAfterItsTime) {
   }
   Time::setScale(1);
   using S = std::vector<std::string>;
-  std::vector<S> want = {{}, {}, {"0:Began@100,200"}, {"0:Ended@100,200"}, {}, {"4:Began@1,1"},
-                         {"4:Stationary@1,1"}, {"4:Stationary@1,1"}};
+  std::vector<S> want = {{},
+                         {},
+                         {"0:Began@100,200"},
+                         {"0:Ended@100,200"},
+                         {},
+                         {"4:Began@1,1"},
+                         {"4:Stationary@1,1"},
+                         {"4:Stationary@1,1"}};
   EXPECT_EQ(seen, want);
   EXPECT_EQ(hits, (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1}));
   EXPECT_TRUE(r.input.sourcesFinished());

@@ -101,7 +101,8 @@ TEST(PhysicsTypes, RegisteredWithTheirFields) {
   *static_cast<float*>(t->field("radius")->address(circle)) = 2;
   EXPECT_TRUE(circle.isTrigger);
   EXPECT_EQ(circle.radius, 2);
-  EXPECT_EQ(eng::ComponentTypes::global().find("PolygonCollider2D")->field("points")->kind, eng::FieldKind::Vec2List);
+  EXPECT_EQ(eng::ComponentTypes::global().find("PolygonCollider2D")->field("points")->kind,
+            eng::FieldKind::Vec2List);
 }
 
 TEST_F(PhysicsTest, BadValuesAreReportedWithTheirObject) {
@@ -121,7 +122,8 @@ TEST_F(PhysicsTest, BadValuesAreReportedWithTheirObject) {
     for (auto* o : {&parent, &heavy, &poly.gameObject()}) o->transform().setLocalScale({scale, scale, 1});
     step();
   }
-  EXPECT_TRUE(log.contains("Rigidbody2D on \"enemies/bat\": bodyType \"floaty\" is not one of dynamic, kinematic, static"));
+  EXPECT_TRUE(log.contains(
+      "Rigidbody2D on \"enemies/bat\": bodyType \"floaty\" is not one of dynamic, kinematic, static"));
   EXPECT_TRUE(log.contains("on \"enemies/bat\": radius must not be negative"));
   EXPECT_TRUE(log.contains("on \"bowtie\": points: the outline crosses itself"));
   EXPECT_TRUE(log.contains("on \"few\": points: the outline needs at least 3 points, has 2"));

@@ -265,9 +265,11 @@ TEST_F(PhysicsTest, ContactsOfAStepSurviveAColliderSwitchedOffByACallback) {
   }
 
   step();
-  EXPECT_EQ(areaLog.events, (std::vector<std::string>{"trigger-enter m0", "trigger-enter m1", "trigger-enter m2",
-                                                       "trigger-exit m0", "trigger-exit m1", "trigger-exit m2"}));
-  for (Recorder* l : logs) EXPECT_EQ(l->events, (std::vector<std::string>{"trigger-enter area", "trigger-exit area"}));
+  EXPECT_EQ(areaLog.events,
+            (std::vector<std::string>{"trigger-enter m0", "trigger-enter m1", "trigger-enter m2",
+                                      "trigger-exit m0", "trigger-exit m1", "trigger-exit m2"}));
+  for (Recorder* l : logs)
+    EXPECT_EQ(l->events, (std::vector<std::string>{"trigger-enter area", "trigger-exit area"}));
   step(2);
   EXPECT_EQ(areaLog.events.size(), 6u);
 }
@@ -351,7 +353,11 @@ TEST_F(PhysicsTest, ColliderMovingInsideItsBodyKeepsItsFixturesAndTouches) {
 
   step();
   const size_t builds = world.fixtureBuildCount();
-  struct Pose { Vec2 at; float degrees; Vec2 scale; };
+  struct Pose {
+    Vec2 at;
+    float degrees;
+    Vec2 scale;
+  };
   for (Pose p : {Pose{{0.5f, 0}, 0, {1, 1}}, Pose{{1, 0.3f}, 30, {1, 1}}, Pose{{0.8f, 0}, -20, {1.5f, 0.7f}},
                  Pose{{0.6f, 0.1f}, 10, {-1, 1}}}) {
     hand.transform().setLocalPosition(p.at);

@@ -37,9 +37,18 @@ struct Recorder : eng::Component {
   }
   void onTriggerStay(eng::Collider& o) override { note("trigger-stay", o); }
   void onTriggerExit(eng::Collider& o) override { note("trigger-exit", o); }
-  void onCollisionEnter(eng::Collision& c) override { note("collision-enter", *c.collider); lastCollision = c; }
-  void onCollisionStay(eng::Collision& c) override { note("collision-stay", *c.collider); lastCollision = c; }
-  void onCollisionExit(eng::Collision& c) override { note("collision-exit", *c.collider); lastCollision = c; }
+  void onCollisionEnter(eng::Collision& c) override {
+    note("collision-enter", *c.collider);
+    lastCollision = c;
+  }
+  void onCollisionStay(eng::Collision& c) override {
+    note("collision-stay", *c.collider);
+    lastCollision = c;
+  }
+  void onCollisionExit(eng::Collision& c) override {
+    note("collision-exit", *c.collider);
+    lastCollision = c;
+  }
 };
 
 // A fresh engine and world without gravity; every tick is one physics step.

@@ -77,7 +77,8 @@ TEST(PolygonShape, ReportsOutlinesThatCannotBeShapes) {
   }
   // Outlines below the size limits give no pieces (as a transform scaled to zero does).
   std::vector<std::vector<Vec2>> pieces;
-  EXPECT_EQ(polygon::decompose({{0, 0}, {1e-4f, 0}, {0, 1e-4f}}, 8, 0.01f, 1e-6f, pieces), "encloses no area");
+  EXPECT_EQ(polygon::decompose({{0, 0}, {1e-4f, 0}, {0, 1e-4f}}, 8, 0.01f, 1e-6f, pieces),
+            "encloses no area");
   EXPECT_TRUE(pieces.empty());
 }
 

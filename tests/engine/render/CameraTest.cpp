@@ -16,11 +16,8 @@ struct ScreenCase {
 
 // Wider screens get bars left and right, taller ones above and below.
 const ScreenCase kScreens[] = {
-    {1280, 720, {0, 0, 1280, 720}},
-    {1920, 1080, {0, 0, 1920, 1080}},
-    {2400, 1080, {240, 0, 1920, 1080}},
-    {1080, 1920, {0, 656, 1080, 608}},
-    {1000, 1000, {0, 218, 1000, 563}},
+    {1280, 720, {0, 0, 1280, 720}},    {1920, 1080, {0, 0, 1920, 1080}},  {2400, 1080, {240, 0, 1920, 1080}},
+    {1080, 1920, {0, 656, 1080, 608}}, {1000, 1000, {0, 218, 1000, 563}},
 };
 
 class CameraTest : public RenderFixture {
@@ -132,7 +129,8 @@ TEST_F(CameraTest, ACoverWindowTintCoversWhatTheCameraShowsAndFollowsIt) {
       {400, 180, false, {2, 90}, false},  // bars: nothing of the world shows there
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.fillWindow ? " filled" : " letterboxed"));
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) +
+                 (c.fillWindow ? " filled" : " letterboxed"));
     RenderSystem& rs = renderer(c.w, c.h);
     Camera& cam = addCamera({0, 0, 1, 1});
     cam.fillWindow = c.fillWindow;
@@ -143,7 +141,8 @@ TEST_F(CameraTest, ACoverWindowTintCoversWhatTheCameraShowsAndFollowsIt) {
     PixelImage img = rs.capture();
     EXPECT_TRUE(near(pixelAt(img, {c.w / 2.f, c.h / 2.f}), {1, 0, 0, 1}));
     EXPECT_TRUE(near(pixelAt(img, c.edge), c.edgeTinted ? Color{1, 0, 0, 1} : rs.letterboxColor()));
-    EXPECT_TRUE(near(pixelAt(img, {c.w - 1.f - c.edge.x, c.h - 1.f - c.edge.y}), c.edgeTinted ? Color{1, 0, 0, 1} : rs.letterboxColor()));
+    EXPECT_TRUE(near(pixelAt(img, {c.w - 1.f - c.edge.x, c.h - 1.f - c.edge.y}),
+                     c.edgeTinted ? Color{1, 0, 0, 1} : rs.letterboxColor()));
     engine.destroyImmediate(cam.gameObject());
     engine.destroyImmediate(tint.gameObject());
     engine.tick(1.0 / 60);

@@ -19,7 +19,8 @@ namespace {
 int largestDifference(const PixelImage& a, const PixelImage& b) {
   if (a.width != b.width || a.height != b.height) return -1;
   int worst = 0;
-  for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+  for (size_t i = 0; i < a.rgba.size(); ++i)
+    worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
   return worst;
 }
 
@@ -41,8 +42,9 @@ class LayerCacheTest : public RenderFixture {
     writeArt("wall", solidSvg("#6a4c93", 1280, 720));
     writeArt("bed", solidSvg("#e63333", 300, 120));
     writeArt("lamp", solidSvg("#ffd166", 80, 80));
-    writeArt("ghost", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
-                      "<circle cx='50' cy='50' r='45' fill='#7fffd4' fill-opacity='0.6'/></svg>");
+    writeArt("ghost",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+             "<circle cx='50' cy='50' r='45' fill='#7fffd4' fill-opacity='0.6'/></svg>");
     plain.setLayerCache(false);
     plain.addOverlay(&panel);
     cached.addOverlay(&panel);
@@ -72,12 +74,13 @@ class LayerCacheTest : public RenderFixture {
   // `limit` (ten seconds at 60 frames a second); every one of them drawn as in full.
   ::testing::AssertionResult settle(int limit = 600) {
     for (int i = 0; i < limit; ++i) {
-      if (int d = frame(); d != 0) return ::testing::AssertionFailure() << "frame " << i << " differs by " << d;
+      if (int d = frame(); d != 0)
+        return ::testing::AssertionFailure() << "frame " << i << " differs by " << d;
       if (cached.layerCache().lastKeptCalls() > 0 && cached.layerCache().lastDrawnCalls() <= 1)
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "still drawing " << cached.layerCache().lastDrawnCalls() << " calls after "
-                                         << limit << " frames";
+    return ::testing::AssertionFailure() << "still drawing " << cached.layerCache().lastDrawnCalls()
+                                         << " calls after " << limit << " frames";
   }
 
   RenderSystem cached{engine, createOffscreenBackend(640, 360)};
@@ -123,8 +126,14 @@ TEST_F(LayerCacheTest, AChangedKeptCallShowsInTheVeryNextFrame) {
     std::function<void(SpriteRenderer&)> apply;
   };
   const Change changes[] = {
-      {"moved", [](SpriteRenderer& b) { b.transform().setPosition({-1.5f, -3, 0}); }},
-      {"tinted", [](SpriteRenderer& b) { b.color = {0.5f, 1, 0.5f, 1}; }},
+      {"moved",
+       [](SpriteRenderer& b) {
+         b.transform().setPosition({-1.5f, -3, 0});
+       }},
+      {"tinted",
+       [](SpriteRenderer& b) {
+         b.color = {0.5f, 1, 0.5f, 1};
+       }},
       {"made translucent", [](SpriteRenderer& b) { b.color.a = 0.5f; }},
       {"other art", [&](SpriteRenderer& b) { b.sprite = lamp; }},
       {"hidden", [](SpriteRenderer& b) { b.setEnabled(false); }},

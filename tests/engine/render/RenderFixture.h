@@ -49,7 +49,8 @@ class RenderFixture : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << text;
   }
   // A w x h SVG filled with one colour (edge to edge, so every pixel of it shows the colour).
-  static std::string solidSvg(const std::string& fill, int w = 100, int h = 100, const std::string& extra = "") {
+  static std::string solidSvg(const std::string& fill, int w = 100, int h = 100,
+                              const std::string& extra = "") {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
            std::to_string(h) + "\"" + extra + "><rect width=\"" + std::to_string(w) + "\" height=\"" +
            std::to_string(h) + "\" fill=\"" + fill + "\"/></svg>";

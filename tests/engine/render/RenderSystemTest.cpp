@@ -21,7 +21,8 @@ class RenderSystemTest : public RenderFixture {
     // Left half red, right half blue: shows mirroring and rotation.
     writeArt("halves",
              "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
-             "<rect width='100' height='100' fill='#e63333'/><rect x='100' width='100' height='100' fill='#334ce6'/></svg>");
+             "<rect width='100' height='100' fill='#e63333'/><rect x='100' width='100' height='100' "
+             "fill='#334ce6'/></svg>");
   }
   ~RenderSystemTest() override { Screen::setSize({1920, 1080}); }
 
@@ -232,12 +233,13 @@ TEST_F(RenderSystemTest, OffscreenRendersOnlyWhenAsked) {
 
 TEST_F(RenderSystemTest, SpritesDrawnLargeAreRasterisedAgainSharp) {
   // A 10 px disc shown 100 times larger: a stretched small raster would step or blur the rim.
-  writeArt("dot", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-                  "<circle cx='5' cy='5' r='5' fill='#e63333'/></svg>");
+  writeArt("dot",
+           "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+           "<circle cx='5' cy='5' r='5' fill='#e63333'/></svg>");
   RenderSystem& rs = renderer(640, 360);
   Camera& cam = addCamera(kSky);
   SpriteRenderer& s = addSprite("dot", {0, 0});
-  rs.capture();  // first at its natural size
+  rs.capture();                              // first at its natural size
   s.transform().setLocalScale({80, 80, 1});  // 8 units = 288 px across
   PixelImage img = rs.capture();
   const float r = 4 * cam.pixelsPerUnit();

@@ -24,7 +24,10 @@ float triangleArea(Vec2 a, Vec2 b, Vec2 c) {
 // The quad of a w x h picture under `m` (pixels), corners top-left, top-right, bottom-right,
 // bottom-left of the art, as the canvas builds it.
 std::vector<GeoVertex> quad(const Affine2& m, float w, float h) {
-  return {{m.apply({0, 0}), {0, 0}}, {m.apply({w, 0}), {1, 0}}, {m.apply({w, h}), {1, 1}}, {m.apply({0, h}), {0, 1}}};
+  return {{m.apply({0, 0}), {0, 0}},
+          {m.apply({w, 0}), {1, 0}},
+          {m.apply({w, h}), {1, 1}},
+          {m.apply({0, h}), {0, 1}}};
 }
 
 struct Case {
@@ -43,23 +46,36 @@ TEST(SafeGeometry, StaysInsideTheClipKeepsTheMappingAndCutsLargeTexturedTriangle
   const float r30 = 30 * kDegToRad;
   const Case cases[] = {
       {"upright, inside", quad({1, 0, 0, 1, 100, 100}, 400, 300), screen, 512, 400 * 300, true},
-      {"upright, a fraction of a pixel past every edge", quad({1.0001f, 0, 0, 1.0002f, -0.12f, -0.1f}, 1920.2f, 1080.1f),
-       screen, 2048, 1920 * 1080, true},
-      {"upright, across the right edge", quad({1, 0, 0, 1, 1700, 100}, 400, 300), screen, 512, 220 * 300, false},
+      {"upright, a fraction of a pixel past every edge",
+       quad({1.0001f, 0, 0, 1.0002f, -0.12f, -0.1f}, 1920.2f, 1080.1f), screen, 2048, 1920 * 1080, true},
+      {"upright, across the right edge", quad({1, 0, 0, 1, 1700, 100}, 400, 300), screen, 512, 220 * 300,
+       false},
       {"mirrored, inside", quad({-1, 0, 0, 1, 1900, 100}, 1200, 700), screen, 2048, 1200 * 700, false},
       {"mirrored, across the right edge", quad({-1.5f, 0, 0, 1.5f, 2400, -200}, 1000, 800), screen, 2048,
        1020 * 1000, false},
-      {"upside down, across the bottom", quad({1, 0, 0, -1, 300, 1500}, 600, 800), screen, 1024, 600 * 380, false},
+      {"upside down, across the bottom", quad({1, 0, 0, -1, 300, 1500}, 600, 800), screen, 1024, 600 * 380,
+       false},
       {"rotated, larger than the window",
-       quad({3 * std::cos(r30), 3 * std::sin(r30), -3 * std::sin(r30), 3 * std::cos(r30), 900, -1800}, 1400, 1400),
+       quad({3 * std::cos(r30), 3 * std::sin(r30), -3 * std::sin(r30), 3 * std::cos(r30), 900, -1800}, 1400,
+            1400),
        screen, 4096, 1920 * 1080, false},
-      {"part of the texture", {{{10, 10}, {0, 0}}, {{90, 10}, {0.5f, 0}}, {{90, 90}, {0.5f, 1}}, {{10, 90}, {0, 1}}},
-       screen, 2048, 80 * 80, false},
-      {"nested clip", quad({1, 0, 0, 1, 0, 0}, 1920, 1080), Rect{240, 0, 1440, 1080}, 256, 1440 * 1080, false},
-      {"far beyond every edge", quad({1e6f, 0, 0, 1e6f, -5e8f, -5e8f}, 1000, 1000), screen, 64, 1920 * 1080, false},
+      {"part of the texture",
+       {{{10, 10}, {0, 0}}, {{90, 10}, {0.5f, 0}}, {{90, 90}, {0.5f, 1}}, {{10, 90}, {0, 1}}},
+       screen,
+       2048,
+       80 * 80,
+       false},
+      {"nested clip", quad({1, 0, 0, 1, 0, 0}, 1920, 1080), Rect{240, 0, 1440, 1080}, 256, 1440 * 1080,
+       false},
+      {"far beyond every edge", quad({1e6f, 0, 0, 1e6f, -5e8f, -5e8f}, 1000, 1000), screen, 64, 1920 * 1080,
+       false},
       {"wholly outside", quad({1, 0, 0, 1, 2000, 100}, 50, 50), screen, 64, 0, false},
-      {"untextured triangle across a corner", {{{-100, -100}, {}}, {{300, -100}, {}}, {{-100, 300}, {}}}, screen, 0,
-       200 * 200 / 2.f, false},
+      {"untextured triangle across a corner",
+       {{{-100, -100}, {}}, {{300, -100}, {}}, {{-100, 300}, {}}},
+       screen,
+       0,
+       200 * 200 / 2.f,
+       false},
       {"empty clip", quad({1, 0, 0, 1, 0, 0}, 100, 100), Rect{10, 10, 0, 50}, 64, 0, false},
   };
   for (const Case& c : cases) {
@@ -69,9 +85,14 @@ TEST(SafeGeometry, StaysInsideTheClipKeepsTheMappingAndCutsLargeTexturedTriangle
     ASSERT_EQ(g.indices.size() % 3, 0u);
     // The texture mapping of the input, to check every vertex made along the way.
     const GeoVertex &p0 = c.polygon[0], &p1 = c.polygon[1], &p2 = c.polygon[2];
-    const Affine2 toUv = Affine2{p1.uv.x - p0.uv.x, p1.uv.y - p0.uv.y, p2.uv.x - p0.uv.x, p2.uv.y - p0.uv.y, p0.uv.x, p0.uv.y} *
-                         Affine2{p1.pos.x - p0.pos.x, p1.pos.y - p0.pos.y, p2.pos.x - p0.pos.x, p2.pos.y - p0.pos.y,
-                                 p0.pos.x, p0.pos.y}
+    const Affine2 toUv = Affine2{p1.uv.x - p0.uv.x, p1.uv.y - p0.uv.y, p2.uv.x - p0.uv.x,
+                                 p2.uv.y - p0.uv.y, p0.uv.x,           p0.uv.y} *
+                         Affine2{p1.pos.x - p0.pos.x,
+                                 p1.pos.y - p0.pos.y,
+                                 p2.pos.x - p0.pos.x,
+                                 p2.pos.y - p0.pos.y,
+                                 p0.pos.x,
+                                 p0.pos.y}
                              .inverse();
     const float eps = 0.01f;
     for (const GeoVertex& v : g.vertices) {
@@ -116,12 +137,11 @@ TEST(SafeGeometry, NonFiniteCoordinatesDrawNothing) {
 class HalvesOnTheSoftwareTarget : public ::testing::Test {
  protected:
   HalvesOnTheSoftwareTarget()
-      : sprite_(Sprite::fromMemory(
-            "halves",
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"1024\">"
-            "<rect width=\"1024\" height=\"1024\" fill=\"#ff0000\"/>"
-            "<rect x=\"1024\" width=\"1024\" height=\"1024\" fill=\"#0000ff\"/></svg>",
-            Sprite::Format::Svg)) {}
+      : sprite_(Sprite::fromMemory("halves",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"1024\">"
+                                   "<rect width=\"1024\" height=\"1024\" fill=\"#ff0000\"/>"
+                                   "<rect x=\"1024\" width=\"1024\" height=\"1024\" fill=\"#0000ff\"/></svg>",
+                                   Sprite::Format::Svg)) {}
 
   // Draws the art (20.48 x 10.24 units, pivot at its centre) with `artToPixels` on a w x h target.
   PixelImage draw(int w, int h, const Affine2& artToPixels) {
@@ -131,7 +151,9 @@ class HalvesOnTheSoftwareTarget : public ::testing::Test {
     return target->readPixels();
   }
   // Where the art's point (fractions from its top-left) lands.
-  static Vec2 at(const Affine2& m, float fx, float fy) { return m.apply({(fx - 0.5f) * 20.48f, (0.5f - fy) * 10.24f}); }
+  static Vec2 at(const Affine2& m, float fx, float fy) {
+    return m.apply({(fx - 0.5f) * 20.48f, (0.5f - fy) * 10.24f});
+  }
   static void expectColour(const PixelImage& img, Vec2 p, bool red, const char* what) {
     SCOPED_TRACE(what);
     int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
@@ -165,7 +187,8 @@ TEST_F(HalvesOnTheSoftwareTarget, RotatedLargerThanTheWindowKeepsItsHalves) {
   const float k = 200, r = 10 * kDegToRad;
   for (float sign : {1.f, -1.f}) {  // turned, and turned and mirrored
     SCOPED_TRACE(sign);
-    const Affine2 m{sign * k * std::cos(r), k * std::sin(r), sign * k * std::sin(r), -k * std::cos(r), 960, 540};
+    const Affine2 m{
+        sign * k * std::cos(r), k * std::sin(r), sign * k * std::sin(r), -k * std::cos(r), 960, 540};
     PixelImage img = draw(1920, 1080, m);
     expectColour(img, at(m, 0.42f, 0.5f), true, "left of the middle");
     expectColour(img, at(m, 0.58f, 0.5f), false, "right of the middle");
@@ -185,9 +208,11 @@ TEST_F(HalvesOnTheSoftwareTarget, SizesAndPlacesThatOnceCrashedDrawWithoutFault)
     for (float k : {0.5f, 9.f, 140.f, 900.f})
       for (float deg : {0.f, 90.f, 180.f, 33.f})
         for (float mirror : {1.f, -1.f})
-          for (Vec2 c : {Vec2{0, 0}, Vec2{float(s.w), 0}, Vec2{float(s.w), float(s.h)}, Vec2{-3.f * s.w, 0.5f * s.h}}) {
+          for (Vec2 c : {Vec2{0, 0}, Vec2{float(s.w), 0}, Vec2{float(s.w), float(s.h)},
+                         Vec2{-3.f * s.w, 0.5f * s.h}}) {
             const float cs = std::cos(deg * kDegToRad), sn = std::sin(deg * kDegToRad);
-            target->drawSprite(*sprite_, Affine2{mirror * k * cs, k * sn, mirror * k * sn, -k * cs, c.x, c.y}, Color::white());
+            target->drawSprite(*sprite_, Affine2{mirror * k * cs, k * sn, mirror * k * sn, -k * cs, c.x, c.y},
+                               Color::white());
           }
     EXPECT_EQ(target->readPixels().width, s.w);
   }

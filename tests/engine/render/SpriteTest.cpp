@@ -23,17 +23,17 @@ TEST_F(SpriteTest, SizeComesFromTheSvgAndPerSpriteOverrides) {
   writeArt("plain", solidSvg("#fff", 200, 50));
   writeArt("boxed", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 150'><circle r='4'/></svg>");
   writeArt("dense", solidSvg("#fff", 120, 60, " data-pixels-per-unit='40' data-pivot='0.5 0'"));
-  writeArt("inches", "<?xml version='1.0'?>\n<!-- art -->\n<svg xmlns='http://www.w3.org/2000/svg' width='1in' height='0.5in'/>");
+  writeArt("inches",
+           "<?xml version='1.0'?>\n<!-- art -->\n<svg xmlns='http://www.w3.org/2000/svg' width='1in' "
+           "height='0.5in'/>");
   writeArt("monsters/ghost", solidSvg("#fff", 100, 100));
 
   struct Case {
     const char* name;
     Vec2 size, pivot;
   } cases[] = {
-      {"plain", {2, 0.5f}, {0.5f, 0.5f}},
-      {"boxed", {3, 1.5f}, {0.5f, 0.5f}},
-      {"dense", {3, 1.5f}, {0.5f, 0}},
-      {"inches", {0.96f, 0.48f}, {0.5f, 0.5f}},
+      {"plain", {2, 0.5f}, {0.5f, 0.5f}},       {"boxed", {3, 1.5f}, {0.5f, 0.5f}},
+      {"dense", {3, 1.5f}, {0.5f, 0}},          {"inches", {0.96f, 0.48f}, {0.5f, 0.5f}},
       {"monsters/ghost", {1, 1}, {0.5f, 0.5f}},
   };
   for (const Case& c : cases) {
@@ -78,8 +78,10 @@ TEST_F(SpriteTest, ErrorsNameTheFileAndTheReason) {
   writeArt("empty", "");
   writeArt("no-size", "<svg xmlns='http://www.w3.org/2000/svg'><rect width='4' height='4'/></svg>");
   writeArt("percent", "<svg xmlns='http://www.w3.org/2000/svg' width='100%' height='10'/>");
-  writeArt("bad-ppu", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' data-pixels-per-unit='0'/>");
-  writeArt("bad-pivot", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' data-pivot='middle'/>");
+  writeArt("bad-ppu",
+           "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' data-pixels-per-unit='0'/>");
+  writeArt("bad-pivot",
+           "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' data-pivot='middle'/>");
   std::filesystem::create_directories(dir() / "art");
   std::ofstream(dir() / "art" / "broken.png", std::ios::binary) << "not a png";
 

@@ -29,7 +29,8 @@ TEST_F(AnalyticsFile, EventsAreAppendedAsJsonLinesWithATimestamp) {
   auto file = dir.path() / "sub" / "analytics.jsonl";
   Analytics::setFile(file);
   Analytics::logEvent("level_start", {{"levelName", std::string("Night \"one\"\n")}, {"levelNumber", 1}});
-  Analytics::logEvent("level_end", {{"stars", 3}, {"coins", 12.5f}, {"ratio", 0.1f}, {"won", true}, {"none", {}}});
+  Analytics::logEvent("level_end",
+                      {{"stars", 3}, {"coins", 12.5f}, {"ratio", 0.1f}, {"won", true}, {"none", {}}});
   Analytics::logEvent("bad \xff text", {{"k\xfe", std::string("v\xc3")}});  // not UTF-8
   auto got = lines(file);
   ASSERT_EQ(got.size(), 3u);
@@ -44,7 +45,8 @@ TEST_F(AnalyticsFile, EventsAreAppendedAsJsonLinesWithATimestamp) {
   EXPECT_EQ(events[0]["params"]["levelName"], "Night \"one\"\n");
   EXPECT_EQ(events[0]["params"]["levelNumber"], 1);
   EXPECT_EQ(events[1]["params"]["coins"], 12.5);
-  EXPECT_EQ(got[1].find("0.100000"), std::string::npos) << "floats are written in their short form: " << got[1];
+  EXPECT_EQ(got[1].find("0.100000"), std::string::npos)
+      << "floats are written in their short form: " << got[1];
   EXPECT_EQ(events[1]["params"]["won"], true);
   EXPECT_TRUE(events[1]["params"]["none"].is_null());
   EXPECT_EQ(Analytics::checkDependencies(), Analytics::Status::Available);

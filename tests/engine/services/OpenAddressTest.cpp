@@ -39,7 +39,8 @@ TEST_F(Opener, AcceptsTheStorePageAndPagesOfTheMakersSite) {
     started.clear();
     EXPECT_TRUE(openAddress(url)) << url;
     ASSERT_EQ(started.size(), 1u) << url;
-    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", url})) << "the address is one argument, no shell";
+    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", url}))
+        << "the address is one argument, no shell";
   }
 }
 
@@ -123,7 +124,10 @@ TEST_F(Opener, OpensAShippedPageOnlyFromInsideTheContentFolder) {
   EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", "file://" + escaped}));
 
   started.clear();
-  struct Case { const char* page; const char* says; };
+  struct Case {
+    const char* page;
+    const char* says;
+  };
   const Case refused[] = {
       {"", "no page"},
       {"pages/missing.html", "no such page"},

@@ -90,8 +90,10 @@ TEST(Settings, BadFileOrValueGivesOneLineAndTheDefault) {
       {"{" + good + R"(, "adTestMode": 1})", "\"adTestMode\" must be true or false", true},
       {R"({"adGameIds": ["1"]})", "\"adGameIds\" must be an object", false},
       {R"({"adGameIds": {"ios": 3}})", "\"adGameIds\"/\"ios\" must be a string", false},
-      {"{" + good + R"(, "storePage": "http://store.example.org/app/1"})", "\"storePage\": not an https address", true},
-      {"{" + good + R"(, "makerSite": "https://maker.example.org/a b"})", "\"makerSite\": space in the address", true},
+      {"{" + good + R"(, "storePage": "http://store.example.org/app/1"})",
+       "\"storePage\": not an https address", true},
+      {"{" + good + R"(, "makerSite": "https://maker.example.org/a b"})",
+       "\"makerSite\": space in the address", true},
       {"{" + good + R"(, "adTestmode": false})", "unknown key \"adTestmode\"", true},
       {R"({"adTestMode": true, "adTestMode": false})", "key \"adTestMode\" appears twice", false},
   };

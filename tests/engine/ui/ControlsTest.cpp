@@ -33,10 +33,14 @@ struct SliderRig : UiRig {
 }  // namespace
 
 TEST(UiSlider, DraggingSetsTheValueWithinItsRange) {
-  struct Case { float x; bool whole; float value; };
+  struct Case {
+    float x;
+    bool whole;
+    float value;
+  };
   std::vector<Case> cases = {
-      {710, false, 12.5f}, {1210, false, 17.5f}, {2000, false, 20}, {0, false, 10},
-      {710, true, 13}, {660, true, 12},
+      {710, false, 12.5f}, {1210, false, 17.5f}, {2000, false, 20},
+      {0, false, 10},      {710, true, 13},      {660, true, 12},
   };
   for (auto& k : cases) {
     SliderRig rig;

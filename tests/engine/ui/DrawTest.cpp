@@ -40,9 +40,9 @@ struct RecordingPainter : Painter {
 };
 
 std::shared_ptr<Sprite> picture(const char* name, int w, int h) {
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-                    std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                    "\" fill=\"#fff\"/></svg>";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
+                    "\" height=\"" + std::to_string(h) + "\"><rect width=\"" + std::to_string(w) +
+                    "\" height=\"" + std::to_string(h) + "\" fill=\"#fff\"/></svg>";
   return Sprite::fromMemory(name, svg, Sprite::Format::Svg);
 }
 }  // namespace
@@ -63,19 +63,28 @@ TEST(UiDraw, CanvasesBySortingOrderThenHierarchy) {
 
   RecordingPainter p;
   rig.ui.draw(p);
-  EXPECT_EQ(p.calls, (S{"clip 100,50 960x540", "fill 480,270 200x100 a50", "text Hi\nthere 30px 480,270 200x100",
-                        "fill 530,270 100x100 a100", "unclip"}));
+  EXPECT_EQ(p.calls, (S{"clip 100,50 960x540", "fill 480,270 200x100 a50",
+                        "text Hi\nthere 30px 480,270 200x100", "fill 530,270 100x100 a100", "unclip"}));
 }
 
 TEST(UiDraw, ImagesFitAndFill) {
   UiRig rig;
   auto& c = rig.canvas();
   auto wide = picture("wide", 400, 100);
-  struct Case { const char* what; bool sprite, aspect; float fill; S calls; Vec2 hitOutset{}; };
+  struct Case {
+    const char* what;
+    bool sprite, aspect;
+    float fill;
+    S calls;
+    Vec2 hitOutset{};
+  };
   std::vector<Case> cases = {
       {"plain", true, false, 1, {"sprite wide 860,440 200x200 a100"}},
       {"fitted", true, true, 1, {"sprite wide 860,515 200x50 a100"}},
-      {"bar at 30 %: clipped, not squeezed", true, false, 0.3f,
+      {"bar at 30 %: clipped, not squeezed",
+       true,
+       false,
+       0.3f,
        {"clip 860,440 60x200", "sprite wide 860,440 200x200 a100", "unclip"}},
       {"colour bar", false, false, 0.3f, {"fill 860,440 60x200 a100"}},
       {"empty bar", false, false, 0, {}},
@@ -101,7 +110,8 @@ TEST(UiDraw, ImagesFitAndFill) {
 TEST(UiDraw, ATurnedImageTurnsAboutItsCentre) {
   auto square = picture("square", 100, 100);
   const Vec2 size = square->size(), pv = square->pivot();
-  const Vec2 topLeft{-pv.x * size.x, (1 - pv.y) * size.y}, centre{(0.5f - pv.x) * size.x, (0.5f - pv.y) * size.y};
+  const Vec2 topLeft{-pv.x * size.x, (1 - pv.y) * size.y},
+      centre{(0.5f - pv.x) * size.x, (0.5f - pv.y) * size.y};
   const Rect r{100, 200, 80, 80};
   const struct {
     float degrees;
@@ -121,14 +131,16 @@ TEST(UiDraw, ATurnedImageTurnsAboutItsCentre) {
   e.transform().setLocalRotation(20);
   RecordingPainter p;
   rig.ui.draw(p);
-  EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "sprite square", "unclip"})) << "drawn turned, not as a rectangle";
+  EXPECT_EQ(p.calls, (S{"clip 0,0 1920x1080", "sprite square", "unclip"}))
+      << "drawn turned, not as a rectangle";
 }
 
 // The real off-screen backend: the canvas lands in the letterboxed viewport, over the world.
 TEST(UiDraw, OffScreenPixels) {
   Engine engine;
   registerUiTypes();
-  auto render = std::make_unique<RenderSystem>(engine, createOffscreenBackend(400, 180));  // bars left and right
+  auto render =
+      std::make_unique<RenderSystem>(engine, createOffscreenBackend(400, 180));  // bars left and right
   UiSystem ui(engine);
   engine.addSystem(render.get());
   engine.addSystem(&ui);
@@ -168,7 +180,8 @@ TEST(UiDraw, OffScreenPixels) {
 TEST(UiDraw, NothingInTheLetterboxBars) {
   Engine engine;
   registerUiTypes();
-  auto render = std::make_unique<RenderSystem>(engine, createOffscreenBackend(320, 600));  // bars above and below
+  auto render =
+      std::make_unique<RenderSystem>(engine, createOffscreenBackend(320, 600));  // bars above and below
   InputSystem input(engine);
   UiSystem ui(engine, &input);
   engine.addSystem(render.get());
@@ -186,7 +199,7 @@ TEST(UiDraw, NothingInTheLetterboxBars) {
   auto& img = panel.addComponent<Image>();
   img.color = {1, 0, 0, 1};
   img.sprite = picture("white", 64, 64);
-  img.fillAmount = 0.9f;  // a bar: it clips itself, inside the picture's clip
+  img.fillAmount = 0.9f;                           // a bar: it clips itself, inside the picture's clip
   auto& later = engine.createObject("Later", &c);  // drawn after the bar's own clip is gone
   auto& lr = later.addComponent<UiRect>();
   lr.anchorMin = lr.anchorMax = {0.5f, 1};
@@ -237,7 +250,8 @@ TEST(UiDraw, AViewClippedToTheWindowSidesShowsItsContentInTheSideBands) {
     SCOPED_TRACE(toSides);
     Engine engine;
     registerUiTypes();
-    auto render = std::make_unique<RenderSystem>(engine, createOffscreenBackend(400, 180));  // picture x 40 .. 360
+    auto render =
+        std::make_unique<RenderSystem>(engine, createOffscreenBackend(400, 180));  // picture x 40 .. 360
     UiSystem ui(engine);
     engine.addSystem(render.get());
     engine.addSystem(&ui);
@@ -277,7 +291,8 @@ TEST(UiDraw, AWholeCanvasFillCoversTheWindowAndItsChildrenStayInThePicture) {
     int w, h;
     Vec2 inBar, inPicture, besideCorner;  // besideCorner: in the bar next to the picture's bottom-left
   };
-  for (Shape s : {Shape{400, 180, {20, 90}, {200, 90}, {30, 175}}, Shape{320, 600, {160, 100}, {160, 300}, {10, 395}}}) {
+  for (Shape s : {Shape{400, 180, {20, 90}, {200, 90}, {30, 175}},
+                  Shape{320, 600, {160, 100}, {160, 300}, {10, 395}}}) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
     Engine engine;
     registerUiTypes();
@@ -314,7 +329,8 @@ TEST(UiDraw, AWholeCanvasFillCoversTheWindowAndItsChildrenStayInThePicture) {
     EXPECT_GT(colour(s.inBar).g, 0.9f) << "the dimming layer reaches the window's edge";
     EXPECT_GT(colour(s.inPicture).r, 0.9f) << "the picture is drawn over it, in the picture only";
     EXPECT_LT(colour(s.inBar).r, 0.1f) << "a sprite is not stretched over the bars";
-    EXPECT_LT(colour(s.besideCorner).b, 0.1f) << "the layer's child sits in the picture, not at the window's edge";
+    EXPECT_LT(colour(s.besideCorner).b, 0.1f)
+        << "the layer's child sits in the picture, not at the window's edge";
     EXPECT_EQ(ui.raycast(s.inBar), &dim) << "the layer takes touches on the bars";
     dim.setActive(false);
     engine.tick(1.0 / 60);

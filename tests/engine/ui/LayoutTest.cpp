@@ -17,23 +17,53 @@ void expectRect(const Rect& got, const Rect& want, const std::string& what) {
 struct Case {
   const char* what;
   Vec2 anchorMin, anchorMax, pivot, pos, size;
-  Rect onFull;        // 1920 x 1080 viewport at the origin
-  Rect onLetterbox;   // 960 x 540 viewport at (100, 50): scale 0.5
+  Rect onFull;       // 1920 x 1080 viewport at the origin
+  Rect onLetterbox;  // 960 x 540 viewport at (100, 50): scale 0.5
 };
 }  // namespace
 
 TEST(UiLayout, AnchorsPivotAndSizeGiveScreenRects) {
   std::vector<Case> cases = {
-      {"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
-       {860, 490, 200, 100}, {530, 295, 100, 50}},
-      {"bottom-left corner, pivot at its corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50},
-       {10, 1010, 100, 50}, {105, 555, 50, 25}},
-      {"top-right corner, y up", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-       {1810, 20, 100, 50}, {1005, 60, 50, 25}},
-      {"stretched with a 20 px margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40},
-       {20, 20, 1880, 1040}, {110, 60, 940, 520}},
-      {"top bar: stretched across, fixed height", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120},
-       {0, 0, 1920, 120}, {100, 50, 960, 60}},
+      {"centred point anchor",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {200, 100},
+       {860, 490, 200, 100},
+       {530, 295, 100, 50}},
+      {"bottom-left corner, pivot at its corner",
+       {0, 0},
+       {0, 0},
+       {0, 0},
+       {10, 20},
+       {100, 50},
+       {10, 1010, 100, 50},
+       {105, 555, 50, 25}},
+      {"top-right corner, y up",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -20},
+       {100, 50},
+       {1810, 20, 100, 50},
+       {1005, 60, 50, 25}},
+      {"stretched with a 20 px margin",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-40, -40},
+       {20, 20, 1880, 1040},
+       {110, 60, 940, 520}},
+      {"top bar: stretched across, fixed height",
+       {0, 1},
+       {1, 1},
+       {0.5f, 1},
+       {0, 0},
+       {0, 120},
+       {0, 0, 1920, 120},
+       {100, 50, 960, 60}},
   };
   for (Rect vp : {Rect{0, 0, 1920, 1080}, Rect{100, 50, 960, 540}}) {
     UiRig rig(vp);
@@ -114,29 +144,68 @@ TEST(UiLayout, EveryKindOfChangeIsSeenByTheNextLayout) {
   };
   auto cornerRect = [](LayoutScene& s) { return s.rect(s.corner).screenRect(); };
   std::vector<Change> changes = {
-      {"the panel's anchored position", [](LayoutScene& s) { s.rect(s.panel).anchoredPosition = {1000, 500}; },
-       cornerRect, {800, 640, 80, 40}},
-      {"the panel's size", [](LayoutScene& s) { s.rect(s.panel).sizeDelta = {600, 200}; },
-       cornerRect, {660, 600, 80, 40}},
-      {"the panel's anchors", [](LayoutScene& s) { s.rect(s.panel).anchorMin = s.rect(s.panel).anchorMax = {0.5f, 0.5f}; },
-       cornerRect, {1720, 60, 80, 40}},  // the panel's centre moves by the canvas's centre
-      {"the panel's pivot", [](LayoutScene& s) { s.rect(s.panel).pivot = {0, 0}; },
-       cornerRect, {960, 500, 80, 40}},
-      {"a transform moved by code", [](LayoutScene& s) { s.panel.transform().setLocalPosition({10, -20, 0}); },
-       cornerRect, {770, 620, 80, 40}},
-      {"a transform scaled by code", [](LayoutScene& s) { s.panel.transform().setLocalScale({0.5f, 0.5f, 1}); },
-       cornerRect, {860, 570, 40, 20}},
-      {"an element shown", [](LayoutScene& s) { s.hidden.setActive(true); },
-       [](LayoutScene& s) { return s.rect(s.hidden).screenRect(); }, {70, 950, 60, 60}},
-      {"an element moved to another parent", [](LayoutScene& s) { s.corner.transform().setParent(&s.canvas.transform(), false); },
-       cornerRect, {0, 1040, 80, 40}},
-      {"a rectangle added to a live object", [](LayoutScene& s) { s.bare.addComponent<UiRect>().sizeDelta = {20, 10}; },
-       [](LayoutScene& s) { return s.rect(s.bare).screenRect(); }, {950, 535, 20, 10}},
-      {"the viewport", [](LayoutScene& s) { s.viewport = {0, 0, 960, 540}; },
-       cornerRect, {380, 300, 40, 20}},
+      {"the panel's anchored position",
+       [](LayoutScene& s) {
+         s.rect(s.panel).anchoredPosition = {1000, 500};
+       },
+       cornerRect,
+       {800, 640, 80, 40}},
+      {"the panel's size",
+       [](LayoutScene& s) {
+         s.rect(s.panel).sizeDelta = {600, 200};
+       },
+       cornerRect,
+       {660, 600, 80, 40}},
+      {"the panel's anchors",
+       [](LayoutScene& s) {
+         s.rect(s.panel).anchorMin = s.rect(s.panel).anchorMax = {0.5f, 0.5f};
+       },
+       cornerRect,
+       {1720, 60, 80, 40}},  // the panel's centre moves by the canvas's centre
+      {"the panel's pivot",
+       [](LayoutScene& s) {
+         s.rect(s.panel).pivot = {0, 0};
+       },
+       cornerRect,
+       {960, 500, 80, 40}},
+      {"a transform moved by code",
+       [](LayoutScene& s) {
+         s.panel.transform().setLocalPosition({10, -20, 0});
+       },
+       cornerRect,
+       {770, 620, 80, 40}},
+      {"a transform scaled by code",
+       [](LayoutScene& s) {
+         s.panel.transform().setLocalScale({0.5f, 0.5f, 1});
+       },
+       cornerRect,
+       {860, 570, 40, 20}},
+      {"an element shown",
+       [](LayoutScene& s) { s.hidden.setActive(true); },
+       [](LayoutScene& s) { return s.rect(s.hidden).screenRect(); },
+       {70, 950, 60, 60}},
+      {"an element moved to another parent",
+       [](LayoutScene& s) { s.corner.transform().setParent(&s.canvas.transform(), false); },
+       cornerRect,
+       {0, 1040, 80, 40}},
+      {"a rectangle added to a live object",
+       [](LayoutScene& s) {
+         s.bare.addComponent<UiRect>().sizeDelta = {20, 10};
+       },
+       [](LayoutScene& s) { return s.rect(s.bare).screenRect(); },
+       {950, 535, 20, 10}},
+      {"the viewport",
+       [](LayoutScene& s) {
+         s.viewport = {0, 0, 960, 540};
+       },
+       cornerRect,
+       {380, 300, 40, 20}},
       {"the canvas's reference resolution",
-       [](LayoutScene& s) { s.canvas.getComponent<Canvas>()->referenceResolution = {3840, 2160}; },
-       cornerRect, {380, 840, 40, 20}},
+       [](LayoutScene& s) {
+         s.canvas.getComponent<Canvas>()->referenceResolution = {3840, 2160};
+       },
+       cornerRect,
+       {380, 840, 40, 20}},
   };
   for (auto& c : changes) {
     LayoutScene s;

@@ -20,8 +20,8 @@ struct ContentDir {
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "art");
     std::ofstream(dir / "scenes" / "menu.json") << scene;
-    std::ofstream(dir / "art" / "knob.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"><rect width=\"40\" height=\"40\"/></svg>";
+    std::ofstream(dir / "art" / "knob.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                                               "height=\"40\"><rect width=\"40\" height=\"40\"/></svg>";
     Assets::instance().setContentDir(dir);
     Assets::instance().clearCache();
     clearSceneDataCache();

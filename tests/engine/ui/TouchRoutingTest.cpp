@@ -10,9 +10,10 @@ TEST(UiTouch, AScriptedTapClicksAButtonThroughTheCanvas) {
   UiRig rig;
   auto& c = rig.canvas();
   rig.button("Start", c, {960, 540});
-  rig.input.addSource(ScriptedInput::parse("0.02 tap 960 540\n"
-                                           "0.10 call /Canvas/Start Press\n",
-                                           "play.txt"));
+  rig.input.addSource(
+      ScriptedInput::parse("0.02 tap 960 540\n"
+                           "0.10 call /Canvas/Start Press\n",
+                           "play.txt"));
   std::vector<size_t> clicks;
   for (int i = 0; i < 8; ++i) {
     rig.frame();
@@ -45,16 +46,35 @@ TEST(UiTouch, ATouchBegunOnAButtonIsAnInterfaceTouchForItsWholeLength) {
   UiRig rig;
   auto& c = rig.canvas();
   auto& b = rig.button("Pause", c, {100, 1000});
-  Trace t = play(rig, {[&] { rig.down({100, 1000}); }, [&] { rig.move({900, 500}); }, [] {},
-                       [&] { rig.up({900, 500}); }, [] {}});
+  Trace t = play(rig, {[&] {
+                         rig.down({100, 1000});
+                       },
+                       [&] {
+                         rig.move({900, 500});
+                       },
+                       [] {},
+                       [&] {
+                         rig.up({900, 500});
+                       },
+                       [] {}});
   EXPECT_EQ(t.phases, (S{"Began", "Moved", "Stationary", "Ended", "-"}));
   EXPECT_EQ(t.overInterface, (std::vector<bool>{true, true, true, true, false}));
   EXPECT_TRUE(rig.got().empty()) << "released off the button: no click";
   EXPECT_FALSE(b.isPressed());
 
   // Dragging off and back on before letting go still clicks.
-  play(rig, {[&] { rig.down({100, 1000}); }, [&] { rig.move({900, 500}); }, [&] { rig.move({110, 990}); },
-             [&] { rig.up({110, 990}); }});
+  play(rig, {[&] {
+               rig.down({100, 1000});
+             },
+             [&] {
+               rig.move({900, 500});
+             },
+             [&] {
+               rig.move({110, 990});
+             },
+             [&] {
+               rig.up({110, 990});
+             }});
   EXPECT_EQ(rig.got(), (S{"clicked"}));
 }
 
@@ -62,7 +82,15 @@ TEST(UiTouch, ATouchBegunOnThePlayAreaNeverClicks) {
   UiRig rig;
   auto& c = rig.canvas();
   rig.button("Pause", c, {100, 1000});
-  Trace t = play(rig, {[&] { rig.down({900, 500}); }, [&] { rig.move({100, 1000}); }, [&] { rig.up({100, 1000}); }});
+  Trace t = play(rig, {[&] {
+                         rig.down({900, 500});
+                       },
+                       [&] {
+                         rig.move({100, 1000});
+                       },
+                       [&] {
+                         rig.up({100, 1000});
+                       }});
   EXPECT_EQ(t.phases, (S{"Began", "Moved", "Ended"}));
   EXPECT_EQ(t.overInterface, (std::vector<bool>{false, false, false}));
   EXPECT_TRUE(rig.got().empty());
@@ -73,7 +101,10 @@ TEST(UiTouch, AnyRaycastTargetKeepsATouchOffThePlayArea) {
   auto& c = rig.canvas();
   rig.element("Panel", c, {500, 500}, {200, 200}).addComponent<Image>();  // no control on it
   rig.element("Caption", c, {1500, 500}, {200, 200}).addComponent<Text>().text = "score";
-  struct Case { Vec2 at; bool interface; };
+  struct Case {
+    Vec2 at;
+    bool interface;
+  };
   for (Case k : {Case{{500, 500}, true}, Case{{1500, 500}, false}, Case{{960, 900}, false}}) {
     rig.down(k.at);
     rig.frame();
@@ -85,8 +116,11 @@ TEST(UiTouch, AnyRaycastTargetKeepsATouchOffThePlayArea) {
 }
 
 TEST(UiTouch, InteractableMustHoldAtPressAndRelease) {
-  struct Case { bool atDown, atUp, clicks; };
-  for (Case k : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}, Case{false, false, false}}) {
+  struct Case {
+    bool atDown, atUp, clicks;
+  };
+  for (Case k : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false},
+                 Case{false, false, false}}) {
     UiRig rig;
     auto& c = rig.canvas();
     auto& b = rig.button("B", c, {960, 540});
@@ -175,7 +209,7 @@ TEST(UiTouch, AClickMayDestroyTheInterfaceItCameFrom) {
   rig.down({200, 200}, 1);
   rig.frame();
   rig.up({960, 540});
-  rig.up({200, 200}, 1);  // its button is gone by the time this touch is handled
+  rig.up({200, 200}, 1);    // its button is gone by the time this touch is handled
   rig.down({960, 540}, 2);  // hit tested after the click, against what is left
   rig.frame();
   rig.frame();
@@ -192,9 +226,12 @@ TEST(UiTouch, AHitOutsetReachesTouchesAroundAnImage) {
   auto& c = rig.canvas();
   auto& lock = rig.button("Lock", c, {960, 540}, {40, 40});
   lock.gameObject().getComponent<Image>()->hitOutset = {40, 20};  // 120 x 80 to touch
-  struct Case { Vec2 at; bool clicks; };
-  const Case cases[] = {{{960, 540}, true},  {{1019, 540}, true},  {{1021, 540}, false}, {{901, 540}, true},
-                        {{899, 540}, false}, {{960, 579}, true},   {{960, 581}, false},  {{960, 501}, true}};
+  struct Case {
+    Vec2 at;
+    bool clicks;
+  };
+  const Case cases[] = {{{960, 540}, true},  {{1019, 540}, true}, {{1021, 540}, false}, {{901, 540}, true},
+                        {{899, 540}, false}, {{960, 579}, true},  {{960, 581}, false},  {{960, 501}, true}};
   for (const Case& k : cases) {
     const size_t before = rig.got().size();
     rig.down(k.at);

@@ -19,7 +19,9 @@ struct Receiver : eng::Component {
   std::vector<std::string> got;
   void Clicked() { got.push_back("clicked"); }
   void Value(float v) { got.push_back("value " + std::to_string(v).substr(0, 5)); }
-  static void describe(eng::TypeBuilder<Receiver>& b) { b.op("Clicked", &Receiver::Clicked).op("Value", &Receiver::Value); }
+  static void describe(eng::TypeBuilder<Receiver>& b) {
+    b.op("Clicked", &Receiver::Clicked).op("Value", &Receiver::Value);
+  }
 };
 
 // An engine with input and interface systems on a fixed viewport, stepped at 60 Hz.
@@ -49,7 +51,8 @@ struct UiRig {
     o.addComponent<eng::Canvas>().sortingOrder = sortingOrder;
     return o;
   }
-  eng::GameObject& element(const std::string& name, eng::GameObject& parent, eng::Vec2 centre, eng::Vec2 size) {
+  eng::GameObject& element(const std::string& name, eng::GameObject& parent, eng::Vec2 centre,
+                           eng::Vec2 size) {
     auto& o = engine.createObject(name, &parent);
     auto& r = o.addComponent<eng::UiRect>();
     r.anchorMin = r.anchorMax = {0, 0};
@@ -57,7 +60,8 @@ struct UiRig {
     r.sizeDelta = size;
     return o;
   }
-  eng::Button& button(const std::string& name, eng::GameObject& parent, eng::Vec2 centre, eng::Vec2 size = {200, 100}) {
+  eng::Button& button(const std::string& name, eng::GameObject& parent, eng::Vec2 centre,
+                      eng::Vec2 size = {200, 100}) {
     auto& o = element(name, parent, centre, size);
     o.addComponent<eng::Image>();
     auto& b = o.addComponent<eng::Button>();

@@ -191,11 +191,11 @@ namespace {
 // scale.
 TEST(LibraryClips, SynthesizeWithoutClipping) {
   eng::AudioClips clips(DREAMGUARD_CONTENT_DIR);
-  const char* names[] = {
-      "sfx/reload", "sfx/child_hit", "sfx/gun_shot", "sfx/slot_1", "sfx/slot_2", "sfx/slot_3",
-      "sfx/button", "sfx/accept", "sfx/confirm", "sfx/refuse", "sfx/bell", "sfx/toy_entrance",
-      "sfx/toy_exit", "music/level_start", "music/level_loop", "music/won_tada", "music/won_loop",
-      "music/lost_tada", "music/lost_loop", "music/home_loop"};
+  const char* names[] = {"sfx/reload",     "sfx/child_hit",     "sfx/gun_shot",     "sfx/slot_1",
+                         "sfx/slot_2",     "sfx/slot_3",        "sfx/button",       "sfx/accept",
+                         "sfx/confirm",    "sfx/refuse",        "sfx/bell",         "sfx/toy_entrance",
+                         "sfx/toy_exit",   "music/level_start", "music/level_loop", "music/won_tada",
+                         "music/won_loop", "music/lost_tada",   "music/lost_loop",  "music/home_loop"};
   for (const char* n : names) {
     SCOPED_TRACE(n);
     auto clip = clips.load(n);

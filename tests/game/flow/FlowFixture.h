@@ -72,7 +72,8 @@ class FlowTest : public ::testing::Test {
     return eng::Audio::clips().add(name, std::vector<float>(44100 / 4, 0.1f), loop);
   }
 
-  static eng::GameObject& textObject(eng::Staging& st, const std::string& name, eng::GameObject* parent = nullptr) {
+  static eng::GameObject& textObject(eng::Staging& st, const std::string& name,
+                                     eng::GameObject* parent = nullptr) {
     eng::GameObject& o = st.create(name, parent);
     o.addComponent<eng::Text>();
     return o;

@@ -41,7 +41,9 @@ class LevelFlowTest : public FlowTest {
   eng::GameObject& canvas() { return *engine.find("Canvas"); }
   scr_pause& pause() { return *canvas().getComponent<scr_pause>(); }
   scr_loadScene& ways() { return *canvas().getComponent<scr_loadScene>(); }
-  eng::GameObject* menuObject(const char* name) { return canvas().transform().find(name) ? &canvas().transform().find(name)->gameObject() : nullptr; }
+  eng::GameObject* menuObject(const char* name) {
+    return canvas().transform().find(name) ? &canvas().transform().find(name)->gameObject() : nullptr;
+  }
   bool menuShown() {
     for (const char* n : scr_pause::kMenuNames)
       if (!menuObject(n)->activeSelf()) return false;
@@ -172,8 +174,8 @@ TEST_F(LevelFlowTest, WaysOutLoadTheirSceneAndClearTheAdGrantsAsTheyShould) {
        "03_home_2", true},
       {"retry", [this] { ways().TrySameLevelAgain(); }, "level_6", false},
       {"pause menu restart",
-       [this] { engine.find("HomeButton")->getComponent<scr_restartCurrentLevele>()->Restart(); },
-       "level_6", false},
+       [this] { engine.find("HomeButton")->getComponent<scr_restartCurrentLevele>()->Restart(); }, "level_6",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -47,7 +47,8 @@ class Home : public RealScenes {
   }
   std::string tile(int toy) { return "Canvas/toys/tilesView/tiles/tile_" + std::to_string(toy); }
   std::string day(int level1) {
-    return "Canvas/map/mapView/content/week_" + std::to_string((level1 - 1) / 7) + "/days/day_" + std::to_string(level1);
+    return "Canvas/map/mapView/content/week_" + std::to_string((level1 - 1) / 7) + "/days/day_" +
+           std::to_string(level1);
   }
   bool toyIconAnimates() {
     return engine.find("Canvas/toolbar/toyIcon")->componentNamed("scr_ui_animate")->enabled();
@@ -58,9 +59,14 @@ class Home : public RealScenes {
 };
 
 TEST_F(Home, SwitchOpensEachPanelAndBackReturnsToTheMap) {
-  struct Case { int n; const char* panel; bool shade; bool map; };
-  const Case cases[] = {{0, nullptr, false, true},      {1, "Canvas/toys", true, false},
-                        {2, "Canvas/powerUp", true, false}, {5, nullptr, true, false},
+  struct Case {
+    int n;
+    const char* panel;
+    bool shade;
+    bool map;
+  };
+  const Case cases[] = {{0, nullptr, false, true},           {1, "Canvas/toys", true, false},
+                        {2, "Canvas/powerUp", true, false},  {5, nullptr, true, false},
                         {6, "Canvas/settings", true, false}, {7, "Canvas/book", true, false},
                         {8, "Canvas/medal", true, false},    {3, nullptr, false, false}};
   const char* panels[] = {"Canvas/toys", "Canvas/powerUp", "Canvas/settings", "Canvas/book", "Canvas/medal"};
@@ -117,7 +123,12 @@ TEST_F(Home, ArrivalOpensWhatTheLevelAskedForAndCallsAttentionToOneNewThing) {
 }
 
 TEST_F(Home, BuyingAToyTakesExactlyItsPrice) {
-  struct Case { int coins; bool canBuy; int coinsAfter; int stateAfter; };
+  struct Case {
+    int coins;
+    bool canBuy;
+    int coinsAfter;
+    int stateAfter;
+  };
   for (const Case& c : {Case{720, true, 0, 1}, Case{719, false, 719, 0}}) {
     SCOPED_TRACE(c.coins);
     store->saveInt(keys::coinCount, c.coins);
@@ -174,7 +185,9 @@ TEST_F(Home, TheShowcaseFollowsTheSelectedToyEveryTimeThePageIsShown) {
 TEST_F(Home, BackFromAPanelTakesTheHighlightBackToTheMap) {
   auto slider = [this] { return engine.find("Canvas/toolbar/yellow_slider")->transform().localPosition().x; };
   auto iconX = [this](const char* icon) {
-    return engine.find(std::string("Canvas/toolbar/") + icon)->getComponent<eng::UiRect>()->anchoredPosition.x;
+    return engine.find(std::string("Canvas/toolbar/") + icon)
+        ->getComponent<eng::UiRect>()
+        ->anchoredPosition.x;
   };
   const std::pair<const char*, const char*> panels[] = {
       {"medalIcon", "medal"}, {"toyIcon", "toys"}, {"powerUpIcon", "powerUp"}, {"bookIcon", "book"}};
@@ -185,8 +198,10 @@ TEST_F(Home, BackFromAPanelTakesTheHighlightBackToTheMap) {
       press(std::string("Canvas/toolbar/") + icon);
       frames(60);
       ASSERT_NEAR(slider(), iconX(icon), 1);
-      if (byEscape) pressBack();
-      else press(std::string("Canvas/") + panel + "/back");
+      if (byEscape)
+        pressBack();
+      else
+        press(std::string("Canvas/") + panel + "/back");
       frames(60);
       EXPECT_FALSE(shell().panelOpen());
       EXPECT_NEAR(slider(), iconX("playIcon"), 1);
@@ -217,8 +232,12 @@ TEST_F(Home, LockedToysAndTheCatchUpOfALaterGroup) {
 // Locked toys and power-ups name the night, as the map numbers it, whose win brings them: on that
 // night they are still locked, and winning it in its real level scene opens them.
 TEST_F(Home, LockedToysAndPowerUpsNameTheNightWhoseWinBringsThem) {
-  struct Row { int night; std::vector<int> toys; int powerUp; };
-  const Row rows[] = {{3, {1, 2}, 0},  {7, {}, 2},  {10, {3, 4, 5}, 0},   {21, {}, 3},
+  struct Row {
+    int night;
+    std::vector<int> toys;
+    int powerUp;
+  };
+  const Row rows[] = {{3, {1, 2}, 0},     {7, {}, 2},  {10, {3, 4, 5}, 0},  {21, {}, 3},
                       {24, {6, 7, 8}, 0}, {35, {}, 4}, {38, {9, 10, 11}, 0}};
   auto powerUpRow = [](int n) { return "Canvas/powerUp/row_" + std::to_string(n); };
   auto written = [&](const std::string& path) {  // hidden or not
@@ -238,7 +257,8 @@ TEST_F(Home, LockedToysAndPowerUpsNameTheNightWhoseWinBringsThem) {
     frames(1);
     EXPECT_EQ(shownAt(powerUpRow(r.powerUp) + "/textUnlock"), locked) << "power-up " << r.powerUp;
     EXPECT_EQ(shownAt(powerUpRow(r.powerUp) + "/puName"), !locked) << "power-up " << r.powerUp;
-    EXPECT_EQ(written(powerUpRow(r.powerUp) + "/textUnlock/day"), std::to_string(r.night)) << "power-up " << r.powerUp;
+    EXPECT_EQ(written(powerUpRow(r.powerUp) + "/textUnlock/day"), std::to_string(r.night))
+        << "power-up " << r.powerUp;
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.night);
@@ -251,7 +271,8 @@ TEST_F(Home, LockedToysAndPowerUpsNameTheNightWhoseWinBringsThem) {
 }
 
 TEST_F(Home, TheToysPageOpensScrolledToTheSelectedToy) {
-  for (auto [selected, value] : {std::pair{0, -0.0002f}, {2, -0.0002f}, {5, -0.0002f + 1.0002f / 3}, {11, 1.0f}}) {
+  for (auto [selected, value] :
+       {std::pair{0, -0.0002f}, {2, -0.0002f}, {5, -0.0002f + 1.0002f / 3}, {11, 1.0f}}) {
     store->saveInt(keys::selectedHero, selected);
     home();
     press("Canvas/toolbar/toyIcon");
@@ -296,7 +317,9 @@ TEST_F(Home, SwayingMedalsAndTheMapsBarsKeepClearOfTheirNeighbours) {
   ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
   home();
   ui.layout();
-  auto rectOf = [&](const std::string& path) { return engine.find(path)->getComponent<eng::UiRect>()->screenRect(); };
+  auto rectOf = [&](const std::string& path) {
+    return engine.find(path)->getComponent<eng::UiRect>()->screenRect();
+  };
   auto apart = [](const eng::Rect& a, const eng::Rect& b) {
     return a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h;
   };
@@ -314,11 +337,13 @@ TEST_F(Home, SwayingMedalsAndTheMapsBarsKeepClearOfTheirNeighbours) {
       eng::GameObject* o = engine.find("Canvas/medal/grid/medal_" + std::to_string(m));
       const eng::Rect r = o->getComponent<eng::UiRect>()->screenRect();
       const float turn = o->transform().localRotation() * 0.017453292f;
-      reach[m] = std::max(reach[m], 0.5f * (r.h * std::fabs(std::cos(turn)) + r.w * std::fabs(std::sin(turn))));
+      reach[m] =
+          std::max(reach[m], 0.5f * (r.h * std::fabs(std::cos(turn)) + r.w * std::fabs(std::sin(turn))));
     }
   }
   for (int m = 0; m + 13 < 52; ++m) {
-    const float gap = rectOf("Canvas/medal/grid/medal_" + std::to_string(m + 13)).y - rectOf("Canvas/medal/grid/medal_" + std::to_string(m)).y;
+    const float gap = rectOf("Canvas/medal/grid/medal_" + std::to_string(m + 13)).y -
+                      rectOf("Canvas/medal/grid/medal_" + std::to_string(m)).y;
     EXPECT_GT(gap, reach[m] + reach[m + 13]) << "medal " << m << " and the one below";
   }
 }
@@ -345,7 +370,8 @@ TEST_F(Home, TheMapShowsStarsLocksAndTheNightsThatCanBeChosen) {
   EXPECT_FALSE(shownAt(day(12) + "/lock"));
   EXPECT_TRUE(shownAt("Canvas/map/mapView/content/week_1/checkpoints (1)"));
   EXPECT_FALSE(shownAt("Canvas/map/mapView/content/week_2/checkpoints (1)"));
-  EXPECT_NEAR(engine.find("Canvas/map/Scrollbar")->getComponent<eng::ScrollBar>()->value, -0.0002f + (0.9358011f + 0.0002f) * 5 / 42, 1e-5);
+  EXPECT_NEAR(engine.find("Canvas/map/Scrollbar")->getComponent<eng::ScrollBar>()->value,
+              -0.0002f + (0.9358011f + 0.0002f) * 5 / 42, 1e-5);
 
   auto& launch = *engine.find("Canvas/map/theLine/launch")->getComponent<scr_ui_lineRender>();
   EXPECT_EQ(launch.levelNumber, 12);
@@ -414,12 +440,12 @@ TEST_F(Home, EveryRewardHasItsOwnPictureMatchingItsMedal) {
   ASSERT_NE(reward, nullptr);
   using P = scr_gameReward::Picture;
   std::vector<P> byMedal = {reward->puUp_2, reward->puUp_3, reward->puUp_4, reward->firstRetry,
-                            reward->hero1, reward->hero2, reward->hero3, reward->hero4};
+                            reward->hero1,  reward->hero2,  reward->hero3,  reward->hero4};
   for (int i = 0; i < 5; ++i) byMedal.push_back(reward->killPicture(i));
-  for (const P& p : {reward->fe_floater, reward->fe_d_floater, reward->fe_freezer, reward->fe_crawler,
-                     reward->fe_spiders, reward->fe_planes, reward->fe_s_floater, reward->fe_bag,
-                     reward->fe_s_crawler, reward->fe_s_d_floater, reward->fe_bombers, reward->fe_s_spider,
-                     reward->fe_bigBoss})
+  for (const P& p :
+       {reward->fe_floater, reward->fe_d_floater, reward->fe_freezer, reward->fe_crawler, reward->fe_spiders,
+        reward->fe_planes, reward->fe_s_floater, reward->fe_bag, reward->fe_s_crawler, reward->fe_s_d_floater,
+        reward->fe_bombers, reward->fe_s_spider, reward->fe_bigBoss})
     byMedal.push_back(p);
   for (int w = 0; w < 7; ++w) byMedal.push_back(reward->goodNightPicture(w));
   byMedal.push_back(reward->gameComplete);
@@ -466,7 +492,14 @@ TEST_F(Home, ALevelOffersGoingHomeOnlyBeforeTheNightStarts) {
 
 // The sentence under the stars and the motivation left, as the result panels show them.
 TEST_F(Home, TheResultPanelsSayHowSheSleptAndHowMuchMotivationIsLeft) {
-  struct Case { const char* panel; int moral; int stars; const char* line1; const char* line2; int segments; };
+  struct Case {
+    const char* panel;
+    int moral;
+    int stars;
+    const char* line1;
+    const char* line2;
+    int segments;
+  };
   const Case cases[] = {{"ui_gameWon", 4, 3, "SHE HAD", "SWEET DREAMS", 4},
                         {"ui_gameWon", 3, 1, "SHE IS", "SLEEPY", 3},
                         {"ui_gameLost", 2, -1, "SHE IS", "SCARED", 2},
@@ -496,8 +529,13 @@ TEST_F(Home, TheResultPanelsSayHowSheSleptAndHowMuchMotivationIsLeft) {
 }
 
 TEST_F(Home, TheEndPanelsToyButtonShowsTheSelectedToy) {
-  const struct { int toy; const char* picture; } cases[] = {
-      {0, "toys/00_bear_face"}, {1, "toys/01_kangaroo_face"}, {5, "toys/05_cow_face"}, {11, "toys/11_unicorn_face"}};
+  const struct {
+    int toy;
+    const char* picture;
+  } cases[] = {{0, "toys/00_bear_face"},
+               {1, "toys/01_kangaroo_face"},
+               {5, "toys/05_cow_face"},
+               {11, "toys/11_unicorn_face"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.toy);
     store->saveInt(keys::selectedHero, c.toy);
@@ -571,9 +609,14 @@ TEST_F(Home, TheTitlesStagesViewShowsEveryDaysStars) {
 // dialog. Before the start the new week's checkpoint covers the back control; the rate box covers
 // the won panel it is offered over.
 TEST_F(Home, TheNightsDialogsCoverTheControlsUnderThem) {
-  struct Case { int checkpoint; const char* under; const char* dialog; };  // paths below the canvas
-  for (const Case& c : {Case{7, "quitOption/mainButton", "cpConclusion"}, Case{0, "ui_gameWon/home", "rateGameMessageBox"},
-                        Case{0, "ui_gameWon/next", "rateGameMessageBox"}}) {
+  struct Case {
+    int checkpoint;
+    const char* under;
+    const char* dialog;
+  };  // paths below the canvas
+  for (const Case& c :
+       {Case{7, "quitOption/mainButton", "cpConclusion"}, Case{0, "ui_gameWon/home", "rateGameMessageBox"},
+        Case{0, "ui_gameWon/next", "rateGameMessageBox"}}) {
     SCOPED_TRACE(c.under);
     store->saveInt(keys::showCPSelection, c.checkpoint);
     store->saveInt(keys::currentLevel, 7);
@@ -608,14 +651,17 @@ TEST_F(Home, TheStoryPageLeavesTheWeekPageInSight) {
   open("02_loading");
   ASSERT_TRUE(shown("Canvas/monday_story/text_0"));
   ui.layout();
-  auto rectOf = [&](const std::string& path) { return engine.find(path)->getComponent<eng::UiRect>()->screenRect(); };
+  auto rectOf = [&](const std::string& path) {
+    return engine.find(path)->getComponent<eng::UiRect>()->screenRect();
+  };
   auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   };
   std::vector<std::string> weekPage = {"Canvas/book/weekNumber", "Canvas/book/nightsLeft"};
   for (int d = 0; d < 7; ++d) weekPage.push_back("Canvas/book/days/dayName_" + std::to_string(d));
   for (const char* part : {"Canvas/monday_story/picture", "Canvas/monday_story/text_0"})
-    for (const std::string& w : weekPage) EXPECT_FALSE(overlap(rectOf(part), rectOf(w))) << part << " covers " << w;
+    for (const std::string& w : weekPage)
+      EXPECT_FALSE(overlap(rectOf(part), rectOf(w))) << part << " covers " << w;
   EXPECT_NE(engine.find("Canvas/monday_story/picture")->getComponent<eng::Image>()->sprite, nullptr);
 }
 
@@ -636,7 +682,8 @@ TEST_F(Home, TheSettingsSwitchTheLanguageAndReopenOnTheSettings) {
   store->saveString(keys::lan, "en");
   home();
   press("Canvas/map/settingsButton");
-  const std::string en = "Canvas/settings/languageRow/languages/en", sp = "Canvas/settings/languageRow/languages/sp";
+  const std::string en = "Canvas/settings/languageRow/languages/en",
+                    sp = "Canvas/settings/languageRow/languages/sp";
   EXPECT_TRUE(shownAt(en + "/tick"));
   EXPECT_FALSE(shownAt(sp + "/tick"));
   EXPECT_EQ(text("Canvas/settings/title"), "SETTINGS");

@@ -78,7 +78,8 @@ TEST_F(MenuDetails, TheSettingsLinksNeverLeadNowhere) {
   press("Canvas/settings/privacy");
   ASSERT_EQ(started.size(), 1u);
   const std::string page =
-      std::filesystem::canonical(std::filesystem::path(DREAMGUARD_CONTENT_DIR) / "pages/privacy-policy.html").string();
+      std::filesystem::canonical(std::filesystem::path(DREAMGUARD_CONTENT_DIR) / "pages/privacy-policy.html")
+          .string();
   ASSERT_EQ(started[0].size(), 2u);
   EXPECT_EQ(started[0][0], "xdg-open");
   EXPECT_EQ(started[0][1].substr(0, 7), "file://");
@@ -106,7 +107,9 @@ TEST_F(MenuDetails, TheAimingChoiceShowsTheChosenSchemeFull) {
   shell().Switch(6);
   frames(1);
   auto alpha = [&](int k) {
-    return engine.find("Canvas/settings/controlRow/controls/button" + std::to_string(k))->getComponent<eng::Image>()->color.a;
+    return engine.find("Canvas/settings/controlRow/controls/button" + std::to_string(k))
+        ->getComponent<eng::Image>()
+        ->color.a;
   };
   EXPECT_FLOAT_EQ(alpha(1), 1.0f);
   EXPECT_FLOAT_EQ(alpha(2), 0.5f);
@@ -148,13 +151,16 @@ TEST_F(MenuDetails, NoMedalIsChosenBeforeOneIsTouched) {
   shell().Switch(8);
   frames(30);
   for (int m : {3, 13}) {
-    auto* a = static_cast<scr_ui_animate*>(any("medal/grid/medal_" + std::to_string(m))->componentNamed("scr_ui_animate"));
+    auto* a = static_cast<scr_ui_animate*>(
+        any("medal/grid/medal_" + std::to_string(m))->componentNamed("scr_ui_animate"));
     EXPECT_FALSE(a->specialArrival) << m;
   }
   press("Canvas/medal/grid/medal_13");
   frames(2);
-  EXPECT_TRUE(static_cast<scr_ui_animate*>(any("medal/grid/medal_13")->componentNamed("scr_ui_animate"))->specialArrival);
-  EXPECT_FALSE(static_cast<scr_ui_animate*>(any("medal/grid/medal_3")->componentNamed("scr_ui_animate"))->specialArrival);
+  EXPECT_TRUE(static_cast<scr_ui_animate*>(any("medal/grid/medal_13")->componentNamed("scr_ui_animate"))
+                  ->specialArrival);
+  EXPECT_FALSE(static_cast<scr_ui_animate*>(any("medal/grid/medal_3")->componentNamed("scr_ui_animate"))
+                   ->specialArrival);
 }
 
 // The slot shop: nothing to fill or buy before a night has shown the slots; sold out, it says so
@@ -201,11 +207,18 @@ TEST_F(MenuDetails, TheHomeAndTitleControlsClick) {
 // own openings (the slot shop after a coin purchase in a night, the toys after the end panels'
 // toy button) and the back control's return to the map.
 TEST_F(MenuDetails, TheToolbarHighlightFollowsThePanelThatOpened) {
-  struct Case { const char* key; bool asBool; int value; int icon; };  // icon: its place, 1 … 5
+  struct Case {
+    const char* key;
+    bool asBool;
+    int value;
+    int icon;
+  };  // icon: its place, 1 … 5
   for (const Case& c : {Case{keys::homeOpen, false, 2, 3}, Case{keys::changeHeroFromGame, true, 1, 2}}) {
     SCOPED_TRACE(c.key);
-    if (c.asBool) store->saveBool(c.key, true);
-    else store->saveInt(c.key, c.value);
+    if (c.asBool)
+      store->saveBool(c.key, true);
+    else
+      store->saveInt(c.key, c.value);
     open("03_home_2");
     frames(120);
     auto* bar = engine.find("Canvas/toolbar")->getComponent<scr_bottomToolbar>();
@@ -247,7 +260,8 @@ class EveryControl : public MenuDetails {
       s += o.path() + (o.activeInHierarchy() ? " on" : " off");
       if (o.activeInHierarchy()) {
         if (auto* img = o.getComponent<eng::Image>())
-          s += " " + (img->sprite ? img->sprite->name() : std::string("-")) + " " + std::to_string(img->color.a);
+          s += " " + (img->sprite ? img->sprite->name() : std::string("-")) + " " +
+               std::to_string(img->color.a);
         if (auto* t = o.getComponent<eng::Text>()) s += " '" + t->text + "'";
       }
       s += "\n";
@@ -270,13 +284,19 @@ class EveryControl : public MenuDetails {
   // yet (a locked day, a power-up not yet owned). Any other click alone does not.
   std::string afterFrames() {
     frames(5);
-    return snapshot() + (prefs.fullScreen ? "full screen" : "window") + (lastClick() == "sfx/refuse" ? " refused" : "");
+    return snapshot() + (prefs.fullScreen ? "full screen" : "window") +
+           (lastClick() == "sfx/refuse" ? " refused" : "");
   }
   Preferences prefs;
 
   // The whole save, to start each press from the same one (a cleared store would lack the keys
   // the game data gives their first values only when it is first made).
-  struct Saved { eng::Store::Type type; int32_t i; bool b; std::string s; };
+  struct Saved {
+    eng::Store::Type type;
+    int32_t i;
+    bool b;
+    std::string s;
+  };
   std::map<std::string, Saved> keep() {
     std::map<std::string, Saved> out;
     for (const std::string& k : store->keys())
@@ -286,9 +306,12 @@ class EveryControl : public MenuDetails {
   void restore(const std::map<std::string, Saved>& saved) {
     store->clearAll();
     for (const auto& [k, v] : saved) {
-      if (v.type == eng::Store::Type::Int) store->saveInt(k, v.i);
-      else if (v.type == eng::Store::Type::Bool) store->saveBool(k, v.b);
-      else store->saveString(k, v.s);
+      if (v.type == eng::Store::Type::Int)
+        store->saveInt(k, v.i);
+      else if (v.type == eng::Store::Type::Bool)
+        store->saveBool(k, v.b);
+      else
+        store->saveString(k, v.s);
     }
   }
 
@@ -304,7 +327,8 @@ class EveryControl : public MenuDetails {
       const std::string path = b->gameObject().path();
       bool inside = false;
       for (const std::string& u : under) inside = inside || path.rfind(u, 0) == 0;
-      if (!b->interactable || !inside || std::find(leaveOut.begin(), leaveOut.end(), path) != leaveOut.end()) continue;
+      if (!b->interactable || !inside || std::find(leaveOut.begin(), leaveOut.end(), path) != leaveOut.end())
+        continue;
       std::string pattern = path;
       for (char& c : pattern)
         if (c >= '0' && c <= '9') c = '#';
@@ -337,20 +361,31 @@ TEST_F(EveryControl, NoHomeControlDoesNothing) {
   const auto saved = keep();
   auto player = [&] { restore(saved); };
   // Each panel with the controls in it. Left out: the toolbar's icon of the map (it opens what is
-  // open), the choices already made (the selected toy, the aiming scheme and the language in use) and the book's
-  // hidden picture, invisible until three taps on its last page reveal it.
-  struct Panel { int n; std::vector<std::string> under; };
-  const Panel panels[] = {{0, {"Canvas/map/", "Canvas/toolbar/"}}, {1, {"Canvas/toys/"}}, {2, {"Canvas/powerUp/"}},
-                          {6, {"Canvas/settings/"}},                {7, {"Canvas/book/"}}, {8, {"Canvas/medal/"}}};
-  const std::vector<std::string> leaveOut = {"Canvas/toolbar/playIcon", "Canvas/toys/tilesView/tiles/tile_0/toyImage",
-                                             "Canvas/settings/controlRow/controls/button1",
-                                             "Canvas/settings/languageRow/languages/en", "Canvas/book/picture/hiddenName"};
+  // open), the choices already made (the selected toy, the aiming scheme and the language in use) and the
+  // book's hidden picture, invisible until three taps on its last page reveal it.
+  struct Panel {
+    int n;
+    std::vector<std::string> under;
+  };
+  const Panel panels[] = {{0, {"Canvas/map/", "Canvas/toolbar/"}},
+                          {1, {"Canvas/toys/"}},
+                          {2, {"Canvas/powerUp/"}},
+                          {6, {"Canvas/settings/"}},
+                          {7, {"Canvas/book/"}},
+                          {8, {"Canvas/medal/"}}};
+  const std::vector<std::string> leaveOut = {
+      "Canvas/toolbar/playIcon", "Canvas/toys/tilesView/tiles/tile_0/toyImage",
+      "Canvas/settings/controlRow/controls/button1", "Canvas/settings/languageRow/languages/en",
+      "Canvas/book/picture/hiddenName"};
   int pressed = 0;
   for (const Panel& p : panels)
-    pressed += walk("panel " + std::to_string(p.n), [&] {
-      player();
-      openAt(p.n);
-    }, p.under, leaveOut);
+    pressed += walk(
+        "panel " + std::to_string(p.n),
+        [&] {
+          player();
+          openAt(p.n);
+        },
+        p.under, leaveOut);
   EXPECT_GT(pressed, 20) << "the walk reached the panels' controls";
 }
 
@@ -366,16 +401,20 @@ TEST_F(EveryControl, NoTitleControlDoesNothing) {
     open("01_home");
   };
   int pressed = walk("the title", title, {"Canvas/"});
-  pressed += walk("the days view", [&] {
-    title();
-    engine.find("Canvas")->sendMessage("GoToStages");
-    frames(1);
-  }, {"Canvas/stages/"});
+  pressed += walk("the days view",
+                  [&] {
+                    title();
+                    engine.find("Canvas")->sendMessage("GoToStages");
+                    frames(1);
+                  },
+                  {"Canvas/stages/"});
   // Yes ends the game, which this engine cannot take back: pressed last, on its own.
-  pressed += walk("the quit question", [&] {
-    title();
-    pressBack();
-  }, {"Canvas/quitBox/"}, {"Canvas/quitBox/box/panel/yes"});
+  pressed += walk("the quit question",
+                  [&] {
+                    title();
+                    pressBack();
+                  },
+                  {"Canvas/quitBox/"}, {"Canvas/quitBox/box/panel/yes"});
   EXPECT_GE(pressed, 4) << "the walk reached the title's controls";
   title();
   pressBack();
@@ -400,29 +439,40 @@ TEST_F(EveryControl, NoNightControlDoesNothing) {
     open("level_8");
   };
   int pressed = walk("before the start", night, {"Canvas/"});
-  pressed += walk("the quit question", [&] {
-    night();
-    engine.find("Canvas/quitOption")->sendMessage("ShowConfirmationBox");
-    frames(1);
-  }, {"Canvas/quitOption/box/"});
+  pressed += walk("the quit question",
+                  [&] {
+                    night();
+                    engine.find("Canvas/quitOption")->sendMessage("ShowConfirmationBox");
+                    frames(1);
+                  },
+                  {"Canvas/quitOption/box/"});
   for (const char* popUp : {"extraSlotPopUp", "powerUpPopUp"})
-    pressed += walk(popUp, [&] {
-      night();
-      engine.find(std::string("Canvas/startHolder/powerUpSlots/powerUpHolder") + (popUp[0] == 'e' ? "2" : "1"))
-          ->sendMessage("PopUpPowerup");
-      frames(1);
-    }, {std::string("Canvas/startHolder/powerUpSlots/") + popUp + "/"});
-  pressed += walk("the pause menu", [&] {
-    night();
-    engine.find("Canvas")->sendMessage("TogglePause");
-    frames(1);
-  }, {"Canvas/"}, {"Canvas/pauseButton"});
+    pressed += walk(popUp,
+                    [&] {
+                      night();
+                      engine
+                          .find(std::string("Canvas/startHolder/powerUpSlots/powerUpHolder") +
+                                (popUp[0] == 'e' ? "2" : "1"))
+                          ->sendMessage("PopUpPowerup");
+                      frames(1);
+                    },
+                    {std::string("Canvas/startHolder/powerUpSlots/") + popUp + "/"});
+  pressed += walk("the pause menu",
+                  [&] {
+                    night();
+                    engine.find("Canvas")->sendMessage("TogglePause");
+                    frames(1);
+                  },
+                  {"Canvas/"}, {"Canvas/pauseButton"});
   for (bool won : {true, false}) {
-    pressed += walk(won ? "the won panel" : "the lost panel", [&] {
-      night();
-      ASSERT_TRUE(endNightAcceptingRewards(won)) << engine.scenes().activeScene() << " " << eng::Time::scale();
-      frames(60);
-    }, {won ? "Canvas/ui_gameWon/" : "Canvas/ui_gameLost/"});
+    pressed += walk(won ? "the won panel" : "the lost panel",
+                    [&] {
+                      night();
+                      ASSERT_TRUE(endNightAcceptingRewards(won))
+                          << engine.scenes().activeScene() << " " << eng::Time::scale();
+                      frames(60);
+                    },
+                    {won ? "Canvas/ui_gameWon/" : "Canvas/ui_gameLost/"});
   }
   EXPECT_GT(pressed, 12) << "the walk reached the night's controls";
 }

@@ -38,11 +38,13 @@ TEST_F(Teaching, TheToysPageNamesTheChosenToyAndShowsItsGun) {
     float damage, rate, clip;
   };
   const Case cases[] = {
-      {0, "BATTLE BEAR", "A pop gun: each shot hits the first monster in its line.", 0.5f / 1.2f, 0.18f / 0.25f, 6 / 24.f},
-      {1, "BOXING GURU", "Throws boomerangs that hit on the way out and on the way back.", 0.84f / 1.2f, 0.18f / 0.25f,
-       4 / 24.f},
+      {0, "BATTLE BEAR", "A pop gun: each shot hits the first monster in its line.", 0.5f / 1.2f,
+       0.18f / 0.25f, 6 / 24.f},
+      {1, "BOXING GURU", "Throws boomerangs that hit on the way out and on the way back.", 0.84f / 1.2f,
+       0.18f / 0.25f, 4 / 24.f},
       {10, "NIGHT WATCHER", "A laser beam. Keep firing to charge a big beam.", 1 / 1.2f, 0.18f / 0.2f, 1},
-      {11, "RAIN-BOW ARCHER", "Magic stars: the first ones fly through monsters. Rest to cool down.", 1, 1, 1},
+      {11, "RAIN-BOW ARCHER", "Magic stars: the first ones fly through monsters. Rest to cool down.", 1, 1,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.toy);
@@ -93,7 +95,8 @@ TEST_F(Teaching, AnUnearnedMedalSaysHowToEarnIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.medal);
     const std::string place = "Canvas/medal/grid/place_" + std::to_string(c.medal);
-    ASSERT_FALSE(shown(("Canvas/medal/grid/medal_" + std::to_string(c.medal)).c_str())) << "not earned on a new game";
+    ASSERT_FALSE(shown(("Canvas/medal/grid/medal_" + std::to_string(c.medal)).c_str()))
+        << "not earned on a new game";
     eng::GameObject* o = engine.find(place);
     ASSERT_TRUE(o && o->getComponent<eng::Button>()) << "the empty place cannot be touched";
     o->getComponent<eng::Button>()->Press();
@@ -110,13 +113,11 @@ TEST_F(Teaching, AnUnearnedMedalSaysHowToEarnIt) {
 TEST_F(Teaching, TheAimingChoicesAndTheMapsFlagAreExplained) {
   openPanel(6);
   EXPECT_TRUE(shown("Canvas/settings/controlHelp"));
-  EXPECT_EQ(text("Canvas/settings/controlHelp"),
-            "1: at your finger\n2: just above it");
+  EXPECT_EQ(text("Canvas/settings/controlHelp"), "1: at your finger\n2: just above it");
   open("03_home_2");
   frames(2);
   EXPECT_TRUE(shown("Canvas/map/flagLegend/flag"));
-  EXPECT_EQ(text("Canvas/map/flagLegend/text"),
-            "The flag: the week's checkpoint, where you start again.");
+  EXPECT_EQ(text("Canvas/map/flagLegend/text"), "The flag: the week's checkpoint, where you start again.");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 struct Outcome {
   int starsBefore;
   bool win;
-  float left;       // remaining sleep, with thresholds 1 and 2
+  float left;  // remaining sleep, with thresholds 1 and 2
   int starsAfter;
   int highBefore;
   float points;
@@ -51,9 +51,9 @@ class Accounting : public LevelTest {
 
 TEST_F(Accounting, StarsAndHighScoreOnlyRiseOnAWinAndALossMarksTheNight) {
   const Outcome cases[] = {
-      {3, true, 0.5f, 3, 100, 50, 100},   // fewer stars and points keep the best
-      {1, true, 3, 3, 10, 49.6f, 50},     // more are stored, points rounded
-      {3, false, 0, -1, 10, 20, 20},      // any loss marks -1, high score still rises
+      {3, true, 0.5f, 3, 100, 50, 100},  // fewer stars and points keep the best
+      {1, true, 3, 3, 10, 49.6f, 50},    // more are stored, points rounded
+      {3, false, 0, -1, 10, 20, 20},     // any loss marks -1, high score still rises
       {0, false, 0, -1, 30, 20, 30},
   };
   for (const auto& c : cases) {
@@ -220,45 +220,113 @@ void starsUpTo(eng::Store& s, int lastBefore) {
 TEST_F(Accounting, EveryRewardRowGrantsItsMedalTextAndKeys) {
   auto none = [](eng::Store&) {};
   std::vector<RewardNight> nights = {
-      {"first night, after a retry", 0, true, [](eng::Store& s) { s.saveInt(keys::firstRetry, 1); },
-       {{3, "rew_f_retry"}, {13, "fe_floater"}}, {{keys::firstRetry, 2}}, {{keys::fe_floater, true}}},
+      {"first night, after a retry",
+       0,
+       true,
+       [](eng::Store& s) { s.saveInt(keys::firstRetry, 1); },
+       {{3, "rew_f_retry"}, {13, "fe_floater"}},
+       {{keys::firstRetry, 2}},
+       {{keys::fe_floater, true}}},
       {"first night", 0, true, none, {{13, "fe_floater"}}, {{keys::firstRetry, 0}}, {}},
-      {"new toys 1", 2, true, none, {{4, "new_hero"}, {14, "fe_d_floater"}},
-       {{keys::hero(1), 0}, {keys::hero(2), 0}}, {{keys::home_newToy, true}, {keys::fe_d_floater, true}}},
+      {"new toys 1",
+       2,
+       true,
+       none,
+       {{4, "new_hero"}, {14, "fe_d_floater"}},
+       {{keys::hero(1), 0}, {keys::hero(2), 0}},
+       {{keys::home_newToy, true}, {keys::fe_d_floater, true}}},
       {"badge 0", 3, true, none, {{34, "levLoc0"}}, {{keys::levBadge(0), 1}}, {}},
-      {"week 1 end", 6, true, [](eng::Store& s) { starsUpTo(s, 5); },
-       {{0, "pu_powerUp_unlock"}, {16, "fe_crawler"}, {26, "gn0"}}, {{keys::goodnight(0), 1}},
+      {"week 1 end",
+       6,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 5); },
+       {{0, "pu_powerUp_unlock"}, {16, "fe_crawler"}, {26, "gn0"}},
+       {{keys::goodnight(0), 1}},
        {{keys::pu_slomo, true}, {keys::home_newPowerUp, true}, {keys::fe_crawler, true}}},
-      {"week 1 end, a star short", 6, true, [](eng::Store& s) { starsUpTo(s, 5), s.saveInt(keys::level(2), 2); },
-       {{0, "pu_powerUp_unlock"}, {16, "fe_crawler"}}, {{keys::goodnight(0), 0}}, {}},
-      {"new toys 2", 9, true, none, {{5, "new_hero"}}, {{keys::hero(3), 1}, {keys::hero(4), 0}, {keys::hero(5), 0}},
+      {"week 1 end, a star short",
+       6,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 5), s.saveInt(keys::level(2), 2); },
+       {{0, "pu_powerUp_unlock"}, {16, "fe_crawler"}},
+       {{keys::goodnight(0), 0}},
+       {}},
+      {"new toys 2",
+       9,
+       true,
+       none,
+       {{5, "new_hero"}},
+       {{keys::hero(3), 1}, {keys::hero(4), 0}, {keys::hero(5), 0}},
        {{keys::home_newToy, true}}},
       {"badge 1", 10, true, none, {{35, "levLoc1"}}, {{keys::levBadge(1), 1}}, {}},
-      {"week 2 end", 13, true, [](eng::Store& s) { starsUpTo(s, 12); }, {{15, "fe_freezer"}, {27, "gn1"}},
-       {{keys::goodnight(1), 1}}, {{keys::fe_freezer, true}}},
-      {"week 3 end", 20, true, [](eng::Store& s) { starsUpTo(s, 19); },
-       {{1, "dreamBurst_unlock"}, {17, "fe_spiders"}, {28, "gn2"}}, {{keys::goodnight(2), 1}},
+      {"week 2 end",
+       13,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 12); },
+       {{15, "fe_freezer"}, {27, "gn1"}},
+       {{keys::goodnight(1), 1}},
+       {{keys::fe_freezer, true}}},
+      {"week 3 end",
+       20,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 19); },
+       {{1, "dreamBurst_unlock"}, {17, "fe_spiders"}, {28, "gn2"}},
+       {{keys::goodnight(2), 1}},
        {{keys::pu_burst, true}, {keys::fe_spiders, true}}},
-      {"new toys 3", 23, true, none, {{6, "new_hero"}}, {{keys::hero(6), 1}, {keys::hero(7), 0}, {keys::hero(8), 0}}, {}},
+      {"new toys 3",
+       23,
+       true,
+       none,
+       {{6, "new_hero"}},
+       {{keys::hero(6), 1}, {keys::hero(7), 0}, {keys::hero(8), 0}},
+       {}},
       {"badge 2", 24, true, none, {{36, "levLoc2"}}, {{keys::levBadge(2), 1}}, {}},
-      {"week 4 end", 27, true, [](eng::Store& s) { starsUpTo(s, 26); }, {{18, "fe_planes"}, {29, "gn3"}},
-       {{keys::goodnight(3), 1}}, {{keys::fe_planes, true}}},
+      {"week 4 end",
+       27,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 26); },
+       {{18, "fe_planes"}, {29, "gn3"}},
+       {{keys::goodnight(3), 1}},
+       {{keys::fe_planes, true}}},
       {"shielded floater", 30, true, none, {{19, "fe_s_floater"}}, {}, {{keys::fe_s_floater, true}}},
       {"shielded dancer", 32, true, none, {{22, "fe_s_d_floater"}}, {}, {{keys::fe_s_d_floater, true}}},
-      {"week 5 end", 34, true, [](eng::Store& s) { starsUpTo(s, 33); },
-       {{2, "extraZ_unlock"}, {20, "fe_bag"}, {30, "gn4"}}, {{keys::goodnight(4), 1}},
+      {"week 5 end",
+       34,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 33); },
+       {{2, "extraZ_unlock"}, {20, "fe_bag"}, {30, "gn4"}},
+       {{keys::goodnight(4), 1}},
        {{keys::pu_extraZ, true}, {keys::fe_bag, true}}},
-      {"new toys 4", 37, true, none, {{7, "new_hero"}, {24, "fe_s_spider"}},
-       {{keys::hero(9), 1}, {keys::hero(10), 0}, {keys::hero(11), 0}}, {{keys::fe_s_spider, true}}},
+      {"new toys 4",
+       37,
+       true,
+       none,
+       {{7, "new_hero"}, {24, "fe_s_spider"}},
+       {{keys::hero(9), 1}, {keys::hero(10), 0}, {keys::hero(11), 0}},
+       {{keys::fe_s_spider, true}}},
       {"badge 3", 38, true, none, {{37, "levLoc3"}}, {{keys::levBadge(3), 1}}, {}},
-      {"week 6 end", 41, true, [](eng::Store& s) { starsUpTo(s, 40); }, {{23, "fe_bombers"}, {31, "gn5"}},
-       {{keys::goodnight(5), 1}}, {{keys::fe_bombers, true}}},
+      {"week 6 end",
+       41,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 40); },
+       {{23, "fe_bombers"}, {31, "gn5"}},
+       {{keys::goodnight(5), 1}},
+       {{keys::fe_bombers, true}}},
       {"shielded crawler", 44, true, none, {{21, "fe_s_crawler"}}, {}, {{keys::fe_s_crawler, true}}},
       {"badge 4", 45, true, none, {{38, "levLoc4"}}, {{keys::levBadge(4), 1}}, {}},
-      {"week 7 end", 48, true, [](eng::Store& s) { starsUpTo(s, 47); }, {{25, "fe_bigBoss"}, {32, "gn6"}},
-       {{keys::goodnight(6), 1}}, {{keys::fe_bigBoss, true}}},
-      {"the last night, every star", 49, true, [](eng::Store& s) { starsUpTo(s, 48); },
-       {{33, "gameComplete"}, {51, "secretAllStar"}}, {{keys::completegame, 1}, {keys::allStar, 1}}, {}},
+      {"week 7 end",
+       48,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 47); },
+       {{25, "fe_bigBoss"}, {32, "gn6"}},
+       {{keys::goodnight(6), 1}},
+       {{keys::fe_bigBoss, true}}},
+      {"the last night, every star",
+       49,
+       true,
+       [](eng::Store& s) { starsUpTo(s, 48); },
+       {{33, "gameComplete"}, {51, "secretAllStar"}},
+       {{keys::completegame, 1}, {keys::allStar, 1}},
+       {}},
       {"the last night again", 49, true, [](eng::Store& s) { s.saveInt(keys::completegame, 1); }, {}, {}, {}},
   };
   // Kill medals come won or lost, one per threshold passed (more than 50, 200, 800, 3000,
@@ -267,9 +335,8 @@ TEST_F(Accounting, EveryRewardRowGrantsItsMedalTextAndKeys) {
   const char* killTexts[] = {"b_lev1", "b_lev2", "b_lev3", "b_lev4", "b_lev5"};
   for (int t = 0; t < 5; ++t)
     for (int extra : {0, 1}) {
-      RewardNight n{extra ? "one kill past a threshold, won" : "kills at a threshold, lost", 4, extra == 1, [total = thresholds[t] + extra - 20](eng::Store& s) {
-                      s.saveInt(keys::kills, total);
-                    }};
+      RewardNight n{extra ? "one kill past a threshold, won" : "kills at a threshold, lost", 4, extra == 1,
+                    [total = thresholds[t] + extra - 20](eng::Store& s) { s.saveInt(keys::kills, total); }};
       n.nightKills = 20;
       for (int m = 0; m < t + extra; ++m) {
         n.dialogs.push_back({8 + m, killTexts[m]});
@@ -279,12 +346,16 @@ TEST_F(Accounting, EveryRewardRowGrantsItsMedalTextAndKeys) {
       nights.push_back(n);
     }
   for (int k = 0; k < keys::kHeroCount; ++k) {
-    nights.push_back({"a first win with a toy", 4, true,
+    nights.push_back({"a first win with a toy",
+                      4,
+                      true,
                       [k](eng::Store& s) {
                         s.saveInt(keys::selectedHero, k);
                         s.saveInt(keys::heroBadge(k), 0);
                       },
-                      {{39 + k, nullptr}}, {{keys::heroBadge(k), 1}}, {}});
+                      {{39 + k, nullptr}},
+                      {{keys::heroBadge(k), 1}},
+                      {}});
   }
 
   load();  // the keep-alive game data, for a fresh store before each night
@@ -316,7 +387,8 @@ TEST_F(Accounting, EveryRewardRowGrantsItsMedalTextAndKeys) {
     ASSERT_EQ(shown.size(), n.dialogs.size());
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_EQ(shown[i].first, n.dialogs[i].first) << "dialog " << i;
-      const std::string key = n.dialogs[i].second ? n.dialogs[i].second : "heroBadge" + std::to_string(n.dialogs[i].first - 39);
+      const std::string key =
+          n.dialogs[i].second ? n.dialogs[i].second : "heroBadge" + std::to_string(n.dialogs[i].first - 39);
       EXPECT_EQ(shown[i].second, Translations::Writing(key, "en")) << "dialog " << i;
     }
     for (const auto& [key, value] : n.ints) EXPECT_EQ(saved().loadInt(key), value) << key;

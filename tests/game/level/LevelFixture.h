@@ -129,7 +129,8 @@ class LevelTest : public ::testing::Test {
   scr_gameReward* reward = nullptr;
   scr_healthDisplay* display = nullptr;
   eng::GameObject* child = nullptr;
-  std::shared_ptr<const eng::AudioClip> startClip, levelClip, wonTada, wonMusic, lostTada, lostMusic, hitSound;
+  std::shared_ptr<const eng::AudioClip> startClip, levelClip, wonTada, wonMusic, lostTada, lostMusic,
+      hitSound;
 
   std::unique_ptr<eng::Store> store = eng::Store::openInMemory();
   eng::Saves saves{*store};
@@ -139,7 +140,8 @@ class LevelTest : public ::testing::Test {
   eng::CameraShake shake{engine};
 
  private:
-  eng::GameObject& panel(eng::Staging& st, const std::string& name, const std::string& tag, eng::GameObject* parent) {
+  eng::GameObject& panel(eng::Staging& st, const std::string& name, const std::string& tag,
+                         eng::GameObject* parent) {
     auto& o = st.create(name, parent);
     o.setTag(tag);
     return o;

@@ -149,13 +149,16 @@ TEST_F(NightScreens, TheCarrierTintIsOffUnlessASceneSetsIt) {
 // A kill's multiplier text is drawn above the bed, the child, the toy and the sleep display.
 TEST_F(NightScreens, AKillsMultiplierTextShowsAboveTheBedAndTheChild) {
   open("level_3");
-  eng::GameObject* text = engine.find("objectPooler")->getComponent<scr_objectPooler>()->SpawnFromPool("textPoint", {0, -3, 0}, 0);
+  eng::GameObject* text = engine.find("objectPooler")
+                              ->getComponent<scr_objectPooler>()
+                              ->SpawnFromPool("textPoint", {0, -3, 0}, 0);
   ASSERT_NE(text, nullptr);
   frames(1);
   const int order = text->getComponent<eng::TextRenderer>()->sortingOrder;
   for (const char* under : {"bed/bedFrame", "bed/sleepingBaby/vure", "healthZ/z1"})
     EXPECT_GT(order, engine.find(under)->getComponent<eng::SpriteRenderer>()->sortingOrder) << under;
-  EXPECT_GT(order, engine.findIncludingInactive("badDream")->getComponent<eng::SpriteRenderer>()->sortingOrder);
+  EXPECT_GT(order,
+            engine.findIncludingInactive("badDream")->getComponent<eng::SpriteRenderer>()->sortingOrder);
 }
 
 // The testers' level select: each numbered button loads the night of its number.

@@ -24,7 +24,8 @@ TEST_F(LevelTest, CreationNamesTheNightAndFirstTickResetsTheRun) {
   EXPECT_FLOAT_EQ(Ctl::slowmoSettings, 1);
   EXPECT_EQ(saved().loadInt(keys::currentLevel), 9);
   EXPECT_EQ(saved().loadInt(keys::engageCount), 6);
-  for (auto* p : {"Canvas/Won", "Canvas/Lost", "Canvas/GameOver", "Canvas/Reward", "Canvas/popUpBg", "Canvas/Rate"})
+  for (auto* p :
+       {"Canvas/Won", "Canvas/Lost", "Canvas/GameOver", "Canvas/Reward", "Canvas/popUpBg", "Canvas/Rate"})
     EXPECT_FALSE(shown(p)) << p;
   EXPECT_FLOAT_EQ(obj("Canvas/Won")->transform().localScale().x, 0.89f);
   EXPECT_FLOAT_EQ(obj("Canvas/Reward")->transform().localScale().x, 0.4f);
@@ -228,7 +229,8 @@ TEST_F(LevelTest, RateBoxOnlyOnWonRunsAfterMoreThanTwelveStarts) {
     bool win;
     bool rated;
     bool shown;
-  } cases[] = {{12, true, false, true}, {11, true, false, false}, {12, false, false, false}, {20, true, true, false}};
+  } cases[] = {
+      {12, true, false, true}, {11, true, false, false}, {12, false, false, false}, {20, true, true, false}};
   // Level 3 with its medals already earned: no reward dialog comes first.
   saved().saveInt(keys::levBadge(0), 1);
   saved().saveInt(keys::heroBadge(0), 1);

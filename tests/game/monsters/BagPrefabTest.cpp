@@ -9,7 +9,8 @@ using BagPrefab = MonsterTest;
 // where it was; reaching the child, it still bursts.
 TEST_F(BagPrefab, ShotOrArrivingItBurstsIntoFifteenKids) {
   makeLevel({entry("ghost_bag", "monsters/ghost_bag", 1), entry("ghost_kid", "monsters/ghost_kid", 15),
-             entry("ps_floater", "fx/ps_floater", 2), entry("puff", "fx/puff", 4), entry("textPoint", "fx/textPoint", 2)},
+             entry("ps_floater", "fx/ps_floater", 2), entry("puff", "fx/puff", 4),
+             entry("textPoint", "fx/textPoint", 2)},
             true);
   frames(1);
   EXPECT_EQ(activeCount("ghost_kid"), 0);  // the pool's set-up is no burst

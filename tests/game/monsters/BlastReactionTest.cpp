@@ -10,11 +10,26 @@ namespace {
 
 // Every kind a shot can hurt: a bomb that meets it must hurt it too.
 const char* const kHurtable[] = {
-    "floater",          "floater_dance",     "floater_freezer",       "floater_helmet",
-    "floater_helmet_dance", "freezer_helmet", "ballGhost",            "ballGhost_helmet",
-    "ghost_bag",        "ghost_kid",         "ghost_crawler",         "ghost_crawler_shield",
-    "ghost_plane",      "ghost_plane_armoured", "bombPusher",         "boxPusher",
-    "ghost_spider",     "freezer_spider",    "ghost_spider_swing",    "ghost_shield",
+    "floater",
+    "floater_dance",
+    "floater_freezer",
+    "floater_helmet",
+    "floater_helmet_dance",
+    "freezer_helmet",
+    "ballGhost",
+    "ballGhost_helmet",
+    "ghost_bag",
+    "ghost_kid",
+    "ghost_crawler",
+    "ghost_crawler_shield",
+    "ghost_plane",
+    "ghost_plane_armoured",
+    "bombPusher",
+    "boxPusher",
+    "ghost_spider",
+    "freezer_spider",
+    "ghost_spider_swing",
+    "ghost_shield",
 };
 
 // What takes the hits: the monster, or its body below a swing.
@@ -30,7 +45,8 @@ class BlastReaction : public MonsterTest {
   void SetUp() override {
     eng::registerAnimTypes();
     registerToyTypes();  // the sticky bomb flies as a toy projectile
-    std::vector<scr_objectPooler::Pool> pools = {entry("sticky_bomb", "fx/sticky_bomb", 2), entry("puff", "fx/puff", 4),
+    std::vector<scr_objectPooler::Pool> pools = {entry("sticky_bomb", "fx/sticky_bomb", 2),
+                                                 entry("puff", "fx/puff", 4),
                                                  entry("textPoint", "fx/textPoint", 2)};
     for (const char* name : kHurtable) pools.push_back(entry(name, std::string("monsters/") + name, 1));
     makeLevel(std::move(pools));
@@ -44,7 +60,7 @@ TEST_F(BlastReaction, ABombThrownAtEveryKindAShotCanHurtLowersItsHealth) {
     SCOPED_TRACE(name);
     eng::GameObject* monster = pool->SpawnFromPool(name, {2, 2, 0}, 0);
     ASSERT_NE(monster, nullptr);
-    seconds(1.2);  // past a kid ghost's untouchable first second
+    seconds(1.2);                          // past a kid ghost's untouchable first second
     scr_sceneManager::slowmoSettings = 0;  // every kind holds still where the bomb is thrown
     eng::GameObject* body = bodyOf(*monster);
     ASSERT_NE(body, nullptr);
@@ -52,7 +68,8 @@ TEST_F(BlastReaction, ABombThrownAtEveryKindAShotCanHurtLowersItsHealth) {
     ASSERT_NE(health, nullptr);
     *health = 100;  // no kind dies of one bomb here, so its health shows the blast
     const eng::Vec3 at = body->transform().position();
-    eng::GameObject* bomb = pool->SpawnFromPool("sticky_bomb", {at.x - 0.7f, at.y, 0}, 0);  // flies right, into it
+    eng::GameObject* bomb =
+        pool->SpawnFromPool("sticky_bomb", {at.x - 0.7f, at.y, 0}, 0);  // flies right, into it
     ASSERT_NE(bomb, nullptr);
     const float fuse = bomb->getComponent<scr_explosiveImpact>()->explosionTime;
     for (int k = 0; k < static_cast<int>((fuse + 1.5f) * 60) && bomb->activeSelf(); ++k) frames(1);

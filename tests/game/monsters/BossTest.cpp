@@ -19,9 +19,10 @@ class Boss : public MonsterTest {
                entry("ballGhost_helmet", "monsters/ballGhost_helmet", 1),
                entry("floater_dance", "monsters/floater_dance_boss", 1),
                entry("floater_helmet_dance", "monsters/floater_helmet_dance_boss", 1),
-               entry("floater_freezer", "monsters/floater_freezer_boss", 1), entry("ghost_shield", "monsters/ghost_shield", 1),
-               entry("shield_dead", "fx/shield_dead", 1), entry("ps_floater", "fx/ps_floater", 6),
-               entry("puff", "fx/puff", 6), entry("textPoint", "fx/textPoint", 2)});
+               entry("floater_freezer", "monsters/floater_freezer_boss", 1),
+               entry("ghost_shield", "monsters/ghost_shield", 1), entry("shield_dead", "fx/shield_dead", 1),
+               entry("ps_floater", "fx/ps_floater", 6), entry("puff", "fx/puff", 6),
+               entry("textPoint", "fx/textPoint", 2)});
     auto [m, b] = placeBoss(engine);
     move = m;
     boss = b;
@@ -45,7 +46,8 @@ TEST(BossPunchGap, ByStage) {
     int stage;
     float gap;
   } cases[] = {{1, 5}, {2, 4.8f}, {3, 4.6f}, {4, 4.4f}, {5, 4.2f}, {6, 4}, {7, 3.8f}, {8, 4.1f}, {0, 4.1f}};
-  for (const Case& c : cases) EXPECT_NEAR(scr_BigBoss_main::punchGapFor(c.stage, 4.1f), c.gap, 1e-5f) << c.stage;
+  for (const Case& c : cases)
+    EXPECT_NEAR(scr_BigBoss_main::punchGapFor(c.stage, 4.1f), c.gap, 1e-5f) << c.stage;
 }
 
 TEST_F(Boss, StartsHiddenAndSafeThenComesOutWithItsHealthShown) {
@@ -91,7 +93,8 @@ TEST_F(Boss, AStageAtExactlyZeroStandsAndBelowZeroIsLostWithSlowMotionAndRetreat
 // The night's floaters, helmets and freezers included, as its pool makes them.
 TEST_F(Boss, EveryFloaterOfTheNightDiesWithPointsWhileTheBossLosesAStage) {
   untilOut();
-  const char* kinds[] = {"ballGhost", "ballGhost_helmet", "floater_dance", "floater_helmet_dance", "floater_freezer"};
+  const char* kinds[] = {"ballGhost", "ballGhost_helmet", "floater_dance", "floater_helmet_dance",
+                         "floater_freezer"};
   std::vector<eng::GameObject*> out;
   float x = -4;
   for (const char* kind : kinds) {
@@ -166,8 +169,10 @@ TEST(BossHealthBar, SpriteAndDots) {
     float percentage;
     int sprite;
   } cases[] = {{100, 16}, {94.2f, 15}, {50, 8}, {5.88f, 0}, {2, 0}, {-10, 0}, {130, 16}};
-  for (const Case& c : cases) EXPECT_EQ(scr_bigBossHealthDisplay::spriteFor(c.percentage, 17), c.sprite) << c.percentage;
-  for (int s = 0; s < 7; ++s) EXPECT_FLOAT_EQ(scr_bigBossHealthDisplay::fullHealth(s), 20.f + 2.f * static_cast<float>(s));
+  for (const Case& c : cases)
+    EXPECT_EQ(scr_bigBossHealthDisplay::spriteFor(c.percentage, 17), c.sprite) << c.percentage;
+  for (int s = 0; s < 7; ++s)
+    EXPECT_FLOAT_EQ(scr_bigBossHealthDisplay::fullHealth(s), 20.f + 2.f * static_cast<float>(s));
 }
 
 }  // namespace

@@ -19,13 +19,10 @@ TEST(BossTilt, AnAngleBlendsTheShortWayRound) {
   struct Case {
     float from, to, k, expected;
   } cases[] = {
-      {23, 342, 0.5f, 2.5f},    // through upright, not through 182.5
-      {342, 23, 0.5f, 2.5f},
-      {0, 321, 0.5f, 340.5f},   // 19.5 to the left
-      {39, 321, 0.25f, 19.5f},
-      {342, 0, 0.5f, 351},
-      {0, 23, 0.5f, 11.5f},     // no wrap: as a plain blend
-      {23, 342, 1, 342},        // the end is the very heading
+      {23, 342, 0.5f, 2.5f},                            // through upright, not through 182.5
+      {342, 23, 0.5f, 2.5f},   {0, 321, 0.5f, 340.5f},  // 19.5 to the left
+      {39, 321, 0.25f, 19.5f}, {342, 0, 0.5f, 351},    {0, 23, 0.5f, 11.5f},  // no wrap: as a plain blend
+      {23, 342, 1, 342},                                                      // the end is the very heading
       {23, 342, 0, 23},
   };
   for (const Case& c : cases) {
@@ -39,7 +36,8 @@ TEST(BossTilt, AnAngleBlendsTheShortWayRound) {
 TEST(BossTilt, EachMarkerHasItsOwnHeading) {
   const float degrees[] = {0, 23, 342, 39, 321};
   ASSERT_EQ(scr_bigMonster_move::kMarkers, 5);
-  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(scr_bigMonster_move::markerAngle(i), degrees[i]) << "marker " << i;
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FLOAT_EQ(scr_bigMonster_move::markerAngle(i), degrees[i]) << "marker " << i;
   EXPECT_FLOAT_EQ(scr_bigMonster_move::markerAngle(5), 0) << "no marker past the last";
 }
 

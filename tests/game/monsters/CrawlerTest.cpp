@@ -56,7 +56,10 @@ class Crawlers : public MonsterTest {
 };
 
 TEST_F(Crawlers, BubblesGoByTheTenthOfHealthLost) {
-  struct Case { float hit; int left; };
+  struct Case {
+    float hit;
+    int left;
+  };
   // Health 10 in the real prefab is 3; the thresholds scale with it.
   const Case cases[] = {{0.5f, 10}, {1, 9}, {3, 7}, {9.99f, 1}};
   for (const Case& c : cases) {
@@ -89,7 +92,8 @@ TEST_F(Crawlers, HitExactlyToZeroLosesEveryBubbleAndDiesInThatFrame) {
 }
 
 TEST_F(Crawlers, HelmetTakesTheFirstDamageAndTheBubblesCountTheBodyOnly) {
-  auto& k = *pool->SpawnFromPool("ghost_crawler_shield", {-5, 0, 0}, 0)->getComponent<scr_crawler_shield_main>();
+  auto& k =
+      *pool->SpawnFromPool("ghost_crawler_shield", {-5, 0, 0}, 0)->getComponent<scr_crawler_shield_main>();
   frames(1);
   EXPECT_FLOAT_EQ(k.tempHealth, k.health + k.shieldHealth);
   k.HitByRay(k.shieldHealth);  // exactly body health left: the helmet holds
@@ -103,7 +107,10 @@ TEST_F(Crawlers, HelmetTakesTheFirstDamageAndTheBubblesCountTheBodyOnly) {
 }
 
 TEST_F(Crawlers, ATurnerTurnsGraduallyAndANonTurnerInOneStep) {
-  struct Case { bool turner; int stepsToFinish; };
+  struct Case {
+    bool turner;
+    int stepsToFinish;
+  };
   for (const Case& c : {Case{false, 1}, Case{true, 51}}) {
     SCOPED_TRACE(c.turner);
     // Down the left wall onto a floor corner.

@@ -73,8 +73,9 @@ TEST_F(Floater, AReusedCopyArrivesOnItsEntryFrameSilently) {
 }
 
 TEST_F(Floater, AFreezerIsDrawnInFrontInEveryLife) {
-  makeLevel({entry("floater_freezer", "monsters/floater_freezer", 1), entry("ghost_shield", "monsters/ghost_shield", 2),
-             entry("shield_dead", "fx/shield_dead", 2), entry("ps_floater", "fx/ps_floater", 2)});
+  makeLevel({entry("floater_freezer", "monsters/floater_freezer", 1),
+             entry("ghost_shield", "monsters/ghost_shield", 2), entry("shield_dead", "fx/shield_dead", 2),
+             entry("ps_floater", "fx/ps_floater", 2)});
   frames(1);
   for (int life = 0; life < 4; ++life) {
     SCOPED_TRACE(life);
@@ -91,7 +92,12 @@ TEST_F(Floater, BonusZoneRaisesTheMultiplierAndAKillOutsideResetsIt) {
   eng::GameObject& zone = eng::instantiatePrefab(engine, "fx/bonusZone", nullptr, {0, 2, 0});
   frames(1);
 
-  struct Kill { float x; int multiplier; float points; const char* text; };
+  struct Kill {
+    float x;
+    int multiplier;
+    float points;
+    const char* text;
+  };
   const Kill kills[] = {{0, 2, 20, "2X"}, {0.5f, 3, 50, "3X"}, {-6, 1, 60, nullptr}};
   for (const Kill& k : kills) {
     SCOPED_TRACE(k.multiplier);
@@ -115,7 +121,8 @@ TEST_F(Floater, BonusZoneRaisesTheMultiplierAndAKillOutsideResetsIt) {
 TEST_F(Floater, RunEndRemovesEveryMonsterAtOnceWithoutPointsOrKills) {
   makeLevel(floaterPools());
   frames(1);
-  std::vector<scr_ghost_main*> fs = {&spawnFloater({-3, 2, 0}), &spawnFloater({0, 3, 0}), &spawnFloater({3, 2, 0})};
+  std::vector<scr_ghost_main*> fs = {&spawnFloater({-3, 2, 0}), &spawnFloater({0, 3, 0}),
+                                     &spawnFloater({3, 2, 0})};
   fs[1]->insideBonusZone = true;
   stats->pointsMultiplier = 3;
   frames(1);
@@ -151,7 +158,7 @@ TEST_F(Floater, MirroredRightOfTheChildForItsWholeLifeIncludingItsDeathEffect) {
     EXPECT_EQ(body->transform().localScale(), f.transform().localScale());
     const float x0 = body->transform().position().x;
     seconds(0.5);
-    EXPECT_EQ(body->transform().position().x < x0, x > 0);  // drifts the way it faced
+    EXPECT_EQ(body->transform().position().x<x0, x> 0);  // drifts the way it faced
   }
 }
 

@@ -16,14 +16,17 @@ namespace {
 
 // What each kind leaves when it dies.
 const std::map<std::string, std::string> kRemains = {
-    {"floater_helmet", "ps_floater"}, {"floater_helmet_dance", "ps_floater"}, {"ballGhost_helmet", "ps_floater"},
-    {"freezer_helmet", "shield_dead"}, {"ghost_spider", "ps_spider"},         {"ghost_spider_swing", "ps_spider"},
-    {"freezer_spider", "shield_dead"}, {"ghost_crawler", "ps_crawler"},       {"ghost_crawler_shield", "ps_crawler"}};
+    {"floater_helmet", "ps_floater"},      {"floater_helmet_dance", "ps_floater"},
+    {"ballGhost_helmet", "ps_floater"},    {"freezer_helmet", "shield_dead"},
+    {"ghost_spider", "ps_spider"},         {"ghost_spider_swing", "ps_spider"},
+    {"freezer_spider", "shield_dead"},     {"ghost_crawler", "ps_crawler"},
+    {"ghost_crawler_shield", "ps_crawler"}};
 
 struct MonstersScene : RealScenes {
   int active(const std::string& tag) {
     int n = 0;
-    for (eng::GameObject* o : scr_objectPooler::Instance->poolDictionary.at(tag)) n += o->activeSelf() ? 1 : 0;
+    for (eng::GameObject* o : scr_objectPooler::Instance->poolDictionary.at(tag))
+      n += o->activeSelf() ? 1 : 0;
     return n;
   }
   // The live body of a kind (a swinging spider's is the child of its swing).
@@ -71,7 +74,8 @@ TEST_F(MonstersScene, EveryKindArrivesAndDiesWithItsRemains) {
 // watches the boss.
 TEST_F(MonstersScene, TheFinalNightsFloatersWatchTheBoss) {
   open("level_50");
-  for (const char* kind : {"ballGhost", "ballGhost_helmet", "floater_dance", "floater_helmet_dance", "floater_freezer"}) {
+  for (const char* kind :
+       {"ballGhost", "ballGhost_helmet", "floater_dance", "floater_helmet_dance", "floater_freezer"}) {
     SCOPED_TRACE(kind);
     ASSERT_TRUE(scr_objectPooler::Instance->poolDictionary.count(kind));
     for (eng::GameObject* o : scr_objectPooler::Instance->poolDictionary.at(kind)) {

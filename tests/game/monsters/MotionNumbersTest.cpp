@@ -1,6 +1,6 @@
 // The numbers of the monsters' motions, as the rules give them: the boss's hiding pace, its
-// retreat and its final slow motion, how spiders hang, fall and crawl, how crawlers crawl, how a plane's wreck
-// drifts, a kid ghost's first second out of reach and a straight-line mover's pace.
+// retreat and its final slow motion, how spiders hang, fall and crawl, how crawlers crawl, how a plane's
+// wreck drifts, a kid ghost's first second out of reach and a straight-line mover's pace.
 #include <cmath>
 #include <map>
 
@@ -198,7 +198,8 @@ TEST_F(MotionNumbers, AKidGhostIsOutOfReachForItsFirstSecond) {
   for (int f = 1; f <= 90; ++f) {
     frames(1);
     for (auto& [kid, t0] : startClock)
-      if (!reachableAt.count(kid) && kid->getComponent<eng::CircleCollider2D>()->enabled()) reachableAt[kid] = f / 60.0;
+      if (!reachableAt.count(kid) && kid->getComponent<eng::CircleCollider2D>()->enabled())
+        reachableAt[kid] = f / 60.0;
   }
   float widest = 0;
   for (auto& [kid, t0] : startClock) {

@@ -10,7 +10,8 @@ namespace {
 class Plane : public MonsterTest {
  protected:
   void SetUp() override {
-    makeLevel({entry("ghost_plane", "monsters/ghost_plane", 1), entry("ghost_plane_dead", "fx/ghost_plane_dead", 1),
+    makeLevel({entry("ghost_plane", "monsters/ghost_plane", 1),
+               entry("ghost_plane_dead", "fx/ghost_plane_dead", 1),
                entry("ghost_floater", "monsters/floater", 8), entry("ps_floater", "fx/ps_floater", 4),
                entry("puff", "fx/puff", 6), entry("textPoint", "fx/textPoint", 2)});
     frames(1);
@@ -36,7 +37,8 @@ TEST(PlaneMarks, BandOfHealth) {
   struct Case {
     float health, left;
     int mark;
-  } cases[] = {{9, 9, -1}, {9, 8, -1}, {9, 7.99f, 0}, {9, 4.5f, 3}, {9, 1, 6}, {9, 0.99f, 7}, {9, 0, 7}, {9, -3, 7}, {6, 3, 3}};
+  } cases[] = {{9, 9, -1},    {9, 8, -1}, {9, 7.99f, 0}, {9, 4.5f, 3}, {9, 1, 6},
+               {9, 0.99f, 7}, {9, 0, 7},  {9, -3, 7},    {6, 3, 3}};
   for (const Case& c : cases)
     EXPECT_EQ(scr_ghostPlane_main::markFor(c.left, c.health), c.mark) << c.left << " of " << c.health;
 }
@@ -68,13 +70,13 @@ TEST_F(Plane, HoldsAfterSpawningThenDropsItsPassengersOnTheFrameClockEvenInSlowM
   seconds(0.95);
   EXPECT_FLOAT_EQ(plane.transform().position().x, x0);  // holding still
   EXPECT_EQ(activeCount("ghost_floater"), 0);
-  seconds(0.1);                                          // the pass starts
+  seconds(0.1);  // the pass starts
   seconds(0.4);
   EXPECT_EQ(activeCount("ghost_floater"), 0);
-  seconds(0.15);                                         // first drop 0.5 s into the pass
+  seconds(0.15);  // first drop 0.5 s into the pass
   EXPECT_EQ(activeCount("ghost_floater"), 1);
   seconds(3);
-  EXPECT_EQ(activeCount("ghost_floater"), 3);            // three per pass, no more
+  EXPECT_EQ(activeCount("ghost_floater"), 3);  // three per pass, no more
   const float flown = plane.transform().position().x - x0;
   const auto* move = plane.getComponent<scr_planeMove>();
   EXPECT_NEAR(flown, 0.35f * move->speed * 3.6f, 0.1f);  // 35 % of its speed
@@ -118,7 +120,8 @@ TEST_F(Plane, EveryLifeStartsTowardsTheMiddleWhateverWayTheLastOneEnded) {
     seconds(1.3);
     EXPECT_EQ(move->flipScale, c.way) << c.x;
     EXPECT_GT((plane.transform().position().x - c.x) * static_cast<float>(c.way), 0) << c.x;
-    EXPECT_GT(move->renderObj->transform().localScale().x * static_cast<float>(c.way), 0) << c.x;  // nose first
+    EXPECT_GT(move->renderObj->transform().localScale().x * static_cast<float>(c.way), 0)
+        << c.x;  // nose first
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(Pool, TheFourthSpawnOfThreeRestartsTheFirstAtTheNewPlace) {
   EXPECT_TRUE(fourth->activeSelf());
   EXPECT_EQ(fourth->transform().position(), eng::Vec3(3, 2, 30));
   EXPECT_FLOAT_EQ(fourth->transform().rotation(), 45);
-  EXPECT_FLOAT_EQ(f->tempHealth, f->health);           // enabling ran again
+  EXPECT_FLOAT_EQ(f->tempHealth, f->health);                         // enabling ran again
   EXPECT_FLOAT_EQ(fourth->transform().localScale().x, -f->maxSize);  // now right of the child
 }
 
@@ -184,7 +184,10 @@ TEST_F(Spawners, ACrawlerSpawnerRightOfCentreMirrorsItsCrawlers) {
   // Any pooled object stands in for a crawler here: only its scale matters.
   makeLevel({entry("ghost_crawler", "fx/textPoint", 3)});
   frames(1);
-  struct Case { float x; bool mirrored; };
+  struct Case {
+    float x;
+    bool mirrored;
+  };
   for (Case c : {Case{4, true}, Case{-4, false}, Case{0, false}}) {
     SCOPED_TRACE(c.x);
     eng::Staging st(engine);

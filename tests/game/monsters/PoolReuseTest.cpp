@@ -40,25 +40,41 @@ std::string list(const std::vector<T>& xs, F f) {
 std::string fieldText(eng::Component& c, const eng::FieldDesc& f) {
   void* p = f.address(c);
   using K = eng::FieldKind;
-  auto color = [](const eng::Color& k) { return num(k.r) + "," + num(k.g) + "," + num(k.b) + "," + num(k.a); };
+  auto color = [](const eng::Color& k) {
+    return num(k.r) + "," + num(k.g) + "," + num(k.b) + "," + num(k.a);
+  };
   switch (f.kind) {
-    case K::Int: return std::to_string(*static_cast<int*>(p));
-    case K::Float: return num(*static_cast<float*>(p));
-    case K::Bool: return *static_cast<bool*>(p) ? "true" : "false";
-    case K::String: return *static_cast<std::string*>(p);
-    case K::Vec2: { auto v = *static_cast<eng::Vec2*>(p); return num(v.x) + "," + num(v.y); }
-    case K::Vec3: return vec(*static_cast<eng::Vec3*>(p));
-    case K::Color: return color(*static_cast<eng::Color*>(p));
-    case K::IntList: return list(*static_cast<std::vector<int>*>(p), [](int v) { return std::to_string(v); });
-    case K::FloatList: return list(*static_cast<std::vector<float>*>(p), num);
+    case K::Int:
+      return std::to_string(*static_cast<int*>(p));
+    case K::Float:
+      return num(*static_cast<float*>(p));
+    case K::Bool:
+      return *static_cast<bool*>(p) ? "true" : "false";
+    case K::String:
+      return *static_cast<std::string*>(p);
+    case K::Vec2: {
+      auto v = *static_cast<eng::Vec2*>(p);
+      return num(v.x) + "," + num(v.y);
+    }
+    case K::Vec3:
+      return vec(*static_cast<eng::Vec3*>(p));
+    case K::Color:
+      return color(*static_cast<eng::Color*>(p));
+    case K::IntList:
+      return list(*static_cast<std::vector<int>*>(p), [](int v) { return std::to_string(v); });
+    case K::FloatList:
+      return list(*static_cast<std::vector<float>*>(p), num);
     case K::BoolList: {
       std::string out;
       for (bool b : *static_cast<std::vector<bool>*>(p)) out += b ? '1' : '0';
       return out;
     }
-    case K::StringList: return list(*static_cast<std::vector<std::string>*>(p), [](const std::string& s) { return s; });
-    case K::ColorList: return list(*static_cast<std::vector<eng::Color>*>(p), color);
-    default: return "?";
+    case K::StringList:
+      return list(*static_cast<std::vector<std::string>*>(p), [](const std::string& s) { return s; });
+    case K::ColorList:
+      return list(*static_cast<std::vector<eng::Color>*>(p), color);
+    default:
+      return "?";
   }
 }
 
@@ -76,8 +92,8 @@ void look(eng::GameObject& o, const std::string& path, std::vector<std::string>&
   };
   bool spins = false;
   for (const auto& cp : o.components()) spins = spins || spinner(*cp);
-  out.push_back(path + " pos=" + vec(t.localPosition()) + " rot=" + (spins ? "spin" : num(t.localRotation())) +
-                " scale=" + vec(t.localScale()));
+  out.push_back(path + " pos=" + vec(t.localPosition()) +
+                " rot=" + (spins ? "spin" : num(t.localRotation())) + " scale=" + vec(t.localScale()));
   for (const auto& cp : o.components()) {
     eng::Component& c = *cp;
     if (spinner(c)) continue;
@@ -87,13 +103,15 @@ void look(eng::GameObject& o, const std::string& path, std::vector<std::string>&
     const bool sound = dynamic_cast<eng::AudioSource*>(&c) != nullptr;
     if (c.type())
       for (const eng::FieldDesc& f : c.type()->fields)
-        if (f.address && f.kind != eng::FieldKind::Calls && !(sound && (f.name == "volume" || f.name == "pitch")))
+        if (f.address && f.kind != eng::FieldKind::Calls &&
+            !(sound && (f.name == "volume" || f.name == "pitch")))
           line << " " << f.name << "=" << fieldText(c, f);
     if (auto* sr = dynamic_cast<eng::SpriteRenderer*>(&c))
       line << " shows=" << (sr->sprite ? sr->sprite->name() : "-") << " order=" << sr->sortingOrder;
     if (auto* tr = dynamic_cast<eng::TextRenderer*>(&c)) line << " text=" << tr->text;
     if (auto* rb = dynamic_cast<eng::Rigidbody2D*>(&c))
-      line << " v=" << num(rb->velocity().x) << "," << num(rb->velocity().y) << " w=" << num(rb->angularVelocity());
+      line << " v=" << num(rb->velocity().x) << "," << num(rb->velocity().y)
+           << " w=" << num(rb->angularVelocity());
     if (auto* a = dynamic_cast<eng::Animator*>(&c))
       line << " state=" << a->currentState() << " at=" << num(a->stateTime());
     if (sound) line << " playing=" << static_cast<eng::AudioSource&>(c).isPlaying();
@@ -110,21 +128,51 @@ void PrintTo(const Kind& k, std::ostream* os) { *os << k.tag << " in " << k.scen
 
 // Every pool entry of the shared level base, the generated levels, "test_monsters" and "test_boss".
 const Kind kKinds[] = {
-    {"ghost_floater", "level_1"},        {"floater_dance", "level_10"},        {"ghost_kid", "level_36"},
-    {"ghost_bag", "level_36"},           {"ghost_bubble", "level_14"},         {"floater_freezer", "level_15"},
-    {"ghost_shield", "level_15"},        {"shield_dead", "level_15"},          {"floater_helmet", "level_17"},
-    {"floater_helmet_dance", "level_28"}, {"freezer_helmet", "test_monsters"}, {"freezer_spider", "test_monsters"},
-    {"ghost_crawler", "level_10"},       {"ghost_crawler_shield", "level_34"}, {"ps_crawler", "level_10"},
-    {"ghost_spider", "level_22"},        {"ghost_spider_swing", "level_23"},   {"ps_spider", "level_22"},
-    {"ghost_plane", "level_30"},         {"ghost_plane_dead", "level_29"},     {"bombPusher", "test_boss"},
-    {"bombPusher_dead", "test_boss"},    {"bossPunch", "test_boss"},           {"ballGhost", "level_50"},
-    {"ballGhost_helmet", "level_50"},    {"boxPusher", "level_44"},            {"scary_box", "level_44"},
-    {"bigPuff", "level_44"},             {"ps_floater", "level_1"},            {"puff", "level_1"},
-    {"textPoint", "level_1"},            {"bulletMark", "level_1"},            {"bullet1", "level_1"},
-    {"bullet2", "level_1"},              {"bullet_magic1", "level_1"},         {"bullet_magic1_big", "level_1"},
-    {"sticky_bomb", "level_1"},          {"power_gather", "level_1"},          {"pu_infy", "level_1"},
-    {"pu_freeze", "level_1"},            {"pu_plusOne", "level_1"},            {"pu_dreamBurst", "level_1"},
-    {"floater_dance", "level_50"},       {"floater_helmet_dance", "level_50"}, {"floater_freezer", "level_50"},
+    {"ghost_floater", "level_1"},
+    {"floater_dance", "level_10"},
+    {"ghost_kid", "level_36"},
+    {"ghost_bag", "level_36"},
+    {"ghost_bubble", "level_14"},
+    {"floater_freezer", "level_15"},
+    {"ghost_shield", "level_15"},
+    {"shield_dead", "level_15"},
+    {"floater_helmet", "level_17"},
+    {"floater_helmet_dance", "level_28"},
+    {"freezer_helmet", "test_monsters"},
+    {"freezer_spider", "test_monsters"},
+    {"ghost_crawler", "level_10"},
+    {"ghost_crawler_shield", "level_34"},
+    {"ps_crawler", "level_10"},
+    {"ghost_spider", "level_22"},
+    {"ghost_spider_swing", "level_23"},
+    {"ps_spider", "level_22"},
+    {"ghost_plane", "level_30"},
+    {"ghost_plane_dead", "level_29"},
+    {"bombPusher", "test_boss"},
+    {"bombPusher_dead", "test_boss"},
+    {"bossPunch", "test_boss"},
+    {"ballGhost", "level_50"},
+    {"ballGhost_helmet", "level_50"},
+    {"boxPusher", "level_44"},
+    {"scary_box", "level_44"},
+    {"bigPuff", "level_44"},
+    {"ps_floater", "level_1"},
+    {"puff", "level_1"},
+    {"textPoint", "level_1"},
+    {"bulletMark", "level_1"},
+    {"bullet1", "level_1"},
+    {"bullet2", "level_1"},
+    {"bullet_magic1", "level_1"},
+    {"bullet_magic1_big", "level_1"},
+    {"sticky_bomb", "level_1"},
+    {"power_gather", "level_1"},
+    {"pu_infy", "level_1"},
+    {"pu_freeze", "level_1"},
+    {"pu_plusOne", "level_1"},
+    {"pu_dreamBurst", "level_1"},
+    {"floater_dance", "level_50"},
+    {"floater_helmet_dance", "level_50"},
+    {"floater_freezer", "level_50"},
     {"ghost_plane_armoured", "level_29"},
 };
 
@@ -213,7 +261,8 @@ struct PoolReuse : RealScenes, ::testing::WithParamInterface<Kind> {
       o.sendMessage("HitByRay", 0.2f);
       o.sendMessage("HitByBullet", 0.2f);
       if (!o.activeInHierarchy()) return;  // a pickup goes when shot
-      if (auto* rb = o.getComponent<eng::Rigidbody2D>()) rb->setVelocity(rb->velocity() + eng::Vec2{1.5f, 2.f});
+      if (auto* rb = o.getComponent<eng::Rigidbody2D>())
+        rb->setVelocity(rb->velocity() + eng::Vec2{1.5f, 2.f});
     });
     run(6);
     scr_sceneManager::slowmoSettings = 1;
@@ -255,7 +304,10 @@ TEST_P(PoolReuse, ACopyTakenAgainMatchesAFreshOne) {
     if (fresh[i] != reused[i]) {
       std::string frame;
       for (size_t j = i; j-- > 0;)
-        if (fresh[j].rfind("frame ", 0) == 0) { frame = fresh[j]; break; }
+        if (fresh[j].rfind("frame ", 0) == 0) {
+          frame = fresh[j];
+          break;
+        }
       ADD_FAILURE() << frame << "\n fresh:  " << fresh[i] << "\n reused: " << reused[i];
       ++shown;
     }
@@ -281,7 +333,8 @@ TEST_F(PoolEntries, EveryOneIsInTheReuseTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPooledKind, PoolReuse, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.tag) + "_in_" + info.param.scene; });
+INSTANTIATE_TEST_SUITE_P(EveryPooledKind, PoolReuse, ::testing::ValuesIn(kKinds), [](const auto& info) {
+  return std::string(info.param.tag) + "_in_" + info.param.scene;
+});
 
 }  // namespace

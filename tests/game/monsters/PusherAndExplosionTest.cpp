@@ -22,9 +22,10 @@ class Pushers : public MonsterTest {
     makeLevel({entry("bombPusher", "monsters/bombPusher", 2), entry("boxPusher", "monsters/boxPusher", 2),
                entry("scary_box", "monsters/scary_box", 1), entry("bigPuff", "fx/bigPuff", 1),
                entry("bombPusher_dead", "fx/bombPusher_dead", 2), entry("sticky_bomb", "fx/sticky_bomb", 2),
-               entry("ghost_floater", "monsters/floater", 2), entry("ghost_crawler", "monsters/ghost_crawler", 1),
-               entry("ps_crawler", "fx/ps_crawler", 1), entry("ps_floater", "fx/ps_floater", 2),
-               entry("puff", "fx/puff", 6), entry("textPoint", "fx/textPoint", 2)});
+               entry("ghost_floater", "monsters/floater", 2),
+               entry("ghost_crawler", "monsters/ghost_crawler", 1), entry("ps_crawler", "fx/ps_crawler", 1),
+               entry("ps_floater", "fx/ps_floater", 2), entry("puff", "fx/puff", 6),
+               entry("textPoint", "fx/textPoint", 2)});
     physics.setGravity({0, 0});
     frames(1);
   }
@@ -210,12 +211,14 @@ TEST_F(Pushers, ARingHurtsACrawlerWithoutMovingItAndOnlyTheFirstToReactSpendsIt)
   float* crawlerHealth = eng::fieldByName<float>(cm, "tempHealth");
   *crawlerHealth = 100;
   const eng::Vec3 at = crawler.transform().position();
-  eng::GameObject& bomb = spawn("sticky_bomb", {at.x + 1, 0, 0});  // a push would throw it back, against its crawl
+  eng::GameObject& bomb =
+      spawn("sticky_bomb", {at.x + 1, 0, 0});  // a push would throw it back, against its crawl
   bomb.getComponent<scr_explosiveImpact>()->scripMoveBullet->setEnabled(false);
   bomb.transform().find("ring")->gameObject().setActive(true);
   seconds(0.3);  // the ring opens up to its full size
   ASSERT_LT(*crawlerHealth, 100);
-  EXPECT_GT(*crawlerHealth, 100 - 4 * 1.5f / 0.9f);  // the prefab ring: power 1.5, minimum hit 4, about 1 away
+  EXPECT_GT(*crawlerHealth,
+            100 - 4 * 1.5f / 0.9f);  // the prefab ring: power 1.5, minimum hit 4, about 1 away
   EXPECT_GE(crawler.transform().position().x, at.x);  // it crawled on, and was never thrown 1.5 back
   EXPECT_FALSE(bomb.activeSelf());
   EXPECT_FLOAT_EQ(fm->tempHealth, 100);  // the ring was spent before it reached the floater

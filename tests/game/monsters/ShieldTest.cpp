@@ -33,7 +33,10 @@ TEST_F(Shielded, HelmetPictureFollowsTheShareOfHelmetHealthLeft) {
   g.gameObject().setActive(false);  // restarted with these values
   g.gameObject().setActive(true);
   frames(1);
-  struct Case { float tempHealth; int picture; };
+  struct Case {
+    float tempHealth;
+    int picture;
+  };
   // 6 of 8 left is exactly 75 %: no longer the intact picture. Exactly body health keeps the helmet.
   const Case cases[] = {{18, 1}, {16.5f, 1}, {16, 2}, {14.1f, 2}, {14, 3}, {12, 4}, {10, 4}};
   for (const Case& c : cases) {

@@ -28,8 +28,12 @@ class Spiders : public MonsterTest {
   eng::GameObject& spawn(eng::Vec3 at, const std::string& tag = "ghost_spider") {
     return *pool->SpawnFromPool(tag, at, 0);
   }
-  static scr_ghost_spider_main& mainOf(eng::GameObject& o) { return *o.getComponentInChildren<scr_ghost_spider_main>(); }
-  static scr_ghost_spider_move& moveOf(eng::GameObject& o) { return *o.getComponentInChildren<scr_ghost_spider_move>(); }
+  static scr_ghost_spider_main& mainOf(eng::GameObject& o) {
+    return *o.getComponentInChildren<scr_ghost_spider_main>();
+  }
+  static scr_ghost_spider_move& moveOf(eng::GameObject& o) {
+    return *o.getComponentInChildren<scr_ghost_spider_move>();
+  }
 
   // An explosion ring on a bomb at `at`, switched on now.
   eng::Collider& ringAt(eng::Vec3 at, float power, float minHit) {
@@ -67,12 +71,16 @@ TEST_F(Spiders, AShotThreadDropsAnUnhurtSpiderThatLandsAndCrawlsOn) {
   seconds(0.5);
   const eng::Vec3 later = s.transform().position();
   EXPECT_FLOAT_EQ(later.y, -3.725f);  // the floor line
-  EXPECT_LT(later.x, landed.x);  // right of the middle: crawls to negative x
+  EXPECT_LT(later.x, landed.x);       // right of the middle: crawls to negative x
   EXPECT_FLOAT_EQ(s.transform().rotation(), 0);
 }
 
 TEST_F(Spiders, CrawlAndFaceTowardsTheMiddleFromEitherSide) {
-  struct Case { float x; float reverse; float scaleSign; };
+  struct Case {
+    float x;
+    float reverse;
+    float scaleSign;
+  };
   const Case cases[] = {{4, -1, -1}, {-4, 1, 1}, {0.5f, -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -85,10 +93,16 @@ TEST_F(Spiders, CrawlAndFaceTowardsTheMiddleFromEitherSide) {
 }
 
 TEST_F(Spiders, ExplosionsHurtAndPushByDistance) {
-  struct Case { float dx, dy; float power, minHit; bool crawling; float damage; eng::Vec2 push; };
+  struct Case {
+    float dx, dy;
+    float power, minHit;
+    bool crawling;
+    float damage;
+    eng::Vec2 push;
+  };
   const Case cases[] = {
-      {2, 0, 4, 3, false, 6, {2, 0}},     // hanging: pushed straight away from the ring
-      {0, -4, 4, 3, false, 3, {0, -1}},   // twice as far: half the damage and push
+      {2, 0, 4, 3, false, 6, {2, 0}},         // hanging: pushed straight away from the ring
+      {0, -4, 4, 3, false, 3, {0, -1}},       // twice as far: half the damage and push
       {-2, 1.5f, 5, 1, true, 2, {-1.6f, 0}},  // crawling: only sideways, along the way from the ring
   };
   for (const Case& c : cases) {
@@ -119,8 +133,12 @@ TEST_F(Spiders, TurnRedderAsTheyAreHurt) {
   scr_ghost_spider_main& m = mainOf(s);
   auto* sr = s.getComponent<eng::SpriteRenderer>();
   m.health = 4;
-  struct Case { float tempHealth; eng::Color tint; };
-  const Case cases[] = {{4, {1, 1, 1, 1}}, {6, {1, 1, 1, 1}}, {2, {1, 0.5f, 0.5f, 1}}, {0.001f, {1, 0, 0, 1}}};
+  struct Case {
+    float tempHealth;
+    eng::Color tint;
+  };
+  const Case cases[] = {
+      {4, {1, 1, 1, 1}}, {6, {1, 1, 1, 1}}, {2, {1, 0.5f, 0.5f, 1}}, {0.001f, {1, 0, 0, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tempHealth);
     m.tempHealth = c.tempHealth;

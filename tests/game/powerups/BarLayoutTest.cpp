@@ -21,7 +21,9 @@ namespace {
 
 struct Box {
   float left, top, right, bottom;  // pixels, y down
-  bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  bool overlaps(const Box& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
 };
 
 std::ostream& operator<<(std::ostream& os, const Box& b) {
@@ -120,7 +122,8 @@ TEST_F(BarLayout, TheFinalNightsMachineStandsClearOfTheBar) {
   ASSERT_TRUE(shown(bar.c_str()));
   for (eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
     screen = size;
-    for (int k = 1; k <= 3; ++k) expectClear(bar + "/slot" + std::to_string(k), "the machine", picture("mm fullThing"));
+    for (int k = 1; k <= 3; ++k)
+      expectClear(bar + "/slot" + std::to_string(k), "the machine", picture("mm fullThing"));
   }
 }
 
@@ -130,7 +133,9 @@ TEST_F(BarLayout, TheSlotUnlockPopUpKeepsItsOptionsInsideAndSaysWhenCoinsAreShor
   store->saveBool(keys::powerUpSlot_2, false);
   store->saveBool(keys::powerUpSlot_3, false);
   store->saveInt(keys::coinCount, 100);
-  ServiceHooks::get().networkReachable = [] { return true; };  // the video option's online look, every part shown
+  ServiceHooks::get().networkReachable = [] {
+    return true;
+  };  // the video option's online look, every part shown
   open("level_8");
   const std::string popUp = "Canvas/startHolder/powerUpSlots/extraSlotPopUp";
   engine.find("Canvas/startHolder/powerUpSlots/powerUpHolder2")->sendMessage("PopUpPowerup");
@@ -188,8 +193,16 @@ TEST_F(BarLayout, ANightLaysOutItsInterfaceOnlyWhenItChanges) {
       {"the scale it has", [&] { hud.transform().setLocalScale(hud.transform().localScale()); }, false},
       {"shown as it is", [&] { hud.setActive(true); }, false},
       {"a rectangle moved", [&] { rect.anchoredPosition.x += 5; }, true},
-      {"a transform moved", [&] { hud.transform().setLocalPosition(at + eng::Vec3{0, 3, 0}); }, true},
-      {"a transform scaled", [&] { hud.transform().setLocalScale({0.5f, 0.5f, 1}); }, true},
+      {"a transform moved",
+       [&] {
+         hud.transform().setLocalPosition(at + eng::Vec3{0, 3, 0});
+       },
+       true},
+      {"a transform scaled",
+       [&] {
+         hud.transform().setLocalScale({0.5f, 0.5f, 1});
+       },
+       true},
       {"an element hidden", [&] { hud.setActive(false); }, true},
       {"an element shown", [&] { hud.setActive(true); }, true},
   };

@@ -44,7 +44,8 @@ class PowerUpRig : public ::testing::Test {
   }
 
   static std::shared_ptr<const eng::Sprite> sprite(const std::string& name) {
-    return eng::Sprite::fromMemory(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)",
+    return eng::Sprite::fromMemory(name,
+                                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)",
                                    eng::Sprite::Format::Svg);
   }
 

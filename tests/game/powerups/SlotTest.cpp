@@ -114,7 +114,8 @@ class SlotTest : public PowerUpRig {
   }
 
   std::shared_ptr<const eng::Sprite> empty = sprite("empty"), filled = sprite("filled"), add = sprite("add"),
-                                      locked = sprite("locked"), normal = sprite("normal"), active = sprite("active");
+                                     locked = sprite("locked"), normal = sprite("normal"),
+                                     active = sprite("active");
   std::array<scr_powerUpSelector*, 3> sel{};
   std::array<scr_powerUpSelection*, 4> items{};
   std::array<Bar, 3> bars{};
@@ -142,7 +143,8 @@ TEST_F(SlotTest, SlotStatesAndBarFollowPurchasesAndVideoSlots) {
       {3, true, false, 3, true, true, "empty", 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " bought " << c.second << c.third << " ad " << c.adForSlot);
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " bought " << c.second << c.third << " ad "
+                                    << c.adForSlot);
     clear();
     store->saveInt(keys::currentLevel, c.level);
     store->saveInt(keys::powerUpSlots, 0);

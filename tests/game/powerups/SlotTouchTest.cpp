@@ -43,7 +43,11 @@ TEST_F(SlotTouch, EverySlotTakesAPowerUpChosenByTouch) {
   open("level_3");
   frames(60);  // the panel's entrance
   const std::string slots = "Canvas/startHolder/powerUpSlots/";
-  const struct { const char* slot; const char* item; int code; } cases[] = {
+  const struct {
+    const char* slot;
+    const char* item;
+    int code;
+  } cases[] = {
       {"powerUpHolder1", "itemInfy", 1},
       {"powerUpHolder2", "itemSlomo", 2},
       {"powerUpHolder3", "itemInfy", 1},

@@ -14,8 +14,8 @@ using Ctl = scr_sceneManager;
 class TutorialNight : public RealScenes {
  protected:
   static constexpr const char* kBarSlots[] = {
-      "Canvas/HUD/PowerUpMaster/oneSlot/slot1", "Canvas/HUD/PowerUpMaster/twoSlot/slot1",
-      "Canvas/HUD/PowerUpMaster/twoSlot/slot2", "Canvas/HUD/PowerUpMaster/threeSlot/slot1",
+      "Canvas/HUD/PowerUpMaster/oneSlot/slot1",   "Canvas/HUD/PowerUpMaster/twoSlot/slot1",
+      "Canvas/HUD/PowerUpMaster/twoSlot/slot2",   "Canvas/HUD/PowerUpMaster/threeSlot/slot1",
       "Canvas/HUD/PowerUpMaster/threeSlot/slot2", "Canvas/HUD/PowerUpMaster/threeSlot/slot3"};
 
   void startNight2() {

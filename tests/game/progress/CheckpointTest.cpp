@@ -51,7 +51,8 @@ class CheckpointTest : public ProgressTest {
   }
   bool shownText(const char* name) { return conclusion->transform().find(name)->gameObject().activeSelf(); }
 
-  eng::GameObject *root = nullptr, *conclusion = nullptr, *blackBG = nullptr, *blackScreen = nullptr, *confirm = nullptr;
+  eng::GameObject *root = nullptr, *conclusion = nullptr, *blackBG = nullptr, *blackScreen = nullptr,
+                  *confirm = nullptr;
   scr_ui_cp_final* finalPanel = nullptr;
   std::vector<eng::GameObject*> controls;
 };
@@ -81,22 +82,22 @@ TEST_F(CheckpointTest, NoPendingCheckpointOrAnotherNightChangesNothingButThePend
     int levelNumber;
   };
   for (bool skipCheckLast : {false, true})
-  for (const Case& c : {Case{"another night", 7, 8}, Case{"a week start not after its week", 0, 7},
-                        Case{"the first night", 0, 0}}) {
-    SCOPED_TRACE(std::string(c.what) + (skipCheckLast ? ", skip check last" : ""));
-    store->saveInt(keys::moral, 2);
-    store->saveInt(keys::checkpoint(0), 3);
-    store->saveInt(keys::checkpoint(1), 0);
-    store->saveInt(keys::showCPSelection, c.pending);
-    screen(c.levelNumber, skipCheckLast);
+    for (const Case& c : {Case{"another night", 7, 8}, Case{"a week start not after its week", 0, 7},
+                          Case{"the first night", 0, 0}}) {
+      SCOPED_TRACE(std::string(c.what) + (skipCheckLast ? ", skip check last" : ""));
+      store->saveInt(keys::moral, 2);
+      store->saveInt(keys::checkpoint(0), 3);
+      store->saveInt(keys::checkpoint(1), 0);
+      store->saveInt(keys::showCPSelection, c.pending);
+      screen(c.levelNumber, skipCheckLast);
 
-    EXPECT_EQ(store->loadInt(keys::moral), 2);
-    EXPECT_EQ(store->loadInt(keys::checkpoint(0)), 3);
-    EXPECT_EQ(store->loadInt(keys::checkpoint(1)), 0);
-    EXPECT_EQ(store->loadInt(keys::showCPSelection), 0);
-    EXPECT_FALSE(root->activeSelf());
-    EXPECT_FALSE(conclusion->activeSelf());
-  }
+      EXPECT_EQ(store->loadInt(keys::moral), 2);
+      EXPECT_EQ(store->loadInt(keys::checkpoint(0)), 3);
+      EXPECT_EQ(store->loadInt(keys::checkpoint(1)), 0);
+      EXPECT_EQ(store->loadInt(keys::showCPSelection), 0);
+      EXPECT_FALSE(root->activeSelf());
+      EXPECT_FALSE(conclusion->activeSelf());
+    }
 }
 
 TEST_F(CheckpointTest, EitherOrderOfTheFirstTickStepsStoresTheCheckpoint) {
@@ -129,8 +130,9 @@ TEST_F(CheckpointTest, ConclusionTextsFollowShowVal) {
     int showVal;
     bool checkpoint, earned, refill;
   };
-  for (const Case& c : {Case{0, false, false, false}, Case{1, true, false, false}, Case{2, false, true, false},
-                        Case{3, true, true, false}, Case{4, true, false, true}}) {
+  for (const Case& c :
+       {Case{0, false, false, false}, Case{1, true, false, false}, Case{2, false, true, false},
+        Case{3, true, true, false}, Case{4, true, false, true}}) {
     SCOPED_TRACE(c.showVal);
     finalPanel->showVal = c.showVal;
     frames(1);

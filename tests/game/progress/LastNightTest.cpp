@@ -30,7 +30,9 @@ class LastNight : public RealScenes {
     frames(1);
   }
   // -1 until granted, 0 granted, 1 opened on the medal panel.
-  bool granted(int medal) { return store->exists(keys::medals(medal)) && store->loadInt(keys::medals(medal)) >= 0; }
+  bool granted(int medal) {
+    return store->exists(keys::medals(medal)) && store->loadInt(keys::medals(medal)) >= 0;
+  }
 };
 
 TEST_F(LastNight, WinningItCompletesTheGameAndTheNextHomeVisitShowsTheLastPageOnce) {

@@ -26,7 +26,8 @@ TEST_F(LevelCheckpoint, NextDayAfterTheWeeksLastNightTakesTheCheckpoint) {
 
   for (int guard = 0; guard < 60 * 10 && engine.scenes().activeScene() != "level_8"; ++guard) {
     if (auto* loader = engine.findObjectOfType<scr_GameLoadingManager>())
-      if (loader->load() && loader->load()->progress() >= 0.9f) input->push(eng::RawEvent::down(0, {100, 100}));
+      if (loader->load() && loader->load()->progress() >= 0.9f)
+        input->push(eng::RawEvent::down(0, {100, 100}));
     frames(1);
     input->push(eng::RawEvent::up(0, {100, 100}));
   }

@@ -92,7 +92,8 @@ TEST(MedalTable, TheContentTableHoldsTheMedalsOfTheList) {
 std::string tableWith(int replaced, const std::string& row) {
   std::string text = "# medals\n";
   for (int n = 0; n < 52; ++n) {
-    const std::string plain = n == 0 ? "0 t0 toy_badge toy=3" : std::to_string(n) + " t" + std::to_string(n) + " first_retry night=0";
+    const std::string plain = n == 0 ? "0 t0 toy_badge toy=3"
+                                     : std::to_string(n) + " t" + std::to_string(n) + " first_retry night=0";
     text += (n == replaced ? row : plain) + "\n";
   }
   return text;

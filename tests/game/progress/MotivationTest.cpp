@@ -39,7 +39,7 @@ TEST_F(MotivationTest, ResultPanelBarShowsWhatIsLeftAndAnimatesTheSegmentJustLos
     int animated;  // 1-based segment with a running animator, 0 for none
   };
   const Case cases[] = {
-      {0, true, 0, 0}, {1, true, 2, 2}, {2, true, 3, 3}, {3, true, 4, 4}, {4, true, 4, 0},
+      {0, true, 0, 0},  {1, true, 2, 2},  {2, true, 3, 3},  {3, true, 4, 4},  {4, true, 4, 0},
       {0, false, 0, 0}, {1, false, 1, 0}, {2, false, 2, 0}, {3, false, 3, 0}, {4, false, 4, 0},
   };
   for (const Case& c : cases) {

@@ -26,7 +26,9 @@
 struct FakeAnimate : eng::Component {
   bool zoom = false, twirl = false, specialArrival = false;
   static void describe(eng::TypeBuilder<FakeAnimate>& b) {
-    b.field("zoom", &FakeAnimate::zoom).field("twirl", &FakeAnimate::twirl).field("specialArrival", &FakeAnimate::specialArrival);
+    b.field("zoom", &FakeAnimate::zoom)
+        .field("twirl", &FakeAnimate::twirl)
+        .field("specialArrival", &FakeAnimate::specialArrival);
   }
 };
 
@@ -41,9 +43,12 @@ class ProgressTest : public ::testing::Test {
     scr_sceneManager::lost = false;
     for (const auto& k : keys::all()) {
       if (!k.createdAtFirstStart) continue;
-      if (auto* i = std::get_if<int32_t>(&k.first)) store->saveInt(k.name, *i);
-      else if (auto* b = std::get_if<bool>(&k.first)) store->saveBool(k.name, *b);
-      else store->saveString(k.name, std::get<std::string>(k.first));
+      if (auto* i = std::get_if<int32_t>(&k.first))
+        store->saveInt(k.name, *i);
+      else if (auto* b = std::get_if<bool>(&k.first))
+        store->saveBool(k.name, *b);
+      else
+        store->saveString(k.name, std::get<std::string>(k.first));
     }
     engine.scenes().setBuilder([this](const std::string&, eng::Staging& st) {
       auto& gc = st.create("GameController");
@@ -67,7 +72,8 @@ class ProgressTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine.tick(1.0 / 60);
   }
 
-  static eng::GameObject& textObject(eng::Staging& st, const std::string& name, eng::GameObject* parent = nullptr) {
+  static eng::GameObject& textObject(eng::Staging& st, const std::string& name,
+                                     eng::GameObject* parent = nullptr) {
     auto& o = st.create(name, parent);
     o.addComponent<eng::Text>();
     return o;

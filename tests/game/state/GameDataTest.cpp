@@ -58,14 +58,39 @@ class GameData : public StateTest {
 TEST_F(GameData, FreshInstallGivesEveryKeyItsFirstValueAndType) {
   create();
   std::vector<KeyCase> cases = {
-      {"homeOpen", 0}, {"home_newToy", false}, {"home_newPowerUp", false}, {"home_newBadge", false},
-      {"finalVictoryResult", false}, {"changeHeroFromGame", false}, {"costOfSlot", 25000}, {"adLife", false},
-      {"engageCount", 0}, {"android_rate_done", false}, {"adForSlot", 0}, {"adForReplay", 0},
-      {"setting_controller", 1}, {"bookUnlocked", 0}, {"powerUpSlots", 0}, {"powerUpSlot_2", false},
-      {"powerUpSlot_3", false}, {"powerUpUi", false}, {"introPowerUp", false}, {"showPowerUpTutor2", false},
-      {"pu_infy", true}, {"pu_slomo", false}, {"pu_burst", false}, {"pu_extraZ", false},
-      {"lan", std::string("en")}, {"moral", 4}, {"kills", 0}, {"showCPSelection", 0}, {"currentLevel", 0},
-      {"coinCount", 0}, {"selectedHero", 0}, {"completegame", 0}, {"firstRetry", 0},
+      {"homeOpen", 0},
+      {"home_newToy", false},
+      {"home_newPowerUp", false},
+      {"home_newBadge", false},
+      {"finalVictoryResult", false},
+      {"changeHeroFromGame", false},
+      {"costOfSlot", 25000},
+      {"adLife", false},
+      {"engageCount", 0},
+      {"android_rate_done", false},
+      {"adForSlot", 0},
+      {"adForReplay", 0},
+      {"setting_controller", 1},
+      {"bookUnlocked", 0},
+      {"powerUpSlots", 0},
+      {"powerUpSlot_2", false},
+      {"powerUpSlot_3", false},
+      {"powerUpUi", false},
+      {"introPowerUp", false},
+      {"showPowerUpTutor2", false},
+      {"pu_infy", true},
+      {"pu_slomo", false},
+      {"pu_burst", false},
+      {"pu_extraZ", false},
+      {"lan", std::string("en")},
+      {"moral", 4},
+      {"kills", 0},
+      {"showCPSelection", 0},
+      {"currentLevel", 0},
+      {"coinCount", 0},
+      {"selectedHero", 0},
+      {"completegame", 0},
+      {"firstRetry", 0},
   };
   family(cases, "medals_", 52, -1, -1);
   family(cases, "level_", 50, 0, -1);
@@ -76,9 +101,9 @@ TEST_F(GameData, FreshInstallGivesEveryKeyItsFirstValueAndType) {
   family(cases, "goodnight_", 7, 0, 0);
   family(cases, "levBadge_", 5, 0, 0);
   family(cases, "heroBadge_", 12, 0, 0);
-  for (const char* k : {"fe_floater", "fe_d_floater", "fe_freezer", "fe_crawler", "fe_spiders", "fe_planes",
-                        "fe_s_floater", "fe_bag", "fe_s_crawler", "fe_s_d_floater", "fe_bombers", "fe_s_spider",
-                        "fe_bigBoss"})
+  for (const char* k :
+       {"fe_floater", "fe_d_floater", "fe_freezer", "fe_crawler", "fe_spiders", "fe_planes", "fe_s_floater",
+        "fe_bag", "fe_s_crawler", "fe_s_d_floater", "fe_bombers", "fe_s_spider", "fe_bigBoss"})
     cases.push_back({k, false});
 
   for (const KeyCase& c : cases) expectStored(*store, c);
@@ -110,8 +135,8 @@ TEST_F(GameData, FirstStartTakesTheDevicesLanguageWhenTheTableHasIt) {
     bool hook;
     std::string device, stored;
   };
-  for (const Case& c : {Case{true, "sp", "sp"}, Case{true, "en", "en"}, Case{true, "", "en"}, Case{true, "fr", "en"},
-                        Case{false, "", "en"}}) {
+  for (const Case& c : {Case{true, "sp", "sp"}, Case{true, "en", "en"}, Case{true, "", "en"},
+                        Case{true, "fr", "en"}, Case{false, "", "en"}}) {
     store->clearAll();
     ServiceHooks::get().systemLanguage = nullptr;
     if (c.hook) ServiceHooks::get().systemLanguage = [d = c.device] { return d; };
@@ -161,12 +186,12 @@ struct GameOverCase {
 
 TEST_F(GameData, GameOverResetGoesBackToTheLatestCheckpointWeek) {
   const std::vector<GameOverCase> cases = {
-      {{4, 0, 3}, 20, 14, 3},      // week 2 has its own checkpoint
-      {{4, 0, 3}, 12, 0, 4},       // week 1 has none: back to week 0
-      {{4, 0, 3}, 14, 14, 3},      // the first night of a week belongs to it
+      {{4, 0, 3}, 20, 14, 3},  // week 2 has its own checkpoint
+      {{4, 0, 3}, 12, 0, 4},   // week 1 has none: back to week 0
+      {{4, 0, 3}, 14, 14, 3},  // the first night of a week belongs to it
       {{4, 2, 0, 0, 1}, 34, 28, 1},
       {{4, 2, 2, 2, 2, 2, 2, 2}, 49, 49, 2},  // the final night is week 7
-      {{0, 0, 0}, 30, 0, 4},       // no checkpoint at all: from the start, full motivation
+      {{0, 0, 0}, 30, 0, 4},                  // no checkpoint at all: from the start, full motivation
       {{3}, 6, 0, 3},
   };
   scr_gameData& gd = create();
@@ -190,8 +215,8 @@ TEST_F(GameData, UpdateMoralCostsOneUnitOnlyForALevelWithoutStars) {
   struct Case {
     int moral, status, expected;
   };
-  for (const Case& c : std::vector<Case>{{3, -1, 2}, {3, 0, 2}, {3, 1, 3}, {3, 2, 3}, {3, 3, 3}, {1, -1, 0},
-                                         {0, -1, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{3, -1, 2}, {3, 0, 2}, {3, 1, 3}, {3, 2, 3}, {3, 3, 3}, {1, -1, 0}, {0, -1, 0}}) {
     SCOPED_TRACE("moral " + std::to_string(c.moral) + ", status " + std::to_string(c.status));
     store->saveInt("moral", c.moral);
     EXPECT_EQ(gd.UpdateMoral(c.status, 12), c.expected);
@@ -203,7 +228,7 @@ TEST_F(GameData, UpdateMoralCostsOneUnitOnlyForALevelWithoutStars) {
 TEST_F(GameData, MotivationTexts) {
   scr_gameData& gd = create();
   const std::vector<std::pair<int, std::string>> cases = {
-      {1, "16% Nervous"}, {2, "33% Tensed"},   {3, "50% Worried"}, {4, "67% Happy"}, {5, "83% Cheerful"},
+      {1, "16% Nervous"},  {2, "33% Tensed"}, {3, "50% Worried"}, {4, "67% Happy"}, {5, "83% Cheerful"},
       {6, "100% Excited"}, {0, "00% Panic"},  {-1, "00% Panic"},  {7, "00% Panic"},
   };
   for (const auto& [level, text] : cases) {
@@ -338,7 +363,9 @@ TEST_F(GameData, FirstTickStartsTheServicesWithTheConfiguredId) {
     return true;
   };
 
-  scenes["title"] = [](eng::Staging& st) { stageGameData(st).getComponent<scr_gameData>()->gameId = "fallback-id"; };
+  scenes["title"] = [](eng::Staging& st) {
+    stageGameData(st).getComponent<scr_gameData>()->gameId = "fallback-id";
+  };
   engine.scenes().loadNow("title");
   EXPECT_TRUE(calls.empty()) << "nothing starts before the first tick";
   frames(1);
@@ -368,7 +395,9 @@ TEST_F(GameData, PlatformGameIdWinsOverTheFallback) {
   std::string usedId;
   ServiceHooks::get().platformGameId = [] { return std::string("platform-id"); };
   ServiceHooks::get().startAdvertising = [&](const std::string& id, bool, scr_gameData&) { usedId = id; };
-  scenes["title"] = [](eng::Staging& st) { stageGameData(st).getComponent<scr_gameData>()->gameId = "fallback-id"; };
+  scenes["title"] = [](eng::Staging& st) {
+    stageGameData(st).getComponent<scr_gameData>()->gameId = "fallback-id";
+  };
   engine.scenes().loadNow("title");
   frames(1);
   EXPECT_EQ(usedId, "platform-id");
@@ -411,7 +440,8 @@ TEST_F(GameData, GameOverResetSentOutOfRangeIsRefusedAndChangesNothing) {
     SCOPED_TRACE(bad);
     eng::LogCapture log;
     gd.gameObject().sendMessage("GameOverReset", bad);
-    EXPECT_TRUE(log.contains("out of range (0 to 49); call refused")) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_TRUE(log.contains("out of range (0 to 49); call refused"))
+        << (log.lines().empty() ? "" : log.lines()[0]);
     EXPECT_EQ(store->loadInt("currentLevel"), 20);
     EXPECT_EQ(store->loadInt("moral"), 2);
   }

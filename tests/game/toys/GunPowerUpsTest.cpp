@@ -23,7 +23,7 @@ int clipOf(eng::GameObject& g) {
 int chargesOf(eng::GameObject& g) { return g.getComponent<scr_gun_laser>()->secAttackCartActive; }
 
 const GunCase kGuns[] = {
-    {"00_bear_play", clipOf<scr_gunFire>, 7},         // the main gun: clip 6
+    {"00_bear_play", clipOf<scr_gunFire>, 7},           // the main gun: clip 6
     {"01_kangaroo_play", clipOf<scr_gunBoomerang>, 5},  // 4 boomerangs in hand
     {"09_elephant_play", clipOf<scr_gunBomb>, 4},       // clip 3, then a reload wait
     {"11_unicorn_play", clipOf<scr_gunSuperHot>, 13},   // clip 12, then it overheats
@@ -68,13 +68,15 @@ TEST_P(GunPowerUpsTest, DoubleDamageDoublesEachHit) {
   power->damageFactor = GunPowerUps::kDoubleDamage;
   const std::vector<float> doubled = oneShot(m);
   ASSERT_EQ(doubled.size(), plain.size());
-  for (size_t k = 0; k < plain.size(); ++k) EXPECT_NEAR(doubled[k], 2 * plain[k], 1e-4 * plain[k]) << "hit " << k;
+  for (size_t k = 0; k < plain.size(); ++k)
+    EXPECT_NEAR(doubled[k], 2 * plain[k], 1e-4 * plain[k]) << "hit " << k;
 }
 
 TEST_P(GunPowerUpsTest, InfiniteShotsSpendNoAmmunitionAndItIsSpentAgainAfterwards) {
   eng::GameObject& gun = gunInPlay();
   target();
-  if (auto* laser = gun.getComponent<scr_gun_laser>()) laser->secAttackCartActive = laser->secondayAttackCartridge;
+  if (auto* laser = gun.getComponent<scr_gun_laser>())
+    laser->secAttackCartActive = laser->secondayAttackCartridge;
   const int full = GetParam().ammo(gun);
   GunPowerUps::inPlay(engine)->puInfy = true;
   frames(1);
@@ -94,7 +96,9 @@ TEST_P(GunPowerUpsTest, InfiniteShotsSpendNoAmmunitionAndItIsSpentAgainAfterward
   EXPECT_LT(GetParam().ammo(gun), full);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGun, GunPowerUpsTest, ::testing::ValuesIn(kGuns),
-                         [](const ::testing::TestParamInfo<GunCase>& i) { return std::string(i.param.prefab).substr(3, std::string(i.param.prefab).find("_play") - 3); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryGun, GunPowerUpsTest, ::testing::ValuesIn(kGuns), [](const ::testing::TestParamInfo<GunCase>& i) {
+      return std::string(i.param.prefab).substr(3, std::string(i.param.prefab).find("_play") - 3);
+    });
 
 }  // namespace

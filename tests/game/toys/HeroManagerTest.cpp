@@ -44,7 +44,8 @@ class HeroManager : public ::testing::Test {
     eng::GameObject& o = engine.createObject(name);
     o.setTag(tag);
     o.addComponent<scr_heroFlash>();
-    o.addComponent<eng::Animator>().controller = eng::Assets::instance().get<eng::AnimatorController>("hero_flash");
+    o.addComponent<eng::Animator>().controller =
+        eng::Assets::instance().get<eng::AnimatorController>("hero_flash");
     return o;
   }
   void seconds(double s) {

@@ -22,14 +22,14 @@
 #include "game/toys/scr_gunAngleCtrl.h"
 #include "game/toys/scr_moveBullet2.h"
 
-
 // A monster that records every hit it takes, by either message.
 struct HitRecorder : eng::Component {
   std::vector<float> bullets, rays;
   void HitByBullet(float v) { bullets.push_back(v); }
   void HitByRay(float v) { rays.push_back(v); }
   float total() const {
-    return std::accumulate(bullets.begin(), bullets.end(), 0.f) + std::accumulate(rays.begin(), rays.end(), 0.f);
+    return std::accumulate(bullets.begin(), bullets.end(), 0.f) +
+           std::accumulate(rays.begin(), rays.end(), 0.f);
   }
   static void describe(eng::TypeBuilder<HitRecorder>& b) {
     b.op("HitByBullet", &HitRecorder::HitByBullet).op("HitByRay", &HitRecorder::HitByRay);
@@ -47,9 +47,9 @@ class PlayableToyRig : public MonsterTest {
     // The aim is held still below; touches only pull the trigger.
     scr_sceneManager::interactionOn = false;
     physics.setGravity({0, 0});
-    makeLevel({entry("bullet1", "fx/tracer_bullet1", 8), entry("bullet2", "fx/boomerang", 4), entry("bullet_magic1", "fx/magic_shot", 8),
-               entry("bullet_magic1_big", "fx/magic_shot_big", 4), entry("sticky_bomb", "fx/sticky_bomb", 4),
-               entry("bulletMark", "fx/bulletMark", 8)});
+    makeLevel({entry("bullet1", "fx/tracer_bullet1", 8), entry("bullet2", "fx/boomerang", 4),
+               entry("bullet_magic1", "fx/magic_shot", 8), entry("bullet_magic1_big", "fx/magic_shot_big", 4),
+               entry("sticky_bomb", "fx/sticky_bomb", 4), entry("bulletMark", "fx/bulletMark", 8)});
   }
   ~PlayableToyRig() override {
     engine.shutdown();
@@ -93,4 +93,3 @@ class PlayableToyRig : public MonsterTest {
   eng::InputSystem input{engine};
   eng::GameObject* gunObj = nullptr;
 };
-

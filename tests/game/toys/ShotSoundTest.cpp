@@ -43,7 +43,9 @@ class ShotSound : public RealScenes {
     return gun;
   }
   eng::Vec2 target() const { return eng::Camera::main()->worldToScreen({1.0f, 1.5f}); }
-  int shotsFired() { return engine.findWithTag("GameController")->getComponent<scr_levelStats>()->shotsFired; }
+  int shotsFired() {
+    return engine.findWithTag("GameController")->getComponent<scr_levelStats>()->shotsFired;
+  }
 };
 
 // The main gun and the four special guns: 0 bear, 1 boomerang, 9 bombs, 10 laser, 11 magic.
@@ -81,8 +83,8 @@ TEST_F(ShotSound, EveryGunSoundsOnItsShotsAndNoTwoGunsSoundAlike) {
 // Six shots of the main gun through SDL's disk driver: heard, and the mix of six overlapping
 // pops never reaches full scale. Only the shots' source is left audible.
 TEST_F(ShotSound, SixMainGunShotsAreHeardOnADeviceWithoutClipping) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("shot_sound_" + std::to_string(::getpid()) + ".raw");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("shot_sound_" + std::to_string(::getpid()) + ".raw");
   ASSERT_NE(startNight(0), nullptr);
   // No monster comes to be hit (its cry shares the shots' source): only the pops are mixed.
   for (const char* waves : {"waveScript", "ghostPapa"})
@@ -104,7 +106,8 @@ TEST_F(ShotSound, SixMainGunShotsAreHeardOnADeviceWithoutClipping) {
   frames(1);
   ASSERT_EQ(shotsFired(), 6);
   // The device's thread plays the pops out; closing it (below) writes what it mixed.
-  for (int guard = 0; guard < 2000 && shots->isPlaying(); ++guard) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int guard = 0; guard < 2000 && shots->isPlaying(); ++guard)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_FALSE(shots->isPlaying()) << "the pops never finished playing";
   EXPECT_EQ(recorder->plays.size(), 6u) << "one pop per shot, and nothing else";
   eng::Audio::shutdown();

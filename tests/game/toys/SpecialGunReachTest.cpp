@@ -32,10 +32,14 @@ class SpecialGunReach : public PlayableToyRig, public ::testing::WithParamInterf
     eng::ComponentTypes::global().add<RayOnly>("test.RayOnly");
     eng::ComponentTypes::global().add<ShieldFlash>("test.ShieldFlash");
     const std::string prefab = GetParam().toy;
-    if (prefab == "01_kangaroo_play") toy<scr_gunBoomerang>(prefab);
-    else if (prefab == "09_elephant_play") toy<scr_gunBomb>(prefab);
-    else if (prefab == "10_owl_play") toy<scr_gun_laser>(prefab);
-    else toy<scr_gunSuperHot>(prefab);
+    if (prefab == "01_kangaroo_play")
+      toy<scr_gunBoomerang>(prefab);
+    else if (prefab == "09_elephant_play")
+      toy<scr_gunBomb>(prefab);
+    else if (prefab == "10_owl_play")
+      toy<scr_gun_laser>(prefab);
+    else
+      toy<scr_gunSuperHot>(prefab);
     thing("room", 7);
   }
   // A target on the line of fire at x = 3 with the tag asked for, which a blast reaches as it
@@ -75,7 +79,8 @@ TEST_P(HurtsWhatOffersBothHits, AndTheTargetIsHurt) {
   holdUntil([&] { return hit.total() > 0; }, 60 * 4);
   EXPECT_GT(hit.total(), 0);
 }
-INSTANTIATE_TEST_SUITE_P(SpecialGuns, HurtsWhatOffersBothHits, ::testing::ValuesIn(everyToyAt({"ghost_shield"})), caseName);
+INSTANTIATE_TEST_SUITE_P(SpecialGuns, HurtsWhatOffersBothHits,
+                         ::testing::ValuesIn(everyToyAt({"ghost_shield"})), caseName);
 
 // The boss's head and a spider's thread answer the ray message only, whatever hits them.
 TEST_P(HurtsWhatOffersOnlyTheRay, AndTheTargetIsHurt) {
@@ -101,6 +106,7 @@ TEST_P(StoppedByTheBossShield, AndItFlashes) {
   holdUntil([&] { return flash.flashes > 0; }, 60 * 2);
   EXPECT_GT(flash.flashes, 0);
 }
-INSTANTIATE_TEST_SUITE_P(SpecialGuns, StoppedByTheBossShield, ::testing::ValuesIn(everyToyAt({"bigBossShield"})), caseName);
+INSTANTIATE_TEST_SUITE_P(SpecialGuns, StoppedByTheBossShield,
+                         ::testing::ValuesIn(everyToyAt({"bigBossShield"})), caseName);
 
 }  // namespace

@@ -89,7 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Toys, ThrownAtTheFloor,
 
 class BossNightSpecialGun : public SpecialGunNight, public ::testing::WithParamInterface<int> {
  protected:
-
   // The finger goes where a player would shoot: a monster close to the child first, else the
   // boss's head while it is out, else the monster nearest the child that a shot can reach.
   std::optional<eng::Vec2> aimPoint(const eng::GameObject& gun, const scr_BigBoss_main& boss) {
@@ -158,6 +157,8 @@ TEST_P(BossNightSpecialGun, TheBossLosesStagesToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toys, BossNightSpecialGun, ::testing::Values(1, 9, 10, 11),
-                         [](const ::testing::TestParamInfo<int>& info) { return "toy" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "toy" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -17,8 +17,11 @@ TEST_F(SpecialGuns, TheKangarooShowsTheBoomerangsInHandAndSwingsOnEachThrow) {
     int left;
     bool held, extra1, extra2;
   };
-  const Hand hands[] = {{4, true, false, false}, {3, true, true, true}, {2, true, true, false},
-                        {1, true, false, false}, {0, false, false, false}};
+  const Hand hands[] = {{4, true, false, false},
+                        {3, true, true, true},
+                        {2, true, true, false},
+                        {1, true, false, false},
+                        {0, false, false, false}};
   down();
   int seen = 0, swings = 0;
   for (int k = 0; k < 120 && seen < 5; ++k) {
@@ -111,7 +114,8 @@ TEST_F(SpecialGuns, TheMagicGunRegainsOneShotPerCoolDownRateOnlyWhileNothingIsHe
   }
   ASSERT_EQ(static_cast<int>(regainedAt.size()), gun.clipSize - lowest);
   const int rateFrames = static_cast<int>(gun.coolDownRate * 60);
-  for (size_t k = 1; k < regainedAt.size(); ++k) EXPECT_NEAR(regainedAt[k] - regainedAt[k - 1], rateFrames, 1);
+  for (size_t k = 1; k < regainedAt.size(); ++k)
+    EXPECT_NEAR(regainedAt[k] - regainedAt[k - 1], rateFrames, 1);
 }
 
 TEST_F(SpecialGuns, AnEmptiedMagicClipCoolsAtDoubleSpeedWhateverIsHeld) {
@@ -178,7 +182,8 @@ TEST_F(SpecialGuns, TheBombThrowerThrowsAClipAtItsRateThenWaitsItsReload) {
   ASSERT_EQ(gun.bulletName, "sticky_bomb");
   std::vector<int> throwsAt;
   down();
-  for (int k = 0, last = gun.bulletsLeft; k < 400 && throwsAt.size() < static_cast<size_t>(gun.clipSize) + 1; ++k) {
+  for (int k = 0, last = gun.bulletsLeft; k < 400 && throwsAt.size() < static_cast<size_t>(gun.clipSize) + 1;
+       ++k) {
     frames(1);
     if (gun.bulletsLeft != last) throwsAt.push_back(k);
     last = gun.bulletsLeft;

@@ -46,8 +46,8 @@ class ToyPrefabs : public ::testing::Test {
 };
 
 TEST_F(ToyPrefabs, AllLoad) {
-  for (const char* p : {"toys/toys", "fx/tracer_bullet1", "fx/bulletMark", "toys/clip_displays", "fx/boomerang",
-                        "fx/magic_shot", "fx/magic_shot_big"})
+  for (const char* p : {"toys/toys", "fx/tracer_bullet1", "fx/bulletMark", "toys/clip_displays",
+                        "fx/boomerang", "fx/magic_shot", "fx/magic_shot_big"})
     EXPECT_NO_THROW(eng::validatePrefab(p)) << p;
 }
 
@@ -73,8 +73,8 @@ TEST_F(ToyPrefabs, TheSelectedToyComesInArmedWithItsStatistics) {
 // The kangaroo throws boomerangs, the elephant bombs, the owl fires the laser and the unicorn the
 // magic gun; every other toy keeps the main gun with its own statistics. One gun per toy.
 TEST_F(ToyPrefabs, EachToyCarriesItsGun) {
-  const char* prefabs[] = {"00_bear",  "01_kangaroo", "02_monkey",   "03_tiger", "04_polar", "05_cow",
-                           "06_bunny", "07_turtle",   "08_panda", "09_elephant", "10_owl",   "11_unicorn"};
+  const char* prefabs[] = {"00_bear",  "01_kangaroo", "02_monkey", "03_tiger",    "04_polar", "05_cow",
+                           "06_bunny", "07_turtle",   "08_panda",  "09_elephant", "10_owl",   "11_unicorn"};
   enum Gun { Main, Boomerang, Bomb, Laser, Magic };
   const Gun expected[] = {Main, Boomerang, Main, Main, Main, Main, Main, Main, Main, Bomb, Laser, Magic};
   for (int toy = 0; toy < 12; ++toy) {
@@ -83,19 +83,28 @@ TEST_F(ToyPrefabs, EachToyCarriesItsGun) {
     ASSERT_NE(gunAt, nullptr) << prefabs[toy];
     eng::GameObject& g = gunAt->gameObject();
     EXPECT_TRUE(g.compareTag("gun")) << prefabs[toy];
-    const int guns = (g.getComponent<scr_gunFire>() != nullptr) + (g.getComponent<scr_gunBoomerang>() != nullptr) +
-                     (g.getComponent<scr_gunBomb>() != nullptr) + (g.getComponent<scr_gun_laser>() != nullptr) +
-                     (g.getComponent<scr_gunSuperHot>() != nullptr);
+    const int guns =
+        (g.getComponent<scr_gunFire>() != nullptr) + (g.getComponent<scr_gunBoomerang>() != nullptr) +
+        (g.getComponent<scr_gunBomb>() != nullptr) + (g.getComponent<scr_gun_laser>() != nullptr) +
+        (g.getComponent<scr_gunSuperHot>() != nullptr);
     EXPECT_EQ(guns, 1) << prefabs[toy];
     switch (expected[toy]) {
       case Main:
         ASSERT_NE(g.getComponent<scr_gunFire>(), nullptr) << prefabs[toy];
         EXPECT_EQ(g.getComponent<scr_gunFire>()->gunNumber, toy);
         break;
-      case Boomerang: EXPECT_NE(g.getComponent<scr_gunBoomerang>(), nullptr) << prefabs[toy]; break;
-      case Bomb: EXPECT_NE(g.getComponent<scr_gunBomb>(), nullptr) << prefabs[toy]; break;
-      case Laser: EXPECT_NE(g.getComponent<scr_gun_laser>(), nullptr) << prefabs[toy]; break;
-      case Magic: EXPECT_NE(g.getComponent<scr_gunSuperHot>(), nullptr) << prefabs[toy]; break;
+      case Boomerang:
+        EXPECT_NE(g.getComponent<scr_gunBoomerang>(), nullptr) << prefabs[toy];
+        break;
+      case Bomb:
+        EXPECT_NE(g.getComponent<scr_gunBomb>(), nullptr) << prefabs[toy];
+        break;
+      case Laser:
+        EXPECT_NE(g.getComponent<scr_gun_laser>(), nullptr) << prefabs[toy];
+        break;
+      case Magic:
+        EXPECT_NE(g.getComponent<scr_gunSuperHot>(), nullptr) << prefabs[toy];
+        break;
     }
   }
 }

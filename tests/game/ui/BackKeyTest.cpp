@@ -148,7 +148,8 @@ TEST_F(BackKey, ClosesTheSlotPopUpsAsATouchBesideThemDoes) {
   ui.setViewport([] { return eng::Rect{0, 0, 1280, 720}; });
   engine.addSystem(&ui);
   const std::string slots = "Canvas/startHolder/powerUpSlots/";
-  for (auto [slot, popUp] : {std::pair{"powerUpHolder1", "powerUpPopUp"}, {"powerUpHolder2", "extraSlotPopUp"}}) {
+  for (auto [slot, popUp] :
+       {std::pair{"powerUpHolder1", "powerUpPopUp"}, {"powerUpHolder2", "extraSlotPopUp"}}) {
     for (bool byBack : {true, false}) {
       SCOPED_TRACE(std::string(popUp) + (byBack ? " back" : " touch"));
       engine.find(slots + slot)->getComponent<eng::Button>()->Press();

@@ -42,7 +42,8 @@ TEST(Translations, Writing) {
       {"areyousureyouwanttodelete", "en",
        "ALL YOUR PROGRESS AND Z-COINS WILL BE LOST!\nARE YOU SURE YOU WANT TO RESET?"},  // the later row
   };
-  for (const auto& c : cases) EXPECT_EQ(Translations::Writing(c.key, c.lan), c.expected) << c.key << " / " << c.lan;
+  for (const auto& c : cases)
+    EXPECT_EQ(Translations::Writing(c.key, c.lan), c.expected) << c.key << " / " << c.lan;
 }
 
 TEST(Translations, TableHas255RowsOf254KeysEachWithAnEnglishText) {
@@ -70,10 +71,12 @@ TEST(Translations, KeysSitInTableOrder) {
       if (key == rows[i].key) return static_cast<int>(i);
     return -1;
   };
-  const std::vector<std::string> inOrder = {"she_got", "gameLostText", "resume", "b_lev5_des", "gn6_des",
-                                            "heroBadge11_des", "week_", "sunday_s", "areyousureyouwanttodelete",
-                                            "music", "fe_bigBoss_des", "str_m_1_a", "str_m_9_b", "missionisnotover",
-                                            "tip1", "tip11"};
+  const std::vector<std::string> inOrder = {"she_got",    "gameLostText",     "resume",
+                                            "b_lev5_des", "gn6_des",          "heroBadge11_des",
+                                            "week_",      "sunday_s",         "areyousureyouwanttodelete",
+                                            "music",      "fe_bigBoss_des",   "str_m_1_a",
+                                            "str_m_9_b",  "missionisnotover", "tip1",
+                                            "tip11"};
   for (size_t i = 1; i < inOrder.size(); ++i)
     EXPECT_LT(indexOf(inOrder[i - 1]), indexOf(inOrder[i])) << inOrder[i - 1] << " before " << inOrder[i];
   EXPECT_EQ(indexOf("she_got"), 0);
@@ -119,7 +122,8 @@ TEST(Translations, EveryKeyHasASpanishTextAndNoSpanishTextIsStray) {
 // night" and the toy NIGHT WATCHER speak of the night itself, not of one of the fifty).
 TEST(Translations, OurOwnTextsCallANightADay) {
   const std::regex night(R"(\b(night|nights|level|levels)\b)", std::regex::icase);
-  const std::regex noche(R"((^|[^a-záéíóúñ])(noche|noches|nivel|niveles)($|[^a-záéíóúñ]))", std::regex::icase);
+  const std::regex noche(R"((^|[^a-záéíóúñ])(noche|noches|nivel|niveles)($|[^a-záéíóúñ]))",
+                         std::regex::icase);
   for (const auto& row : Translations::homeRows()) {
     std::string en = Translations::Writing(row.key, "en");
     for (const char* about : {"of the night", "NIGHT WATCHER"})

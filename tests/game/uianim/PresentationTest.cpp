@@ -31,7 +31,9 @@ struct Presentation : ::testing::Test {
     eng::Time::setScale(1);
     scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false;
   }
-  ~Presentation() override { scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false; }
+  ~Presentation() override {
+    scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false;
+  }
   void run(double seconds) {
     for (double s = 0; s < seconds - 1e-9; s += kFrame) engine.tick(kFrame);
   }
@@ -90,7 +92,8 @@ TEST_F(Presentation, JokerShowsTheJokeOfItsDrawEachTimeItShows) {
   for (int d = 0; d < scr_joker::kDraws; ++d) texts.emplace(scr_joker::Joke(d));
   EXPECT_EQ(texts.size(), 15u) << "sixteen draws, one joke told twice";
   EXPECT_EQ(scr_joker::Joke(2), scr_joker::Joke(7));
-  EXPECT_EQ(scr_joker::Joke(0), "Why couldn\u2019t the ghost see its mom and dad?\nBecause they were trans-parents!");
+  EXPECT_EQ(scr_joker::Joke(0),
+            "Why couldn\u2019t the ghost see its mom and dad?\nBecause they were trans-parents!");
   EXPECT_EQ(scr_joker::Joke(13), "Can a monster jump higher than a tree?\nOf course - trees can't jump.");
   EXPECT_EQ(scr_joker::Joke(-1), "");
   EXPECT_EQ(scr_joker::Joke(16), "");

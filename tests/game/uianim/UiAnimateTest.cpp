@@ -38,7 +38,10 @@ class UiAnimate : public ::testing::Test {
 }  // namespace
 
 TEST_F(UiAnimate, EntryGrowsFromNothingToTheBaseScaleAfterItsDelay) {
-  auto& a = make([](scr_ui_animate& m) { m.entry = true; m.delay = 0.5f; });
+  auto& a = make([](scr_ui_animate& m) {
+    m.entry = true;
+    m.delay = 0.5f;
+  });
   EXPECT_EQ(sx(a), 0) << "enabling hides it";
   run(0.5);
   EXPECT_NEAR(sx(a), 0, 1e-4) << "the delay holds it at nothing";
@@ -54,7 +57,10 @@ TEST_F(UiAnimate, EntryGrowsFromNothingToTheBaseScaleAfterItsDelay) {
 }
 
 TEST_F(UiAnimate, ThumpBeatsBetweenBaseAndATenthLargerAfterTwoSeconds) {
-  auto& a = make([](scr_ui_animate& m) { m.entry = true; m.withThump = true; });
+  auto& a = make([](scr_ui_animate& m) {
+    m.entry = true;
+    m.withThump = true;
+  });
   run(2.0);
   float lo = 10, hi = 0;
   for (int i = 0; i < 150; ++i) {

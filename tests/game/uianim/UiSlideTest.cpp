@@ -18,7 +18,9 @@ class UiSlide : public ::testing::Test {
     registerUiAnimTypes();
     scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false;
   }
-  ~UiSlide() override { scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false; }
+  ~UiSlide() override {
+    scr_sceneManager::GameStart = scr_sceneManager::won = scr_sceneManager::lost = false;
+  }
 
   scr_uiAnimate2& slider(const char* name, eng::Vec3 offset, float inDelay, float outDelay) {
     eng::GameObject& o = engine.createObject(name);

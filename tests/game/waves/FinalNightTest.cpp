@@ -21,36 +21,74 @@ struct Stage {
 };
 
 Names freezerPair(int t) {
-  static const Names kPairs[4] = {{"wallFreezer1", "wallFreezer2"}, {"wallFreezer2", "wallFreezer3"},
-                                  {"wallFreezer3", "wallFreezer4"}, {"wallFreezer2", "wallFreezer4"}};
+  static const Names kPairs[4] = {{"wallFreezer1", "wallFreezer2"},
+                                  {"wallFreezer2", "wallFreezer3"},
+                                  {"wallFreezer3", "wallFreezer4"},
+                                  {"wallFreezer2", "wallFreezer4"}};
   return kPairs[t];
 }
-Names fixed(Names n) {
-  return n;
-}
+Names fixed(Names n) { return n; }
 
 const std::vector<Stage> kStages{
-    {1, [](int) { return fixed({"floater1", "floater2", "floaterMove"}); }, 0, -1, -1,
-     {{{{"floater1", 6}}, 0, -1, -1, {"floater1", "floater2", "floaterMove"}}, {{{"floater1", 7}}, 1, -1, -1, {}}}},
+    {1,
+     [](int) {
+       return fixed({"floater1", "floater2", "floaterMove"});
+     },
+     0,
+     -1,
+     -1,
+     {{{{"floater1", 6}}, 0, -1, -1, {"floater1", "floater2", "floaterMove"}},
+      {{{"floater1", 7}}, 1, -1, -1, {}}}},
     // The floaters' last line marks their part done at once: the freezers alone complete the stage.
-    {2, freezerPair, 0, 1, -1,
+    {2,
+     freezerPair,
+     0,
+     1,
+     -1,
      {{{{"wallFreezer1", 1}}, 0, 1, -1, {"floater1", "floaterMove"}, true},
       {{{"wallFreezer1", 2}}, 1, 1, -1, {"floater1", "floaterMove"}}}},
-    {3, [](int) { return fixed({"crawler1"}); }, 0, 1, -1,
-     {{{{"crawler1", 2}}, 0, 1, -1, {"crawler4"}}, {{{"crawler1", 4}}, 0, 1, -1, {"crawler5", "crawler6", "floater1", "floater2", "floaterMove"}},
+    {3,
+     [](int) { return fixed({"crawler1"}); },
+     0,
+     1,
+     -1,
+     {{{{"crawler1", 2}}, 0, 1, -1, {"crawler4"}},
+      {{{"crawler1", 4}}, 0, 1, -1, {"crawler5", "crawler6", "floater1", "floater2", "floaterMove"}},
       {{{"crawler1", 6}}, 1, 1, -1, {"floater1", "floater2", "floaterMove"}}}},
-    {4, [](int) { return fixed({"crawler1", "crawler2"}); }, 0, 1, -1,
+    {4,
+     [](int) {
+       return fixed({"crawler1", "crawler2"});
+     },
+     0,
+     1,
+     -1,
      {{{{"crawler1", 1}}, 0, 1, -1, {"crawler3", "crawler4", "spider1", "spider2", "spider3"}},
       {{{"crawler1", 3}}, 1, 1, -1, {"crawler3", "crawler4", "spider1", "spider2", "spider3"}}}},
-    {5, [](int) { return fixed({"plane1"}); }, 0, 0, -1,
+    {5,
+     [](int) { return fixed({"plane1"}); },
+     0,
+     0,
+     -1,
      {{{{"plane1", 1}}, 1, 0, -1, {"spider1", "spider2"}},
       {{{"spider1", 3}}, 1, 0, -1, {"plane2"}},
       {{{"plane2", 1}}, 1, 0, -1, {"spider1", "spider2", "spider3"}},
       {{{"spider1", 5}}, 1, 1, -1, {}}}},
-    {6, [](int t) { return Names{t == 0 ? "wallFreezer2" : t == 1 ? "wallFreezer3" : "wallFreezer4"}; }, 0, 0, -1,
+    {6,
+     [](int t) {
+       return Names{t == 0 ? "wallFreezer2" : t == 1 ? "wallFreezer3" : "wallFreezer4"};
+     },
+     0,
+     0,
+     -1,
      {{{{"wallFreezer2", 2}}, 1, 0, -1, {"mother1", "mother2"}}, {{{"mother1", 2}}, 1, 1, -1, {}}}},
     // The pushers wait for both bombs, so their part is done at the start.
-    {7, [](int) { return fixed({"bomb1", "bomb2", "plane1"}); }, 0, 0, 1,
+    {7,
+     [](int) {
+       return fixed({"bomb1", "bomb2", "plane1"});
+     },
+     0,
+     0,
+     1,
      {{{{"bomb1", 2}}, 1, 0, 1, {"bombPusher1", "bombPusher2", "plane1"}},
       {{{"bombPusher1", 12}}, 1, 0, 1, {"plane1"}},
       {{{"plane1", 1}}, 1, 1, 1, {}}}},

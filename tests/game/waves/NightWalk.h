@@ -25,7 +25,13 @@ struct Row {
   using Names = std::vector<std::string>;
   Row(Counts s, int w, float t = kAny, Names o = {}, bool e = true,
       std::vector<std::pair<std::string, float>> i = {}, std::optional<Names> p = {})
-      : set(std::move(s)), wave(w), timer(t), on(std::move(o)), edge(e), interval(std::move(i)), onInPause(std::move(p)) {}
+      : set(std::move(s)),
+        wave(w),
+        timer(t),
+        on(std::move(o)),
+        edge(e),
+        interval(std::move(i)),
+        onInPause(std::move(p)) {}
   Counts set;
   int wave;
   float timer;
@@ -46,8 +52,13 @@ struct Probe {
 struct Night {
   Night(const char* ty, float th, int first, int slider, std::vector<std::string> start, std::vector<Row> r,
         std::function<void(TableNight&)> prep = {})
-      : type(ty), threshold(th), firstWave(first), kindsOnSlider(slider), onAtStart(std::move(start)),
-        rows(std::move(r)), prepare(std::move(prep)) {}
+      : type(ty),
+        threshold(th),
+        firstWave(first),
+        kindsOnSlider(slider),
+        onAtStart(std::move(start)),
+        rows(std::move(r)),
+        prepare(std::move(prep)) {}
   const char* type;
   float threshold;
   int firstWave;
@@ -59,7 +70,8 @@ struct Night {
 
 // The probes of a plain cascade (x, then S cmp y) over the kinds fed by `in`; `out`, when given,
 // feeds a kind outside the sum.
-inline std::vector<Probe> cascade(const std::string& in, int x, waves::Cmp cmp, int y, const std::string& out = "") {
+inline std::vector<Probe> cascade(const std::string& in, int x, waves::Cmp cmp, int y,
+                                  const std::string& out = "") {
   std::vector<Probe> p{{{{in, x - 1}}, 2, false}, {{{in, x}}, 2, true}};
   if (cmp == waves::Cmp::Gt) {
     p.push_back({{{in, y}}, 3, false});
@@ -72,7 +84,6 @@ inline std::vector<Probe> cascade(const std::string& in, int x, waves::Cmp cmp, 
   if (!out.empty()) p.push_back({{{in, x - 1}, {out, 1}}, 2, false});
   return p;
 }
-
 
 }  // namespace walk
 
@@ -87,7 +98,8 @@ class NightWalk : public WaveTest {
     papa = &st.create("ghostPapa");
     std::vector<std::string> spawners;
     for (const eng::FieldDesc& f : t->fields)
-      if (f.kind == eng::FieldKind::ObjectRef && f.name != "ghostPapa" && f.name.rfind("powerSpawner", 0) != 0)
+      if (f.kind == eng::FieldKind::ObjectRef && f.name != "ghostPapa" &&
+          f.name.rfind("powerSpawner", 0) != 0)
         spawners.push_back(f.name);
     for (const std::string& n : spawners) {
       eng::GameObject& o = st.create(n, papa);

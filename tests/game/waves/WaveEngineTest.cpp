@@ -78,7 +78,11 @@ TEST_F(WaveEngine, FirstWaveStartsThresholdSecondsAfterTheStartNotAfterLoad) {
 }
 
 TEST_F(WaveEngine, BlocksRunInOrderSoOneFrameCanAdvanceTwice) {
-  struct Case { bool backwards; int wave; float timer; };
+  struct Case {
+    bool backwards;
+    int wave;
+    float timer;
+  };
   for (const Case c : {Case{false, 2, 2.5f}, Case{true, 1, 0}}) {
     SCOPED_TRACE(c.backwards ? "W1 listed before W0" : "ascending");
     clearWorld();
@@ -229,16 +233,19 @@ TEST_F(WaveEngine, CascadeNeverFiresWithABudgetOtherThanTwo) {
 // needs a second condition, a plane spawner's counter, and a timer the night can hold (as the
 // boss night does while the boss fights).
 namespace {
-const waves::NightShape kLaterShape{3, {{"totalFloaters", "floatersSpawned", {"float1", "float2", "floatMove"}},
-                                        {"totalSpiders", "spidersSpawned", {"spider1", "spider2", "spiderMove"}},
-                                        {"totalPlane", "planeSpawned", {"spawner_plane"}}}};
+const waves::NightShape kLaterShape{3,
+                                    {{"totalFloaters", "floatersSpawned", {"float1", "float2", "floatMove"}},
+                                     {"totalSpiders", "spidersSpawned", {"spider1", "spider2", "spiderMove"}},
+                                     {"totalPlane", "planeSpawned", {"spawner_plane"}}}};
 class LaterNight : public TableNight {
  public:
   static void describe(eng::TypeBuilder<LaterNight>& b) { describeShape(b, kLaterShape); }
   LaterNight() : TableNight(kLaterShape) {
     setRoam({"floatMove", "float2", "float1", true, false});
     setSecondRoam({"spiderMove", "spider2", "spider1", true, false});
-    setCascade({.x = 27, .secondCmp = waves::Cmp::Gt, .y = 24, .kinds = 1, .step2AlsoIf = [this] { return bagsDone; }});
+    setCascade({.x = 27, .secondCmp = waves::Cmp::Gt, .y = 24, .kinds = 1, .step2AlsoIf = [this] {
+                  return bagsDone;
+                }});
   }
   bool bagsDone = false;
   bool holdTimer = false;
@@ -250,9 +257,7 @@ class LaterNight : public TableNight {
 
 class LaterWeeks : public WaveTest {
  protected:
-  LaterWeeks() {
-    eng::ComponentTypes::global().add<LaterNight>("LaterNight");
-  }
+  LaterWeeks() { eng::ComponentTypes::global().add<LaterNight>("LaterNight"); }
   LaterNight& night(int totalPowerUp = 0) {
     const eng::ComponentType* t = eng::ComponentTypes::global().find("LaterNight");
     const std::vector<std::string> names{"float1", "float2", "floatMove", "spider1", "spider2", "spiderMove"};

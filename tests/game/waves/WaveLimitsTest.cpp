@@ -28,7 +28,7 @@ struct Edge {
   Names onBefore = {};
   int budget = 0;
   std::vector<int> draws = {};
-  std::optional<int> dropAt = {};   // 0: no drop, 1: powerSpawner1, 2: powerSpawner2
+  std::optional<int> dropAt = {};  // 0: no drop, 1: powerSpawner1, 2: powerSpawner2
   std::optional<int> budgetAfter = {};
   std::optional<std::pair<std::string, std::string>> roamsTo = {};  // spawner, the anchor whose x it takes
 };
@@ -91,7 +91,8 @@ class WaveLimits : public NightWalk {
           << e.roamsTo->first << " follows " << e.roamsTo->second;
     }
     if (e.inPause) {
-      *static_cast<float*>(eng::ComponentTypes::global().find(e.night)->field("timePause")->address(night)) = 0;
+      *static_cast<float*>(eng::ComponentTypes::global().find(e.night)->field("timePause")->address(night)) =
+          0;
       frames(1);
       ASSERT_FALSE(night.inWaveStage());
     }
@@ -131,12 +132,18 @@ TEST_F(WaveLimits, SpawnersSwitchAtTheirLimitsWithinAWave) {
       {"lss7e_enemySetup", 3, {{kFS1, 12}, {kC1, 10}}, {}, {kFMove, kC1, kC2}, std::pair{3, 0.f}},
       // Sunday, week 2, W6: its crawlers while C < 28, with spawner1, 2, 7 while F <= 28; from
       // C = 28 all seven floater spawners while F < 32.
-      {"lss7b_enemySetup", 6, {{kS1, 28}, {kC1, 27}}, {kC1, kC2, kC4, "crawlerSpawn7", "crawlerSpawn8", kS1, kS2, "spawner7"}},
+      {"lss7b_enemySetup",
+       6,
+       {{kS1, 28}, {kC1, 27}},
+       {kC1, kC2, kC4, "crawlerSpawn7", "crawlerSpawn8", kS1, kS2, "spawner7"}},
       {"lss7b_enemySetup", 6, {{kS1, 29}, {kC1, 27}}, c6, f6},
       {"lss7b_enemySetup", 6, {{kS1, 31}, {kC1, 28}}, allFloaters, c6},
       {"lss7b_enemySetup", 6, {{kS1, 32}, {kC1, 28}}, {}, {}, std::pair{7, -1.f}},
       // Sunday, week 3, W4: both crawler spawners while C <= 7.
-      {"lss7c_enemySetup", 4, {{"crawlerSpawner1", 7}}, {"crawlerSpawner1", "crawlerSpawner2", kS1, kS2, "spawnerRandom"}},
+      {"lss7c_enemySetup",
+       4,
+       {{"crawlerSpawner1", 7}},
+       {"crawlerSpawner1", "crawlerSpawner2", kS1, kS2, "spawnerRandom"}},
       {"lss7c_enemySetup", 4, {{"crawlerSpawner1", 8}}, cThree, cPair},
       {"lss7c_enemySetup", 4, {{kS1, 25}}, cThree, {}, std::pair{4, walk::kAny}},
       {"lss7c_enemySetup", 4, {{kS1, 26}}, {}, {}, std::pair{5, -4.f}},
@@ -156,8 +163,15 @@ TEST_F(WaveLimits, SpawnersSwitchAtTheirLimitsWithinAWave) {
       {"lss5f_enemySetup", 2, {{kFS1, 11}, {kSp1, 7}}, {}, {}, std::pair{4, -3.f}},
       // Monday, week 7: rule A (wave above 0, box pushers > 3) the roaming floater spawner while
       // F < 7; rule B (wave 4 or above, box pushers > 11) floaters1 and 2 while F <= 6.
-      {"lss1g_enemySetup", 5, {{"floaters1", 6}, {"boxPusher1", 12}}, {"floaters1", "floaters2", "floatersMove"}},
-      {"lss1g_enemySetup", 5, {{"floaters1", 7}, {"boxPusher1", 12}}, {}, {"floaters1", "floaters2", "floatersMove"}},
+      {"lss1g_enemySetup",
+       5,
+       {{"floaters1", 6}, {"boxPusher1", 12}},
+       {"floaters1", "floaters2", "floatersMove"}},
+      {"lss1g_enemySetup",
+       5,
+       {{"floaters1", 7}, {"boxPusher1", 12}},
+       {},
+       {"floaters1", "floaters2", "floatersMove"}},
       {"lss1g_enemySetup", 5, {{"boxPusher1", 11}}, {"floatersMove"}, {"floaters1", "floaters2"}},
       {"lss1g_enemySetup", 4, {{"boxPusher1", 12}}, {"floaters1", "floaters2"}, {}, std::pair{5, 0.f}},
       {"lss1g_enemySetup", 3, {{"boxPusher1", 12}}, {"floatersMove"}, {"floaters1", "floaters2"}},
@@ -224,16 +238,35 @@ TEST_F(WaveLimits, EventLinesActOnlyWithinTheirBounds) {
       {"lss5g_enemySetup", 0, {{kS1, 6}, {kC1, 4}}, k13},
       {"lss5g_enemySetup", 0, {{kS1, 6}, {kC1, 5}}, k13},
       {"lss5g_enemySetup", 0, {{kS1, 5}, {kC1, 4}}, {}, k13},
-      {.night = "lss5g_enemySetup", .wave = 0, .counts = {{kS1, 6}, {kC1, 6}}, .off = k13, .next = std::pair{1, -4.f}, .onBefore = k13},
-      {.night = "lss5g_enemySetup", .wave = 0, .counts = {{kS1, 5}, {kC1, 6}}, .on = k13, .next = std::pair{0, walk::kAny}, .onBefore = k13},
+      {.night = "lss5g_enemySetup",
+       .wave = 0,
+       .counts = {{kS1, 6}, {kC1, 6}},
+       .off = k13,
+       .next = std::pair{1, -4.f},
+       .onBefore = k13},
+      {.night = "lss5g_enemySetup",
+       .wave = 0,
+       .counts = {{kS1, 5}, {kC1, 6}},
+       .on = k13,
+       .next = std::pair{0, walk::kAny},
+       .onBefore = k13},
   });
 }
 
 TEST_F(WaveLimits, PausesBlockOrderAndTheFinalNightsPushers) {
   checkAll({
       // Saturday, week 4: every pause switches the spiders off, the floaters only while wave <= 2.
-      {.night = "lss6d_enemySetup", .wave = 2, .counts = {{"floaterSpawner1", 5}}, .off = {"floaterSpawner_move", kSp1, "spiderSpawner3"}, .inPause = true},
-      {.night = "lss6d_enemySetup", .wave = 3, .counts = {{"floaterSpawner1", 5}}, .on = {"floaterSpawner_move"}, .off = {"spiderSpawner2"}, .inPause = true},
+      {.night = "lss6d_enemySetup",
+       .wave = 2,
+       .counts = {{"floaterSpawner1", 5}},
+       .off = {"floaterSpawner_move", kSp1, "spiderSpawner3"},
+       .inPause = true},
+      {.night = "lss6d_enemySetup",
+       .wave = 3,
+       .counts = {{"floaterSpawner1", 5}},
+       .on = {"floaterSpawner_move"},
+       .off = {"spiderSpawner2"},
+       .inPause = true},
       // Wednesday, week 6, blocks W1, W0, W3, W2 …: a bag wave's advance is not followed by its
       // floater wave in the same frame, even when that wave's advance already holds.
       {"lss3f_enemySetup", 0, {{"bagSpawner1", 1}, {kFS1, 5}}, {}, {kFMove}, std::pair{1, 3.f}},
@@ -241,9 +274,21 @@ TEST_F(WaveLimits, PausesBlockOrderAndTheFinalNightsPushers) {
       {"lss3f_enemySetup", 4, {{"bagSpawner1", 4}, {kFS1, 15}}, {}, {kFMove}, std::pair{5, -3.f}},
       {"lss3f_enemySetup", 6, {{"bagSpawner1", 6}, {kFS1, 20}}, {}, {kFMove}, std::pair{7, 3.f}},
       // The final night, stage 7: the bomb pushers while bombs >= 2 and pushers <= 11.
-      {.night = "lss1h_enemySetup", .wave = 7, .counts = {{"bomb1", 2}, {"bombPusher1", 11}}, .on = {"bombPusher1", "bombPusher2"}, .warm = true},
-      {.night = "lss1h_enemySetup", .wave = 7, .counts = {{"bomb1", 2}, {"bombPusher1", 12}}, .off = {"bombPusher1", "bombPusher2"}, .warm = true},
-      {.night = "lss1h_enemySetup", .wave = 7, .counts = {{"bomb1", 1}, {"bombPusher1", 5}}, .off = {"bombPusher1", "bombPusher2"}, .warm = true},
+      {.night = "lss1h_enemySetup",
+       .wave = 7,
+       .counts = {{"bomb1", 2}, {"bombPusher1", 11}},
+       .on = {"bombPusher1", "bombPusher2"},
+       .warm = true},
+      {.night = "lss1h_enemySetup",
+       .wave = 7,
+       .counts = {{"bomb1", 2}, {"bombPusher1", 12}},
+       .off = {"bombPusher1", "bombPusher2"},
+       .warm = true},
+      {.night = "lss1h_enemySetup",
+       .wave = 7,
+       .counts = {{"bomb1", 1}, {"bombPusher1", 5}},
+       .off = {"bombPusher1", "bombPusher2"},
+       .warm = true},
   });
 }
 
@@ -255,18 +300,74 @@ TEST_F(WaveLimits, DrawsOnBothSidesOfTheirChances) {
   // (draw above 4) and spawner2.
   const char* t = "lss4b_enemySetup";
   checkAll({
-      {.night = t, .wave = 0, .counts = {{kS1, 21}}, .budget = 2, .draws = {4}, .dropAt = 0, .budgetAfter = 3},
-      {.night = t, .wave = 0, .counts = {{kS1, 21}}, .budget = 2, .draws = {5, 4}, .dropAt = 2, .budgetAfter = 1},
-      {.night = t, .wave = 0, .counts = {{kS1, 21}}, .budget = 2, .draws = {5, 5}, .dropAt = 1, .budgetAfter = 1},
-      {.night = t, .wave = 0, .counts = {{kS1, 20}, {kC1, 1}}, .budget = 2, .draws = {9, 0}, .dropAt = 2, .budgetAfter = 1},
-      {.night = t, .wave = 0, .counts = {{kS1, 20}}, .budget = 2, .draws = {9}, .dropAt = 0, .budgetAfter = 2},
-      {.night = t, .wave = 0, .counts = {{kS1, 25}}, .budget = 3, .draws = {2}, .dropAt = 0, .budgetAfter = 4},
-      {.night = t, .wave = 0, .counts = {{kS1, 25}}, .budget = 3, .draws = {3, 4}, .dropAt = 2, .budgetAfter = 3},
-      {.night = t, .wave = 0, .counts = {{kS1, 24}}, .budget = 3, .draws = {9}, .dropAt = 0, .budgetAfter = 3},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 21}},
+       .budget = 2,
+       .draws = {4},
+       .dropAt = 0,
+       .budgetAfter = 3},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 21}},
+       .budget = 2,
+       .draws = {5, 4},
+       .dropAt = 2,
+       .budgetAfter = 1},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 21}},
+       .budget = 2,
+       .draws = {5, 5},
+       .dropAt = 1,
+       .budgetAfter = 1},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 20}, {kC1, 1}},
+       .budget = 2,
+       .draws = {9, 0},
+       .dropAt = 2,
+       .budgetAfter = 1},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 20}},
+       .budget = 2,
+       .draws = {9},
+       .dropAt = 0,
+       .budgetAfter = 2},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 25}},
+       .budget = 3,
+       .draws = {2},
+       .dropAt = 0,
+       .budgetAfter = 4},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 25}},
+       .budget = 3,
+       .draws = {3, 4},
+       .dropAt = 2,
+       .budgetAfter = 3},
+      {.night = t,
+       .wave = 0,
+       .counts = {{kS1, 24}},
+       .budget = 3,
+       .draws = {9},
+       .dropAt = 0,
+       .budgetAfter = 3},
       {.night = t, .wave = 2, .counts = {{kS3, 1}}, .draws = {4}, .roamsTo = std::pair{kS3, kS2}},
       {.night = t, .wave = 2, .counts = {{kS3, 1}}, .draws = {5}, .roamsTo = std::pair{kS3, kS1}},
       // Sunday, week 5: the roaming floater spawner takes floatSpawner2 on a draw below 5.
-      {.night = "lss7e_enemySetup", .wave = 1, .counts = {{kFMove, 1}}, .draws = {4}, .roamsTo = std::pair{kFMove, std::string("floatSpawner2")}},
-      {.night = "lss7e_enemySetup", .wave = 1, .counts = {{kFMove, 1}}, .draws = {5}, .roamsTo = std::pair{kFMove, kFS1}},
+      {.night = "lss7e_enemySetup",
+       .wave = 1,
+       .counts = {{kFMove, 1}},
+       .draws = {4},
+       .roamsTo = std::pair{kFMove, std::string("floatSpawner2")}},
+      {.night = "lss7e_enemySetup",
+       .wave = 1,
+       .counts = {{kFMove, 1}},
+       .draws = {5},
+       .roamsTo = std::pair{kFMove, kFS1}},
   });
 }

@@ -100,8 +100,8 @@ TEST_F(WeekOne, TuesdayDropsOncePastSeven) {
 
 // Thursday's chance drop needs more than two monsters on screen.
 TEST_F(WeekOne, ThursdayDropsOnlyWhileTheScreenIsBusy) {
-  auto& night = makeNight<lss4a_enemySetup>("lss4a_enemySetup", {"spawner1", "spawner2", "spawner3", "spawner4"},
-                                            16, 2);
+  auto& night = makeNight<lss4a_enemySetup>("lss4a_enemySetup",
+                                            {"spawner1", "spawner2", "spawner3", "spawner4"}, 16, 2);
   start();
   spawned("spawner4") = 6;
   ghost();
@@ -116,8 +116,9 @@ TEST_F(WeekOne, ThursdayDropsOnlyWhileTheScreenIsBusy) {
 }
 
 TEST_F(WeekOne, SundayLadderDropsAtPowerSpawner1OnlyInTheWaveStage) {
-  const std::vector<std::string> spawners{"spawner1",    "spawner2",    "spawner3",    "spawner_sp1", "spawner_sp2",
-                                          "spawner_sp3", "spawner_sp4", "spawner_sp5", "spawner_sp6"};
+  const std::vector<std::string> spawners{"spawner1",    "spawner2",    "spawner3",
+                                          "spawner_sp1", "spawner_sp2", "spawner_sp3",
+                                          "spawner_sp4", "spawner_sp5", "spawner_sp6"};
   auto& night = makeNight<lss7a_enemySetup>("lss7a_enemySetup", spawners, 30, 4);
   start();
   seconds(2);
@@ -141,15 +142,21 @@ TEST_F(WeekOne, SundayLadderDropsAtPowerSpawner1OnlyInTheWaveStage) {
 }
 
 TEST_F(WeekOne, RoamingSpawnerJumpsToAnAnchorAfterEachSpawn) {
-  struct Case { const char* type; bool wholePosition; };
+  struct Case {
+    const char* type;
+    bool wholePosition;
+  };
   for (const Case c : {Case{"lss2a_enemySetup", true}, Case{"lss6a_enemySetup", false}}) {
     SCOPED_TRACE(c.type);
     clearWorld();
     store->saveBool(keys::introPowerUp, true);
     std::vector<std::string> names = kTuesday;
-    if (!c.wholePosition) names = {"spawner1", "spawner2", "spawner3", "spawner4", "spawner5", "spawner6", "spawner7"};
-    if (c.wholePosition) makeNight<lss2a_enemySetup>(c.type, names, 12, 0);
-    else makeNight<lss6a_enemySetup>(c.type, names, 22, 0);
+    if (!c.wholePosition)
+      names = {"spawner1", "spawner2", "spawner3", "spawner4", "spawner5", "spawner6", "spawner7"};
+    if (c.wholePosition)
+      makeNight<lss2a_enemySetup>(c.type, names, 12, 0);
+    else
+      makeNight<lss6a_enemySetup>(c.type, names, 22, 0);
     objects["spawner1"]->transform().setPosition({-5, 4, 0});
     objects["spawner2"]->transform().setPosition({5, 3, 0});
     objects["spawner3"]->transform().setPosition({0, 4.5f, 0});

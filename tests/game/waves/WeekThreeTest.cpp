@@ -21,7 +21,11 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 }
 
 const std::vector<walk::Night> kWeek3{
-    {"lss1c_enemySetup", 3, 0, 2, {"freezSpanwer1"},
+    {"lss1c_enemySetup",
+     3,
+     0,
+     2,
+     {"freezSpanwer1"},
      {{{{"freezSpanwer1", 1}}, 2, 2, {"freezSpanwer2"}},
       {{{"freezSpanwer2", 1}}, 1, 1, {"spawnerRandom", "spawner1"}},
       {{{"spawner1", 6}}, 3, 0, {"spawner1", "spawner2"}},
@@ -29,7 +33,11 @@ const std::vector<walk::Night> kWeek3{
       {{{"spawner2", 14}}, 5, 0, kThree},
       {{{"spawner2", 19}}, 6, 0, kThree},
       {{{"spawner2", 26}}, 7, 0, {}}}},
-    {"lss2c_enemySetup", 4, 0, 2, kFreezers,
+    {"lss2c_enemySetup",
+     4,
+     0,
+     2,
+     kFreezers,
      {{{{"freezSpawner1", 2}}, 1, 1, {"spawnerRandom"}, true, {{"spawnerRandom", 2}}},
       {{{"spawnerRandom", 15}}, 5, 1, kThree, true, {{"spawnerRandom", 3}}},
       {{{"spawner1", 8}}, 2, -4, {"freezSpawner3", "freezSpawner4"}},
@@ -37,25 +45,41 @@ const std::vector<walk::Night> kWeek3{
       {{{"spawner2", 15}}, 4, -3, kThree},
       // From here on W5, W2, W3 and W4 pass in one frame after every pause.
       {{{"spawner2", 23}}, 5, 0, plus(kThree, {"freezSpawner3", "freezSpawner4"})}}},
-    {"lss3c_enemySetup", 4, 0, 2, kFreezers,
+    {"lss3c_enemySetup",
+     4,
+     0,
+     2,
+     kFreezers,
      {{{{"freezSpawner1", 2}}, 1, 3, {"spawnerRandom", "spawnerTop1"}},
       {{{"spawnerRandom", 15}}, 2, -3, {"freezSpawner3", "freezSpawner4"}},
       {{{"freezSpawner3", 2}}, 3, 3, {"spawner1", "spawnerTop1", "spawnerTop2"}},
       {{{"spawner1", 9}}, 5, 0, kFour},  // W4 passes in the same frame
       {{{"spawner1", 19}}, 6, -3, {}}}},
-    {"lss4c_enemySetup", 4, 0, 2, {"spawnerRandom"},
+    {"lss4c_enemySetup",
+     4,
+     0,
+     2,
+     {"spawnerRandom"},
      {{{{"spawnerRandom", 15}}, 1, 0, {"spawner1", "spawner2"}},
       {{{"spawner1", 10}}, 4, -3, kFour},
       {{{"spawner1", 17}}, 2, -3, {"spawner1", "spawner2", "spawnerTop2"}},
       {{{"spawner1", 25}}, 3, -2, kFour},
       {{{"spawner1", 33}}, 5, 0, {}}},
      noFreezers},
-    {"lss5c_enemySetup", 4, 0, 2, {"spawnerRandom"},
+    {"lss5c_enemySetup",
+     4,
+     0,
+     2,
+     {"spawnerRandom"},
      {{{{"spawnerRandom", 20}}, 1, 0, {"spawner1", "spawner2"}},
       {{{"spawner1", 15}}, 3, -2, kFour},
       {{{"spawner1", 36}}, 5, 0, kFour}},  // W5, W2 and W3 pass in one frame after every pause
      noFreezers},
-    {"lss6c_enemySetup", 4, -1, 2, kFreezers,
+    {"lss6c_enemySetup",
+     4,
+     -1,
+     2,
+     kFreezers,
      {{{{"freezSpawner1", 2}}, 0, 0, kFreezers},
       {{{"freezSpawner2", 2}}, 1, 0, {"spawnerRandom"}},
       {{{"spawnerRandom", 10}}, 2, -4, {"spawner1", "spawner2"}},
@@ -63,13 +87,20 @@ const std::vector<walk::Night> kWeek3{
       {{{"freezSpawner1", 3}}, 3, kAny, plus(kFour, kFreezers), false},
       {{{"freezSpawner1", 4}}, 3, kAny, kFour, false},
       {{{"spawner1", 35}}, 4, 0, {}}}},
-    {"lss7c_enemySetup", 4, -1, 2, {"freezSpawner1"},
+    {"lss7c_enemySetup",
+     4,
+     -1,
+     2,
+     {"freezSpawner1"},
      {{{{"freezSpawner1", 1}}, 1, -2, {"spawnerRandom", "crawlerSpawner1", "crawlerSpawner2"}},
       {{{"crawlerSpawner1", 2}}, 1, kAny, {"spawnerRandom"}, false},
       {{{"spawnerRandom", 7}}, 2, -2, {"freezSpawner2"}},
       {{{"freezSpawner2", 1}}, 3, 0, {"spawner1", "spawner2", "crawlerSpawner1", "crawlerSpawner2"}},
       {{{"crawlerSpawner2", 2}}, 3, kAny, {"spawner1", "spawner2"}, false},
-      {{{"spawner1", 10}}, 4, -3, {"spawner1", "spawner2", "spawnerRandom", "crawlerSpawner1", "crawlerSpawner2"}},
+      {{{"spawner1", 10}},
+       4,
+       -3,
+       {"spawner1", "spawner2", "spawnerRandom", "crawlerSpawner1", "crawlerSpawner2"}},
       {{{"crawlerSpawner1", 6}}, 4, kAny, kThree, false},
       {{{"spawner1", 19}}, 5, -4, kFreezers},
       {{{"freezSpawner1", 3}}, 6, -6, kThree},
@@ -86,13 +117,26 @@ TEST_F(WeekThree, EveryNightWalksItsWaveTable) {
 // Thursday and Friday draw four floater counts for their freezers; each sends its spawner until
 // the freezers pass its count, then never again.
 TEST_F(WeekThree, FreezerSchedulesDrawTheirCountsAndSendOneFreezerEach) {
-  struct Step { const char* field; int lo, hi; const char* spawner; };
-  struct Case { const char* type; std::vector<Step> steps; };
+  struct Step {
+    const char* field;
+    int lo, hi;
+    const char* spawner;
+  };
+  struct Case {
+    const char* type;
+    std::vector<Step> steps;
+  };
   const std::vector<Case> cases{
-      {"lss4c_enemySetup", {{"n1", 3, 7, "freezSpawner1"}, {"n2", 9, 11, "freezSpawner2"},
-                            {"n3", 13, 19, "freezSpawner2"}, {"n4", 20, 26, "freezSpawner1"}}},
-      {"lss5c_enemySetup", {{"n1", 7, 9, "freezSpawner1"}, {"n3", 15, 19, "freezSpawner2"},
-                            {"n5", 28, 39, "freezSpawner1"}, {"n6", 44, 47, "freezSpawner2"}}},
+      {"lss4c_enemySetup",
+       {{"n1", 3, 7, "freezSpawner1"},
+        {"n2", 9, 11, "freezSpawner2"},
+        {"n3", 13, 19, "freezSpawner2"},
+        {"n4", 20, 26, "freezSpawner1"}}},
+      {"lss5c_enemySetup",
+       {{"n1", 7, 9, "freezSpawner1"},
+        {"n3", 15, 19, "freezSpawner2"},
+        {"n5", 28, 39, "freezSpawner1"},
+        {"n6", 44, 47, "freezSpawner2"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -140,8 +184,10 @@ TEST_F(WeekThree, DropRules) {
     probeDrops(night, walk::cascade("spawner1", 27, Cmp::Gt, 24));
   probeDrops("lss1c_enemySetup", {{{{"freezSpanwer1", 27}}, 2, true}});
   for (const char* night : {"lss4c_enemySetup", "lss5c_enemySetup"}) {
-    probeDrops(night, {{{{"spawner2", 26}}, 2, false}, {{{"freezSpawner1", 1}, {"spawner2", 26}}, 2, true},
-                       {{{"spawner2", 24}}, 3, false}, {{{"spawner2", 25}}, 3, true}});
+    probeDrops(night, {{{{"spawner2", 26}}, 2, false},
+                       {{{"freezSpawner1", 1}, {"spawner2", 26}}, 2, true},
+                       {{{"spawner2", 24}}, 3, false},
+                       {{{"spawner2", 25}}, 3, true}});
   }
   // Sunday's three certain drops count floaters only.
   probeDrops("lss7c_enemySetup", {{{{"spawner1", 9}}, 3, false},
