@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -40,12 +41,16 @@ class Component {
   // then read from a table: look-ups by type run every frame.
   template <class T>
   bool is() const {
-    if (typeSlot_ == kNoSlot) return dynamic_cast<const T*>(this) != nullptr;
-    static std::vector<signed char> told;  // by type slot; -1: not asked yet
-    if (typeSlot_ >= told.size()) told.resize(typeSlot_ + 1, -1);
-    signed char& answer = told[typeSlot_];
-    if (answer < 0) answer = dynamic_cast<const T*>(this) != nullptr;
-    return answer;
+    if constexpr (std::is_base_of_v<T, Component>) {
+      return true;  // a base of every component
+    } else {
+      if (typeSlot_ == kNoSlot) return dynamic_cast<const T*>(this) != nullptr;
+      static std::vector<signed char> told;  // by type slot; -1: not asked yet
+      if (typeSlot_ >= told.size()) told.resize(typeSlot_ + 1, -1);
+      signed char& answer = told[typeSlot_];
+      if (answer < 0) answer = dynamic_cast<const T*>(this) != nullptr;
+      return answer;
+    }
   }
   // This component as a T, or null.
   template <class T>

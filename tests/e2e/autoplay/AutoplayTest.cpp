@@ -222,7 +222,9 @@ TEST(Autoplay, BuysAndKeepsTheToyAskedForWhenItCanBeHad) {
     expectWonThenNext(dir, "level_4", 4, "--autoplay-toy " + std::to_string(c.toy));
     auto save = report(run("--print-save", dir));
     EXPECT_EQ(save["selectedHero"], c.selected) << save;
-    if (c.selected == c.toy) EXPECT_EQ(save["hero_" + std::to_string(c.toy)], 1) << save;
+    if (c.selected == c.toy) {
+      EXPECT_EQ(save["hero_" + std::to_string(c.toy)], 1) << save;
+    }
   }
 }
 

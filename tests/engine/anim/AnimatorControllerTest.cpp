@@ -141,7 +141,7 @@ TEST(AnimatorControllerAssets, NamesThatLeaveTheContentFolderAreRefused) {
   assets.setContentDir(tmp.path() / "content");
   assets.clearCache();
   EXPECT_NO_THROW(assets.get<AnimatorController>("inside"));
-  for (const std::string name :
+  for (const std::string& name :
        {std::string("../../outside"), (tmp.path() / "outside").string(), std::string("a/../../../outside"),
         std::string("./inside"), std::string("")}) {
     try {

@@ -94,10 +94,6 @@ const std::vector<Stage> kStages{
       {{{"plane1", 1}}, 1, 1, 1, {}}}},
 };
 
-Names sorted(Names v) {
-  std::sort(v.begin(), v.end());
-  return v;
-}
 }  // namespace
 
 class FinalNight : public NightWalk {
