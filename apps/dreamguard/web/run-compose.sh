@@ -5,10 +5,9 @@
 # goes to LOG and its end to stderr, and the tool is run once more before the build gives up.
 log="$1"
 shift
-if "$@" 2>"$log"; then
-  exit 0
-fi
+"$@" 2>"$log"
 status=$?
+[ "$status" -eq 0 ] && exit 0
 echo "composing failed (exit $status); the end of its report ($log):" >&2
 tail -c 3000 "$log" | cut -c1-400 >&2
 echo "composing once more" >&2
