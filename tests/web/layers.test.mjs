@@ -2,7 +2,7 @@
 // full, on the 2D canvas and in WebGL, before and after the page changes shape.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { control, launch, openGame, phone, pretendGpuWebGL, serve, tapControl, until } from './harness.mjs';
+import { control, launch, openGame, phone, pretendGpuWebGL, probe, serve, tapControl, until } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -61,8 +61,11 @@ describe('kept layers', () => {
           await page.setViewportSize(size);
           await page.waitForTimeout(500);
         }
+        // The panel still coming in, or art still arriving: bounded by the page's own frames, as a
+        // loaded machine draws them slower, with a wall limit only against a page that hangs.
+        const start = (await probe(page)).frames, end = Date.now() + 180000;
         let r = await compareFrames(page);
-        for (let tries = 0; r.still !== 0 && tries < 20; ++tries) {  // the panel still coming in
+        while (r.still !== 0 && (await probe(page)).frames - start < 1800 && Date.now() < end) {
           await page.waitForTimeout(500);
           r = await compareFrames(page);
         }
