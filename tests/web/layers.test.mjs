@@ -71,7 +71,11 @@ describe('kept layers', () => {
         }
         assert.equal(r.still, 0, `the paused night is still from frame to frame at ${r.size}`);
         assert.notEqual(r.kept, null, `the kept layers are used within 600 frames at ${r.size}`);
-        assert.ok(r.kept >= 0 && r.kept <= r.pixels / 1000, `${r.kept} of ${r.pixels} pixels differ at ${r.size}`);
+        // The 2D canvas matches to the pixel. WebGL samples the kept texture at sprite edges a little
+        // differently (up to about 0.15 % of the pixels seen); a picture drawn a pixel off or flipped
+        // differs in several per cent.
+        const allowed = renderer === '2d' ? r.pixels / 1000 : r.pixels / 250;
+        assert.ok(r.kept >= 0 && r.kept <= allowed, `${r.kept} of ${r.pixels} pixels differ at ${r.size}`);
       }
       await context.close();
     });
